@@ -1,0 +1,87 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+// A byte string with a length prefix: 0 to Max bytes, Max at most 255. Storing or appending keeps
+// only what fits below the maximum; nothing is ever written past it. Texts are bytes (code page
+// bytes, not characters), so every access is through std::uint8_t.
+template <std::size_t Max = 255>
+class CountedString {
+  static_assert(Max <= 255, "a counted string holds at most 255 bytes");
+
+ public:
+  static constexpr std::size_t kMaximum = Max;
+
+  constexpr CountedString() = default;
+
+  // From a literal of code page bytes, for example "\x80\xA1slo: ".
+  constexpr explicit CountedString(std::string_view text) { Append(text); }
+
+  template <std::size_t OtherMax>
+  constexpr explicit CountedString(const CountedString<OtherMax>& other) {
+    Append(other.Bytes());
+  }
+
+  constexpr std::size_t Length() const { return length_; }
+  constexpr bool Empty() const { return length_ == 0; }
+
+  constexpr std::uint8_t operator[](std::size_t index) const {
+    assert(index < length_);
+    return bytes_[index];
+  }
+  constexpr std::uint8_t& operator[](std::size_t index) {
+    assert(index < length_);
+    return bytes_[index];
+  }
+  constexpr std::uint8_t Last() const { return (*this)[length_ - 1]; }
+
+  constexpr std::span<const std::uint8_t> Bytes() const { return {bytes_.data(), length_}; }
+  constexpr std::span<std::uint8_t> Bytes() { return {bytes_.data(), length_}; }
+
+  constexpr void Clear() { length_ = 0; }
+
+  // Shortens the text to at most `length` bytes; a longer request leaves it as it is.
+  constexpr void Truncate(std::size_t length) { length_ = std::min(length_, length); }
+
+  constexpr void Append(std::uint8_t byte) {
+    if (length_ < Max) bytes_[length_++] = byte;
+  }
+  constexpr void Append(std::span<const std::uint8_t> bytes) {
+    for (std::uint8_t byte : bytes) {
+      if (length_ == Max) break;
+      bytes_[length_++] = byte;
+    }
+  }
+  constexpr void Append(std::string_view text) {
+    for (char c : text) {
+      if (length_ == Max) break;
+      bytes_[length_++] = static_cast<std::uint8_t>(c);
+    }
+  }
+  template <std::size_t OtherMax>
+  constexpr void Append(const CountedString<OtherMax>& other) {
+    Append(other.Bytes());
+  }
+
+  template <std::size_t OtherMax>
+  constexpr CountedString& operator=(const CountedString<OtherMax>& other) {
+    Clear();
+    Append(other.Bytes());
+    return *this;
+  }
+
+  template <std::size_t OtherMax>
+  constexpr bool operator==(const CountedString<OtherMax>& other) const {
+    return std::ranges::equal(Bytes(), other.Bytes());
+  }
+
+ private:
+  std::size_t length_ = 0;
+  std::array<std::uint8_t, Max> bytes_{};
+};
