@@ -60,8 +60,17 @@ class Services {
 };
 
 // The services in force. Programs install the Linux services first thing in main; tests install
-// their own.
+// their own. CurrentServices() requires that some are installed.
 Services& CurrentServices();
 void InstallServices(Services& services);
+
+// The services installed, or nullptr when there are none; a test that replaces them for a while
+// puts back what it found with the overload below, which also takes nullptr.
+Services* InstalledServices();
+void InstallServices(Services* services);
+
+// Ends the program with `exitCode` through the services in force. Use it where the compiler
+// must know that control does not come back (a virtual [[noreturn]] call does not tell it).
+[[noreturn]] void TerminateProgram(std::uint8_t exitCode);
 
 }  // namespace dos

@@ -11,7 +11,8 @@
 // status; later reads and writes do nothing until the status is tested, which ends the program
 // with the run-time error report.
 
-// Opens standard input and output: asks once whether standard output is a character device.
+// Opens standard input and output: forgets every buffer, status and end of an earlier start,
+// and asks once whether standard output is a character device.
 void StartConsole();
 
 // Writes a text at its own length. On a character device every write is handed to the system at
@@ -31,7 +32,8 @@ void FlushOutput();
 // to and including its CR or LF, and one LF directly after a CR. A Ctrl-Z is never consumed: it
 // ends this line and every later one, as the end of the input does.
 void ReadLine(CountedString<255>& line);
-// True once the input has nothing more to give: its end was reached, or a Ctrl-Z stands next.
+// True once the input has nothing more to give: its end was reached, a Ctrl-Z stands next, or a
+// read failed. It never reads, so it cannot wait for a line being typed.
 bool InputEnded();
 
 // Tests the console status; after a failure ends the program with the run-time error report.
@@ -39,5 +41,6 @@ void CheckOutput(ReportPlace place);
 void CheckInput(ReportPlace place);
 
 // The normal end of a program: writes what the buffer still holds and ends with exit code 0.
-// When that last write fails, the program ends with the run-time error report instead.
+// When that last write fails, or an earlier failure was never tested, the program ends with the
+// run-time error report instead, at the place 0001:0001.
 [[noreturn]] void EndProgram();

@@ -1,0 +1,98 @@
+#include "tests/support/fake_services.h"
+
+#include <algorithm>
+
+#include "dos/command_tail.h"
+#include "runtime/console.h"
+
+namespace {
+
+// The error code of a handle that the fake does not serve (invalid handle).
+constexpr dos::ErrorCode kInvalidHandle = 6;
+
+}  // namespace
+
+void FakeServices::SetCommandTail(std::string_view tail) {
+  arguments_.clear();
+  for (std::string_view argument : dos::SplitCommandTail(tail)) {
+    arguments_.emplace_back(argument);
+  }
+}
+
+std::size_t FakeServices::ArgumentCount() const {
+  return arguments_.size();
+}
+
+std::string_view FakeServices::Argument(std::size_t index) const {
+  if (index == 0 || index > arguments_.size()) return {};
+  return arguments_[index - 1];
+}
+
+std::uint16_t FakeServices::ActiveCodePage() const {
+  return codePage;
+}
+
+std::size_t FakeServices::EnvironmentEntryCount() const {
+  return environment.size();
+}
+
+std::string_view FakeServices::EnvironmentEntry(std::size_t index) const {
+  return environment.at(index);
+}
+
+bool FakeServices::IsCharacterDevice(int handle) const {
+  return handle == dos::kStandardOutput && outputIsDevice;
+}
+
+dos::Transfer FakeServices::Read(int handle, std::span<std::uint8_t> buffer) {
+  if (handle != dos::kStandardInput) return {0, kInvalidHandle};
+  ++readCalls;
+  const std::size_t count = std::min({buffer.size(), readLimit, input.size() - inputPosition_});
+  if (count == 0 && inputPosition_ == input.size()) return {0, inputError};
+  std::copy_n(input.begin() + static_cast<std::ptrdiff_t>(inputPosition_), count, buffer.begin());
+  inputPosition_ += count;
+  return {count, 0};
+}
+
+dos::Transfer FakeServices::Write(int handle, std::span<const std::uint8_t> bytes) {
+  if (handle != dos::kStandardOutput) return {0, kInvalidHandle};
+  ++writeCalls;
+  std::size_t count = bytes.size();
+  dos::ErrorCode error = 0;
+  if (writeFailure && standardOutput.size() + count > writeFailure->afterBytes) {
+    count = writeFailure->afterBytes - std::min(writeFailure->afterBytes, standardOutput.size());
+    error = writeFailure->error;
+  }
+  standardOutput.append(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(count));
+  return {count, error};
+}
+
+dos::ClockTime FakeServices::TimeOfDay() const {
+  return clock;
+}
+
+void FakeServices::DirectConsoleOutput(std::uint8_t byte) {
+  console.push_back(static_cast<char>(byte));
+}
+
+void FakeServices::Terminate(std::uint8_t exitCode) {
+  throw FakeTermination{exitCode};
+}
+
+InstalledFake::InstalledFake(FakeServices& fake) : previous_(dos::InstalledServices()) {
+  dos::InstallServices(fake);
+  StartConsole();
+}
+
+InstalledFake::~InstalledFake() {
+  dos::InstallServices(previous_);
+}
+
+std::optional<std::uint8_t> TerminationOf(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const FakeTermination& termination) {
+    return termination.exitCode;
+  }
+  return std::nullopt;
+}

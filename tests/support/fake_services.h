@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dos/dos_services.h"
+
+// Thrown by FakeServices::Terminate: a test catches it where the program would have ended.
+struct FakeTermination {
+  std::uint8_t exitCode = 0;
+};
+
+// A write failure scripted into FakeServices: the first `afterBytes` bytes of standard output
+// are taken, then every write fails. With an `error` code the failing write reports it; with
+// error 0 it is a short write, as on a full disk.
+struct WriteFailure {
+  std::size_t afterBytes = 0;
+  dos::ErrorCode error = 0;
+};
+
+// Scriptable services for tests. Set the public fields (and the command tail) before the code
+// under test runs; read what it wrote from `standardOutput` and `console`.
+class FakeServices final : public dos::Services {
+ public:
+  // The command tail, split into arguments as the system splits it.
+  void SetCommandTail(std::string_view tail);
+
+  std::uint16_t codePage = 0;
+  std::vector<std::string> environment;  // "NAME=value" entries, in order
+
+  // Standard input: these bytes, at most `readLimit` per read; once they are used up, a read
+  // reports `inputError`, or the end of the input when that is 0.
+  std::string input;
+  std::size_t readLimit = std::numeric_limits<std::size_t>::max();
+  dos::ErrorCode inputError = 0;
+
+  bool outputIsDevice = false;
+  std::optional<WriteFailure> writeFailure;
+
+  dos::ClockTime clock;
+
+  // What reached standard output, and what went to the console device directly.
+  std::string standardOutput;
+  std::string console;
+  // How often the code under test asked to read standard input and to write standard output.
+  std::size_t readCalls = 0;
+  std::size_t writeCalls = 0;
+
+  std::size_t ArgumentCount() const override;
+  std::string_view Argument(std::size_t index) const override;
+  std::uint16_t ActiveCodePage() const override;
+  std::size_t EnvironmentEntryCount() const override;
+  std::string_view EnvironmentEntry(std::size_t index) const override;
+  bool IsCharacterDevice(int handle) const override;
+  dos::Transfer Read(int handle, std::span<std::uint8_t> buffer) override;
+  dos::Transfer Write(int handle, std::span<const std::uint8_t> bytes) override;
+  dos::ClockTime TimeOfDay() const override;
+  void DirectConsoleOutput(std::uint8_t byte) override;
+  [[noreturn]] void Terminate(std::uint8_t exitCode) override;
+
+ private:
+  std::vector<std::string> arguments_;
+  std::size_t inputPosition_ = 0;
+};
+
+// Installs a fake as the services in force and starts the console on it, for the lifetime of
+// this object; then puts back the services that were installed before. Script the fake first.
+class InstalledFake {
+ public:
+  explicit InstalledFake(FakeServices& fake);
+  ~InstalledFake();
+  InstalledFake(const InstalledFake&) = delete;
+  InstalledFake& operator=(const InstalledFake&) = delete;
+
+ private:
+  dos::Services* previous_;
+};
+
+// Runs `action`; gives the exit code when it ended the program, nothing when it returned.
+std::optional<std::uint8_t> TerminationOf(const std::function<void()>& action);
