@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Installs the build tree into a fresh prefix, checks that the programs and the man pages land in
+# their usual places, and runs the installed programs.
+# Usage: check_installed_programs.sh CMAKE BUILD_DIR MAN_SOURCE_DIR
+set -euo pipefail
+
+cmake_command=$1
+build_dir=$2
+man_source_dir=$3
+
+prefix=$(mktemp -d "${TMPDIR:-/tmp}/installed-programs.XXXXXX")
+trap 'rm -rf "$prefix"' EXIT
+
+"$cmake_command" --install "$build_dir" --prefix "$prefix" >/dev/null
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+for program in numwords cashsplit; do
+  [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed as an executable"
+  page="share/man/man1/$program.1"
+  if [ ! -f "$prefix/$page" ]; then
+    fail "$page is not installed"
+  elif ! cmp -s "$prefix/$page" "$man_source_dir/$program.1"; then
+    fail "$page differs from its source"
+  fi
+done
+
+# program|argument|the exact standard output, as printf %b reads it
+runs=(
+  'numwords|21|Slovy: dvacet jedna\r\n'
+  'cashsplit|0.30|\r\nCastka:    0.30 Kc\r\nVycetka:\r\nHodnota  Ks  Kc\r\n----------------------\r\n   0.20    1     0.20\r\n   0.10    1     0.10\r\n----------------------\r\n'
+)
+
+for run in "${runs[@]}"; do
+  IFS='|' read -r program argument expected <<<"$run"
+  [ -x "$prefix/bin/$program" ] || continue
+  status=0
+  env -i ALPHABET=A "$prefix/bin/$program" "$argument" >"$prefix/stdout" 2>"$prefix/stderr" \
+    </dev/null || status=$?
+  printf '%b' "$expected" >"$prefix/expected"
+  if ! cmp -s "$prefix/stdout" "$prefix/expected"; then
+    fail "$program $argument wrote"
+    od -c "$prefix/stdout" >&2
+    echo "instead of" >&2
+    od -c "$prefix/expected" >&2
+  fi
+  [ "$status" -eq 0 ] || fail "$program $argument exited with $status"
+  [ ! -s "$prefix/stderr" ] || fail "$program $argument wrote to standard error: $(cat "$prefix/stderr")"
+done
+
+[ "$failures" -eq 0 ]
