@@ -31,10 +31,9 @@ void FlushOutput();
 // to the end of the input; at most 255 of them are kept. Then the rest of the line is skipped, up
 // to and including its CR or LF, and one LF directly after a CR. A Ctrl-Z is never consumed: it
 // ends this line and every later one, as the end of the input does.
-void ReadLine(CountedString<255>& line);
-// True once the input has nothing more to give: its end was reached, a Ctrl-Z stands next, or a
-// read failed. It never reads, so it cannot wait for a line being typed.
-bool InputEnded();
+// True when a line end (CR or LF) ended the line; false when the end of the input, a Ctrl-Z or a
+// failed read did, after which every later line is empty too.
+bool ReadLine(CountedString<255>& line);
 
 // Tests the console status; after a failure ends the program with the run-time error report.
 void CheckOutput(ReportPlace place);

@@ -60,7 +60,7 @@ void StartConsoleInput() {
   input = StandardInput{};
 }
 
-void ReadLine(CountedString<255>& line) {
+bool ReadLine(CountedString<255>& line) {
   line.Clear();
   std::optional<std::uint8_t> next = Peek();
   while (next && !EndsLine(*next)) {
@@ -69,14 +69,10 @@ void ReadLine(CountedString<255>& line) {
     next = Peek();
   }
   // The line end is taken, with an LF that follows a CR; a Ctrl-Z stays for every later read.
-  if (!next || *next == kEndOfFile) return;
+  if (!next || *next == kEndOfFile) return false;
   ++input.position;
   if (*next == kCarriageReturn && Peek() == kLineFeed) ++input.position;
-}
-
-bool InputEnded() {
-  if (input.position < input.filled) return input.buffer[input.position] == kEndOfFile;
-  return input.ended || input.status != 0;
+  return true;
 }
 
 void CheckInput(ReportPlace place) {

@@ -12,9 +12,10 @@
 
 namespace {
 
-std::string ReadOneLine() {
+std::string ReadOneLine(bool* lineEnded = nullptr) {
   CountedString<255> line;
-  ReadLine(line);
+  const bool ended = ReadLine(line);
+  if (lineEnded) *lineEnded = ended;
   return {line.Bytes().begin(), line.Bytes().end()};
 }
 
@@ -62,9 +63,11 @@ TEST(ConsoleInput, ReadsLinesAndSkipsTheirEnds) {
       fake.readLimit = readLimit;
       InstalledFake installed(fake);
       for (const std::string& expected : c.lines) EXPECT_EQ(ReadOneLine(), expected);
-      EXPECT_EQ(ReadOneLine(), "");
-      EXPECT_EQ(ReadOneLine(), "");
-      EXPECT_TRUE(InputEnded());
+      bool lineEnded = true;
+      EXPECT_EQ(ReadOneLine(&lineEnded), "");
+      EXPECT_FALSE(lineEnded);
+      EXPECT_EQ(ReadOneLine(&lineEnded), "");
+      EXPECT_FALSE(lineEnded);
       EXPECT_EQ(TerminationOf([] { CheckInput({kNumberEntrySegment, 1}); }), std::nullopt);
     }
   }
@@ -88,29 +91,33 @@ TEST(ConsoleInput, ReadsNothingMoreOnceACtrlZStandsNext) {
   EXPECT_EQ(fake.readCalls, reads);
 }
 
-struct EndedCase {
+struct LineEndCase {
   std::string input;
-  std::vector<bool> endedAfterEachRead;
+  std::vector<bool> lineEndOfEachRead;
 };
 
-TEST(ConsoleInput, TellsWhenTheInputHasNothingMore) {
-  const EndedCase cases[] = {
-      {"7\n", {false, true}},
-      {"7", {true}},
-      {"7\x1A", {true}},
-      {"7\n\x1A", {true}},
-      {"\n\n", {false, false, true}},
-      {"7\r\n8\n", {false, false, true}},
+// The prompt loop asks again after an empty line only when a line end closed it.
+TEST(ConsoleInput, TellsWhetherALineEndClosedTheLine) {
+  const LineEndCase cases[] = {
+      {"7\n", {true, false}},        {"7", {false}},
+      {"7\x1A", {false, false}},     {"7\n\x1A", {true, false, false}},
+      {"\n\n", {true, true, false}}, {"7\r\n8\n", {true, true, false}},
+      {"\r\n\x1A", {true, false}},   {"\r", {true, false}},
+      {"", {false, false}},
   };
-  for (const EndedCase& c : cases) {
-    SCOPED_TRACE(c.input);
-    FakeServices fake;
-    fake.input = c.input;
-    InstalledFake installed(fake);
-    EXPECT_FALSE(InputEnded());
-    for (bool ended : c.endedAfterEachRead) {
-      ReadOneLine();
-      EXPECT_EQ(InputEnded(), ended);
+  for (std::size_t readLimit : {std::numeric_limits<std::size_t>::max(), std::size_t{1}}) {
+    for (const LineEndCase& c : cases) {
+      SCOPED_TRACE(readLimit);
+      SCOPED_TRACE(c.input);
+      FakeServices fake;
+      fake.input = c.input;
+      fake.readLimit = readLimit;
+      InstalledFake installed(fake);
+      for (bool expected : c.lineEndOfEachRead) {
+        bool lineEnded = !expected;
+        ReadOneLine(&lineEnded);
+        EXPECT_EQ(lineEnded, expected);
+      }
     }
   }
 }
@@ -148,9 +155,10 @@ TEST(ConsoleInput, ReportsAFailedReadAtTheCheck) {
     }
     EXPECT_EQ(ReadOneLine(), c.lineAtFailure);
     const std::size_t reads = fake.readCalls;
-    EXPECT_EQ(ReadOneLine(), "");
+    bool lineEnded = true;
+    EXPECT_EQ(ReadOneLine(&lineEnded), "");
+    EXPECT_FALSE(lineEnded);
     EXPECT_EQ(fake.readCalls, reads);
-    EXPECT_TRUE(InputEnded());
     EXPECT_EQ(TerminationOf([] { CheckInput({kNumberEntrySegment, 5}); }), c.error);
     EXPECT_EQ(fake.console, c.report);
   }
@@ -178,9 +186,10 @@ TEST(ConsoleInput, StartConsoleForgetsTheInputOfTheRunBefore) {
   FakeServices fresh;
   fresh.input = "3\n";
   InstalledFake installed(fresh);
-  EXPECT_FALSE(InputEnded());
   EXPECT_EQ(TerminationOf([] { CheckInput({kNumberEntrySegment, 1}); }), std::nullopt);
-  EXPECT_EQ(ReadOneLine(), "3");
+  bool lineEnded = false;
+  EXPECT_EQ(ReadOneLine(&lineEnded), "3");
+  EXPECT_TRUE(lineEnded);
 }
 
 }  // namespace

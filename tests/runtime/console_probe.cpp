@@ -34,9 +34,9 @@ int main(int argc, char** argv) {
   }
   CountedString<255> line;
   for (;;) {
-    ReadLine(line);
+    const bool lineEnded = ReadLine(line);
     CheckInput(kAfterRead);
-    if (line.Empty() && InputEnded()) break;
+    if (line.Empty() && !lineEnded) break;
     WriteLine(line.Bytes());
   }
   EndProgram();
