@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 // A byte string with a length prefix: 0 to Max bytes, Max at most 255. Storing or appending keeps
 // only what fits below the maximum; nothing is ever written past it. Texts are bytes (code page
@@ -18,13 +19,17 @@ class CountedString {
  public:
   static constexpr std::size_t kMaximum = Max;
 
-  constexpr CountedString() = default;
+  // Bytes past the length are never read, so at run time they are left as they are; a constant
+  // gets them zeroed, since constant evaluation may not copy indeterminate bytes.
+  constexpr CountedString() {
+    if (std::is_constant_evaluated()) bytes_.fill(0);
+  }
 
   // From a literal of code page bytes, for example "\x80\xA1slo: ".
-  constexpr explicit CountedString(std::string_view text) { Append(text); }
+  constexpr explicit CountedString(std::string_view text) : CountedString() { Append(text); }
 
   template <std::size_t OtherMax>
-  constexpr explicit CountedString(const CountedString<OtherMax>& other) {
+  constexpr explicit CountedString(const CountedString<OtherMax>& other) : CountedString() {
     Append(other.Bytes());
   }
 
@@ -53,16 +58,15 @@ class CountedString {
     if (length_ < Max) bytes_[length_++] = byte;
   }
   constexpr void Append(std::span<const std::uint8_t> bytes) {
-    for (std::uint8_t byte : bytes) {
-      if (length_ == Max) break;
-      bytes_[length_++] = byte;
-    }
+    const std::size_t count = std::min(bytes.size(), Max - length_);
+    std::copy_n(bytes.begin(), count, bytes_.begin() + length_);
+    length_ += count;
   }
   constexpr void Append(std::string_view text) {
-    for (char c : text) {
-      if (length_ == Max) break;
-      bytes_[length_++] = static_cast<std::uint8_t>(c);
-    }
+    const std::size_t count = std::min(text.size(), Max - length_);
+    for (std::size_t i = 0; i < count; ++i)
+      bytes_[length_ + i] = static_cast<std::uint8_t>(text[i]);
+    length_ += count;
   }
   template <std::size_t OtherMax>
   constexpr void Append(const CountedString<OtherMax>& other) {
@@ -83,5 +87,5 @@ class CountedString {
 
  private:
   std::size_t length_ = 0;
-  std::array<std::uint8_t, Max> bytes_{};
+  std::array<std::uint8_t, Max> bytes_;
 };
