@@ -1,0 +1,53 @@
+#include <cstddef>
+
+#include "console_alphabet/console_alphabet.h"
+#include "dos/dos_services.h"
+#include "number_entry/number_entry.h"
+#include "runtime/console.h"
+#include "runtime/report_place.h"
+
+CountedString<255> InputLine;
+
+namespace {
+
+constexpr ReportPlace kPromptWritten{kNumberEntrySegment, 0x0001};
+constexpr ReportPlace kLineRead{kNumberEntrySegment, 0x0002};
+
+// Every argument followed by one blank, each append cut to what still fits; then the line is
+// shortened by one byte. That byte is the blank after the last argument unless the line was full
+// before the blank fitted, in which case it is the last byte of the cut argument.
+void JoinArguments(const dos::Services& services, std::size_t count) {
+  const CountedString<1> joiningBlank(" ");
+  for (std::size_t i = 1; i <= count; ++i) {
+    InputLine.Append(services.Argument(i));
+    InputLine.Append(joiningBlank);
+  }
+  InputLine.Truncate(InputLine.Length() - 1);
+}
+
+// Prompts until a line is not empty. An empty line that a line end closed brings the prompt
+// again; one that the end of the input or a Ctrl-Z closed stops the loop with the empty line,
+// since every further line would be empty too.
+void PromptForLine(const CountedString<255>& prompt) {
+  bool lineEnded = false;
+  do {
+    WriteText(OutputText(prompt));
+    FlushOutput();
+    CheckOutput(kPromptWritten);
+    lineEnded = ReadLine(InputLine);
+    CheckInput(kLineRead);
+  } while (InputLine.Empty() && lineEnded);
+}
+
+}  // namespace
+
+void GetInputLine(const CountedString<255>& prompt) {
+  InputLine.Clear();
+  const dos::Services& services = dos::CurrentServices();
+  const std::size_t count = services.ArgumentCount();
+  if (count > 0) {
+    JoinArguments(services, count);
+  } else {
+    PromptForLine(prompt);
+  }
+}

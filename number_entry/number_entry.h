@@ -1,0 +1,15 @@
+#pragma once
+
+#include "runtime/counted_string.h"
+#include "runtime/real.h"
+
+// The input line of the program: filled once by GetInputLine, read once by ExtractNumber.
+extern CountedString<255> InputLine;
+
+// Forms InputLine from the command-line arguments, joined by single blanks, or, when there are
+// none, by writing `prompt` (a Kamenický text, passed through OutputText) and reading lines from
+// standard input until one is not empty.
+void GetInputLine(const CountedString<255>& prompt);
+
+// The number that the whole text spells, in the real type; 0 when the text is not a number.
+Real ExtractNumber(CountedString<255> text);
