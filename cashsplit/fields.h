@@ -1,0 +1,15 @@
+#pragma once
+
+#include "runtime/counted_string.h"
+#include "runtime/real.h"
+#include "runtime/wide_integer.h"
+
+// The number fields of the report: right-aligned in `width` characters, with blanks in front, and
+// never cut when the text is longer than the width.
+
+// x in fixed-point notation with exactly `decimals` digits after the point, rounded halfway cases
+// away from zero; "-" in front of a negative x even when every digit shown is 0.
+CountedString<255> FixedField(Real x, int width, int decimals);
+
+// The decimal digits of n without leading zeros, "-" in front when n is negative.
+CountedString<255> IntegerField(WideInt n, int width);

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/support/run_program.h"
+
+namespace {
+
+// The texts of the report in Kamenický.
+const std::string kEchoHeading = "\x80\xA0stka: ";  // "Částka: "
+const std::string kCrowns = " K\x87";               // " Kč"
+const std::string kListTitle =                      // "Výčetka:"
+    "V\x98\x87"
+    "etka:";
+const std::string kColumnHeadings = "Hodnota  Ks  K\x87";  // "Hodnota  Ks  Kč"
+const std::string kDashLine(22, '-');
+const std::string kLineEnd = "\r\n";
+
+// The whole output for an amount: the echoed amount field, the rows, and the remainder field or
+// nothing when no remainder line is written.
+std::string Report(const std::string& echoed, const std::vector<std::string>& rows,
+                   const std::string& remainder) {
+  std::string text = kLineEnd;
+  text += kEchoHeading + echoed + kCrowns + kLineEnd;
+  text += kListTitle + kLineEnd;
+  text += kColumnHeadings + kLineEnd;
+  text += kDashLine + kLineEnd;
+  for (const std::string& row : rows) text += row + kLineEnd;
+  text += kDashLine + kLineEnd;
+  if (!remainder.empty()) text += "Zbytek: " + remainder + kCrowns + kLineEnd;
+  return text;
+}
+
+const std::vector<std::string> kWorkedExampleRows = {
+    "1000.00    1  1000.00", " 200.00    1   200.00", "  20.00    1    20.00",
+    "  10.00    1    10.00", "   2.00    2     4.00", "   0.50    1     0.50",
+};
+
+// The Kamenický letters of the report and the prompt, in Latin 2 and in Windows CZ.
+std::string Converted(const std::string& kamenicky, const std::map<char, char>& letters) {
+  std::string text = kamenicky;
+  for (char& c : text) {
+    const auto found = letters.find(c);
+    if (found != letters.end()) c = found->second;
+  }
+  return text;
+}
+const std::map<char, char> kLatin2 = {
+    {'\x80', '\xAC'}, {'\x87', '\x9F'}, {'\x98', '\xEC'}, {'\xA0', '\xA0'}};
+const std::map<char, char> kWindowsCz = {
+    {'\x80', '\xC8'}, {'\x87', '\xE8'}, {'\x98', '\xFD'}, {'\xA0', '\xE1'}};
+
+ProgramRun RunCashsplit(const std::vector<std::string>& arguments, const std::string& alphabet) {
+  ProgramInput input;
+  input.arguments = arguments;
+  input.environment = {"LC_ALL=C", "ALPHABET=" + alphabet};
+  return RunProgram(CashsplitPath(), input);
+}
+
+TEST(Cashsplit, WritesTheWorkedExampleInKamenicky) {
+  const ProgramRun run = RunCashsplit({"1234.56"}, "K");
+  EXPECT_EQ(run.standardOutput, Report("1234.56", kWorkedExampleRows, "0.06"));
+  EXPECT_EQ(run.standardError, "");
+  EXPECT_EQ(run.exitCode, 0);
+}
+
+TEST(Cashsplit, WritesTheWorkedExampleInLatin2) {
+  const ProgramRun run = RunCashsplit({"1234.56"}, "L");
+  EXPECT_EQ(run.standardOutput, Converted(Report("1234.56", kWorkedExampleRows, "0.06"), kLatin2));
+  EXPECT_EQ(run.standardError, "");
+  EXPECT_EQ(run.exitCode, 0);
+}
+
+TEST(Cashsplit, PromptsWhenThereAreNoArguments) {
+  ProgramInput input;
+  input.standardInput = "1234.56\n";
+  input.environment = {"LC_ALL=C", "ALPHABET=W"};
+  const ProgramRun run = RunProgram(CashsplitPath(), input);
+  const std::string prompt = "Celkov\xA0 \x87\xA0stka: ";  // "Celková částka: "
+  EXPECT_EQ(run.standardOutput,
+            Converted(prompt + Report("1234.56", kWorkedExampleRows, "0.06"), kWindowsCz));
+  EXPECT_EQ(run.standardError, "");
+  EXPECT_EQ(run.exitCode, 0);
+}
+
+struct ReportCase {
+  std::vector<std::string> arguments;
+  std::string echoed;
+  std::vector<std::string> rows;
+  std::string remainder;
+};
+
+void ExpectReports(const std::vector<ReportCase>& cases) {
+  for (const ReportCase& c : cases) {
+    std::string line;
+    for (const std::string& argument : c.arguments) line += argument + " ";
+    SCOPED_TRACE(line);
+    const ProgramRun run = RunCashsplit(c.arguments, "K");
+    EXPECT_EQ(run.standardOutput, Report(c.echoed, c.rows, c.remainder));
+    EXPECT_EQ(run.standardError, "");
+    EXPECT_EQ(run.exitCode, 0);
+  }
+}
+
+TEST(Cashsplit, BreaksDownTypicalAndEdgeAmounts) {
+  ExpectReports({
+      {{"8888.80"},
+       "8888.80",
+       {"5000.00    1  5000.00", "2000.00    1  2000.00", "1000.00    1  1000.00",
+        " 500.00    1   500.00", " 200.00    1   200.00", " 100.00    1   100.00",
+        "  50.00    1    50.00", "  20.00    1    20.00", "  10.00    1    10.00",
+        "   5.00    1     5.00", "   2.00    1     2.00", "   1.00    1     1.00",
+        "   0.50    1     0.50", "   0.20    1     0.20", "   0.10    1     0.10"},
+       ""},
+      {{"0"}, "   0.00", {}, ""},
+      {{"12", "345"}, "   0.00", {}, ""},
+      {{"100", "K\x87"}, "   0.00", {}, ""},
+      {{"0.05"}, "   0.05", {}, "0.05"},
+      {{"0.01"}, "   0.01", {}, "0.01"},
+      {{"0.11"}, "   0.11", {"   0.10    1     0.10"}, ""},
+      {{"0.30"}, "   0.30", {"   0.20    1     0.20", "   0.10    1     0.10"}, ""},
+      {{"1.999"},
+       "   2.00",
+       {"   1.00    1     1.00", "   0.50    1     0.50", "   0.20    2     0.40"},
+       "0.10"},
+      {{"12345"},
+       "12345.00",
+       {"5000.00    2 10000.00", "2000.00    1  2000.00", " 200.00    1   200.00",
+        " 100.00    1   100.00", "  20.00    2    40.00", "   5.00    1     5.00"},
+       ""},
+      {{"100000"}, "100000.00", {"5000.00   20100000.00"}, ""},
+      {{"50000000"}, "50000000.00", {"5000.00 1000050000000.00"}, ""},
+      {{"-7"}, "  -7.00", {}, ""},
+  });
+}
+
+// From 2^27 = 134217728 on, the bias no longer changes the amount, and its last place is 2^-12:
+// .20 is held a little below and loses its 0.20 piece, .30 a little above and keeps it.
+TEST(Cashsplit, BreaksDownAmountsAroundTwoToThe27) {
+  ExpectReports({
+      {{"134217727.99"},
+       "134217727.99",
+       {"5000.00 26843134215000.00", "2000.00    1  2000.00", " 500.00    1   500.00",
+        " 200.00    1   200.00", "  20.00    1    20.00", "   5.00    1     5.00",
+        "   2.00    1     2.00", "   0.50    1     0.50", "   0.20    2     0.40"},
+       "0.09"},
+      {{"134217728.00"},
+       "134217728.00",
+       {"5000.00 26843134215000.00", "2000.00    1  2000.00", " 500.00    1   500.00",
+        " 200.00    1   200.00", "  20.00    1    20.00", "   5.00    1     5.00",
+        "   2.00    1     2.00", "   1.00    1     1.00"},
+       ""},
+      {{"134217728.20"},
+       "134217728.20",
+       {"5000.00 26843134215000.00", "2000.00    1  2000.00", " 500.00    1   500.00",
+        " 200.00    1   200.00", "  20.00    1    20.00", "   5.00    1     5.00",
+        "   2.00    1     2.00", "   1.00    1     1.00", "   0.10    1     0.10"},
+       "0.10"},
+      {{"134217728.30"},
+       "134217728.30",
+       {"5000.00 26843134215000.00", "2000.00    1  2000.00", " 500.00    1   500.00",
+        " 200.00    1   200.00", "  20.00    1    20.00", "   5.00    1     5.00",
+        "   2.00    1     2.00", "   1.00    1     1.00", "   0.20    1     0.20",
+        "   0.10    1     0.10"},
+       ""},
+      {{"134217729.90"},
+       "134217729.90",
+       {"5000.00 26843134215000.00", "2000.00    1  2000.00", " 500.00    1   500.00",
+        " 200.00    1   200.00", "  20.00    1    20.00", "   5.00    1     5.00",
+        "   2.00    2     4.00", "   0.50    1     0.50", "   0.20    1     0.20",
+        "   0.10    1     0.10"},
+       "0.10"},
+  });
+}
+
+// From 163,840,000 on the 5000 Kč count passes 32767; it is the exact whole part of the amount
+// divided by 5000, and the row value is that count in the type times 5000, with 11 significant
+// digits. The largest value of the type and 2^53, where subtracting 5000 changes nothing, end too.
+TEST(Cashsplit, BreaksDownLargeAmountsExactly) {
+  ExpectReports({
+      {{"163840000"}, "163840000.00", {"5000.00 32768163840000.00"}, ""},
+      {{"163845000.10"},
+       "163845000.10",
+       {"5000.00 32769163845000.00", "   0.10    1     0.10"},
+       ""},
+      {{"999999999999"},
+       "1000000000000.00",
+       {"5000.00 199999999999999995000.00", "2000.00    2  4000.00", " 500.00    1   500.00",
+        " 200.00    2   400.00", "  50.00    1    50.00", "  20.00    2    40.00",
+        "   5.00    1     5.00", "   2.00    2     4.00"},
+       ""},
+      {{"9007199254740993"},
+       "9007199254700000.00",
+       {"5000.00 18014398509489007199254700000.00", " 500.00    1   500.00",
+        " 200.00    2   400.00", "  50.00    1    50.00", "  20.00    2    40.00",
+        "   2.00    1     2.00"},
+       ""},
+      {{"1e20"},
+       "100000000000000000000.00",
+       {"5000.00 19999999999989723100000000000000000000.00", "2000.00    2  4000.00",
+        " 500.00    1   500.00", " 200.00    1   200.00", "  50.00    1    50.00",
+        "  20.00    1    20.00", "   5.00    1     5.00", "   1.00    1     1.00"},
+       ""},
+      {{"1e38"},
+       "100000000000000000000000000000000000000.00",
+       {"5000.00 19999999999998363722012298646104781100000000000000000000000000000000000000.00",
+        "2000.00    1  2000.00", "1000.00    1  1000.00", "  50.00    1    50.00",
+        "  20.00    2    40.00", "   5.00    1     5.00", "   1.00    1     1.00"},
+       ""},
+      {{"170141183460314489226776631181521715200"},
+       "170141183460000000000000000000000000000.00",
+       {"5000.00 34028236692062897845355326236304343170141183460000000000000000000000000000.00",
+        " 200.00    1   200.00"},
+       ""},
+      {{"-1e30"}, "-1000000000000000000000000000000.00", {}, ""},
+  });
+}
+
+// /dev/full is a character device, so every write goes to it at once, and the first one, the
+// empty line, fails: the report names the test after that line.
+TEST(Cashsplit, ReportsAFullDeviceAtTheFirstLine) {
+  ProgramInput input;
+  input.arguments = {"1234.56"};
+  input.standardOutput = ProgramInput::Output::kDevFull;
+  const ProgramRun run = RunProgram(CashsplitPath(), input);
+  EXPECT_EQ(run.standardError, "Runtime error 101 at 0004:0001.\r\n");
+  EXPECT_EQ(run.exitCode, 101);
+}
+
+// A closed standard output is no device: the report is buffered, and the first handing over of
+// the full 128-byte buffer happens during the third row (bytes 120 to 142), whose test reports it.
+TEST(Cashsplit, ReportsAClosedOutputAtTheRowThatFilledTheBuffer) {
+  ProgramInput input;
+  input.arguments = {"1234.56"};
+  input.standardOutput = ProgramInput::Output::kClosed;
+  const ProgramRun run = RunProgram(CashsplitPath(), input);
+  EXPECT_EQ(run.standardError, "Runtime error 006 at 0004:0006.\r\n");
+  EXPECT_EQ(run.exitCode, 6);
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include "cashsplit/fields.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "runtime/real.h"
+#include "runtime/real_decimal.h"
+#include "runtime/wide_integer.h"
+
+namespace {
+
+std::string Text(const CountedString<255>& field) {
+  return std::string(field.Bytes().begin(), field.Bytes().end());
+}
+
+Real Decimal(WideUnsigned mantissa, int scale, bool negative = false) {
+  const Real value = RealFromDecimal(mantissa, scale).value();
+  return negative ? -value : value;
+}
+
+TEST(FixedField, RightAlignsTwoDecimalsAndNeverCuts) {
+  struct Case {
+    const char* name;
+    Real value;
+    int width;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"denomination fills the field", Decimal(5000, 0), 7, "5000.00"},
+      {"small denomination", Decimal(5, -1), 7, "   0.50"},
+      {"0.2 held slightly above", Decimal(2, -1), 7, "   0.20"},
+      {"0.1 held slightly above", Decimal(1, -1), 7, "   0.10"},
+      {"zero", Real(), 7, "   0.00"},
+      {"zero in the remainder field", Real(), 4, "0.00"},
+      {"row value fills the field", Decimal(100000, 0), 9, "100000.00"},
+      {"longer than the field", Decimal(12345, 0), 7, "12345.00"},
+      {"much longer than the field", Decimal(50000000, 0), 9, "50000000.00"},
+      {"negative", Decimal(7, 0, true), 7, "  -7.00"},
+      {"negative showing only zeros", Decimal(1, -3, true), 4, "-0.00"},
+      {"rounds up to the next cent", Decimal(1999, -3), 7, "   2.00"},
+      {"remainder rounded", Decimal(99, -3), 4, "0.10"},
+      {"half a cent goes away from zero", Decimal(125, -3), 4, "0.13"},
+      {"negative half a cent goes away from zero", Decimal(125, -3, true), 4, "-0.13"},
+      {"eleven significant digits, the rest zeros", Decimal(1, 38), 9,
+       "100000000000000000000000000000000000000.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Text(FixedField(c.value, c.width, 2)), c.text);
+  }
+}
+
+TEST(IntegerField, RightAlignsDigitsAndNeverCuts) {
+  const WideInt largest = static_cast<WideInt>(~WideUnsigned{0} >> 1);
+  struct Case {
+    const char* name;
+    WideInt value;
+    int width;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"one", 1, 4, "   1"},
+      {"zero", 0, 4, "   0"},
+      {"fills the field", 9999, 4, "9999"},
+      {"longer than the field", 26843, 4, "26843"},
+      {"negative", -5, 4, "  -5"},
+      {"negative longer than the field", -1234, 4, "-1234"},
+      {"wider field", 20, 9, "       20"},
+      {"largest", largest, 4, "170141183460469231731687303715884105727"},
+      {"most negative", -largest - 1, 4, "-170141183460469231731687303715884105728"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Text(IntegerField(c.value, c.width)), c.text);
+  }
+}
+
+}  // namespace
