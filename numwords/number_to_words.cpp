@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "runtime/real_arithmetic.h"
+#include "runtime/real_decimal.h"
 
 bool HundredsStyle = false;
 
@@ -45,10 +46,8 @@ constexpr GroupWords kThousandWords = {
 };
 // clang-format on
 
-// 10^9 = 2^29 * (1 + f / 2^39): its 30 significant bits moved to the top of the 40-bit
-// significand, the leading one dropped into the hidden bit.
-constexpr Real kBillion = Real::FromFields(false, Real::kExponentBias + 29,
-                                           (std::uint64_t{1000000000} << 10) & Real::kFractionMask);
+// 10^9, exact in the type.
+constexpr Real kBillion = *RealFromDecimal(1, 9);
 
 constexpr std::uint8_t kSmallEWithCaron = 0x88;  // ě
 
