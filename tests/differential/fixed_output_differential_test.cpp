@@ -1,0 +1,152 @@
+// FixedDecimalText, the digits of every fixed-point number field, against an exact rational
+// reference.
+
+#include <gmpxx.h>
+#include <gtest/gtest.h>
+#include <mpfr.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "runtime/real.h"
+#include "runtime/real_decimal.h"
+#include "tests/differential/exact_value.h"
+#include "tests/differential/mismatch_budget.h"
+#include "tests/differential/mpfr_real.h"
+#include "tests/differential/real_bits.h"
+
+namespace {
+
+// Significant digits a fixed-point text shows at most; positions below them are written as 0.
+constexpr int kSignificantDigits = 11;
+
+mpz_class WholePowerOfTen(int power) {
+  mpz_class result;
+  mpz_ui_pow_ui(result.get_mpz_t(), 10, static_cast<unsigned long>(power));
+  return result;
+}
+
+// x rounded half away from zero at the coarser of 10^-decimals and its 11th significant digit,
+// on its exact value; written with "-" for every negative x, at least one integer digit and,
+// when decimals > 0, a point and exactly `decimals` digits.
+std::string ReferenceFixedText(Real x, int decimals) {
+  const mpq_class magnitude = abs(ExactValue(x));
+  mpz_class units;  // the rounded magnitude in units of 10^-decimals
+  if (magnitude != 0) {
+    const int position = std::max(-decimals, DecimalExponent(magnitude) - (kSignificantDigits - 1));
+    const mpq_class scaled = magnitude / PowerOfTen(position) + mpq_class(1, 2);
+    mpz_fdiv_q(units.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
+    units *= WholePowerOfTen(position + decimals);
+  }
+  std::string digits = units.get_str();
+  const auto needed = static_cast<std::size_t>(decimals + 1);
+  if (digits.size() < needed) digits.insert(0, needed - digits.size(), '0');
+  const std::size_t point = digits.size() - static_cast<std::size_t>(decimals);
+  std::string text = BitsOf(x).negative ? "-" : "";
+  text += digits.substr(0, point);
+  if (decimals > 0) text += "." + digits.substr(point);
+  return text;
+}
+
+// Compares FixedDecimalText with the reference; false once the case should stop.
+bool WritesAsReference(Real x, int decimals, MismatchBudget& budget) {
+  const CountedString<> text = FixedDecimalText(x, decimals);
+  const std::string actual(text.Bytes().begin(), text.Bytes().end());
+  const std::string expected = ReferenceFixedText(x, decimals);
+  if (actual == expected) return true;
+  return budget.Report("FixedDecimalText([" + HexBytes(x) + "], " + std::to_string(decimals) +
+                       ") gives \"" + actual + "\", expected \"" + expected + "\"");
+}
+
+// A halfway point of the rounding at `decimals`: (n + 1/2) * 10^position for a value whose
+// leading digit has the place 10^leading, where position is the coarser of 10^-decimals and
+// the 11th significant digit and n has the digits between. n is random, or all nines (the
+// rounding carries into a new digit), or chosen so that the halfway point is a binary fraction
+// that the type may hold exactly.
+class RandomTies {
+ public:
+  explicit RandomTies(std::uint64_t seed) : random_(seed) {}
+
+  mpq_class Next(int decimals) {
+    const int leading = Between(-38, 37);
+    const int position = std::max(-decimals, leading - (kSignificantDigits - 1));
+    const int width = std::max(0, leading - position + 1);
+    const mpz_class limit = WholePowerOfTen(width);
+    mpz_class n;
+    switch (Between(0, 2)) {
+      case 0:
+        n = RandomBelow(limit);
+        break;
+      case 1:
+        n = limit - 1;
+        break;
+      default: {
+        // 2n + 1 = 5^(-position) * k for an odd k: the halfway point is k / 2^(1 - position).
+        const mpz_class five = position < 0 ? FivePower(-position) : mpz_class(1);
+        const mpz_class k = 2 * RandomBelow(std::max(mpz_class(1), mpz_class(limit / five))) + 1;
+        n = (five * k - 1) / 2;
+        break;
+      }
+    }
+    return (mpq_class(n) + mpq_class(1, 2)) * PowerOfTen(position);
+  }
+
+ private:
+  int Between(int low, int high) {
+    return low + static_cast<int>(random_() % static_cast<std::uint64_t>(high - low + 1));
+  }
+  mpz_class RandomBelow(const mpz_class& bound) {
+    mpz_class draw(static_cast<unsigned long>(random_()));
+    draw = (draw << 64) + static_cast<unsigned long>(random_());
+    return draw % bound;
+  }
+  static mpz_class FivePower(int power) {
+    mpz_class result;
+    mpz_ui_pow_ui(result.get_mpz_t(), 5, static_cast<unsigned long>(power));
+    return result;
+  }
+
+  std::mt19937_64 random_;
+};
+
+class FixedOutput : public ::testing::TestWithParam<int> {};
+
+TEST_P(FixedOutput, ValuesOfEveryExponentAgreeWithTheExactReference) {
+  const int decimals = GetParam();
+  std::mt19937_64 random(0xF1ED'0000 + static_cast<std::uint64_t>(decimals));
+  MismatchBudget budget;
+  if (!WritesAsReference(Real(), decimals, budget)) return;
+  for (int exponent = 1; exponent <= kLargestExponent; ++exponent) {
+    for (int i = 0; i < 24; ++i) {
+      const std::uint64_t fraction = random() & kFractionMask;
+      for (const bool negative : {false, true}) {
+        if (!WritesAsReference(RealFromBits(negative, exponent, fraction), decimals, budget)) {
+          return;
+        }
+      }
+    }
+  }
+}
+
+// The values on both sides of a halfway point, or on it, round apart as the exact value says.
+TEST_P(FixedOutput, ValuesBesideHalfwayPointsAgreeWithTheExactReference) {
+  const int decimals = GetParam();
+  RandomTies ties(0x71E5'0000 + static_cast<std::uint64_t>(decimals));
+  MismatchBudget budget;
+  for (int i = 0; i < 3000; ++i) {
+    const mpq_class tie = ties.Next(decimals);
+    for (const mpfr_rnd_t side : {MPFR_RNDD, MPFR_RNDU}) {
+      const Real x = NeighbourOf(tie, side);
+      if (!WritesAsReference(x, decimals, budget)) return;
+      if (!WritesAsReference(-x, decimals, budget)) return;
+    }
+  }
+}
+
+// The programs use 2 decimals; the others check that nothing depends on that.
+INSTANTIATE_TEST_SUITE_P(Decimals, FixedOutput,
+                         ::testing::Values(0, 1, 2, 3, 4, 6, 10, 16, 32, kMaximumDecimals));
+
+}  // namespace
