@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <clocale>
+#include <cstdlib>
 #include <ctime>
 #include <string>
+#include <string_view>
 
 #include "dos/character_set_code_page.h"
 #include "dos/command_tail.h"
@@ -20,6 +23,74 @@ namespace dos {
 namespace {
 
 constexpr int kConsoleDevice = 2;  // standard error
+
+constexpr long kSecondsPerDay = 24 * 60 * 60;
+
+// The locale that setlocale(LC_CTYPE, "") would take: the first of LC_ALL, LC_CTYPE and LANG that
+// is set and not empty, or the C locale when none is.
+std::string_view CharacterTypeLocaleName() {
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return "C";
+}
+
+constexpr std::string_view kUtf8CharacterSet = "UTF-8";
+constexpr std::string_view kAsciiCharacterSet = "ANSI_X3.4-1968";  // the C locale's
+
+// A terminal in a UTF-8 locale shows all of Latin 2.
+constexpr std::uint16_t kUtf8TerminalCodePage = 852;
+
+// True when the locale's name says that its character set is UTF-8. The C library compares the
+// codeset part of a name ignoring case and punctuation, so "utf8" and "UTF-8" name the same set.
+bool NamesUtf8Locale(std::string_view locale) {
+  const std::size_t dot = locale.find('.');
+  if (dot == std::string_view::npos) return false;
+  std::string_view codeset = locale.substr(dot + 1);
+  codeset = codeset.substr(0, codeset.find('@'));
+  constexpr std::string_view kUtf8 = "utf8";
+  std::size_t matched = 0;
+  for (const char c : codeset) {
+    if (std::isalnum(static_cast<unsigned char>(c)) == 0) continue;
+    if (matched == kUtf8.size() || std::tolower(static_cast<unsigned char>(c)) != kUtf8[matched]) {
+      return false;
+    }
+    ++matched;
+  }
+  return matched == kUtf8.size();
+}
+
+// The character set of the user's locale, as nl_langinfo(CODESET) names it. Loading a locale
+// costs more than all the rest of a run, so the usual ones, whose names already tell the set (C,
+// POSIX and those named for UTF-8), are not loaded. Any other is set only for this question and
+// put back at once, so that nothing else in the program depends on it.
+std::string LocaleCharacterSet() {
+  const std::string_view locale = CharacterTypeLocaleName();
+  if (locale == "C" || locale == "POSIX") return std::string(kAsciiCharacterSet);
+  if (NamesUtf8Locale(locale)) return std::string(kUtf8CharacterSet);
+  const std::string previous = std::setlocale(LC_CTYPE, nullptr);
+  std::string characterSet(kAsciiCharacterSet);
+  if (std::setlocale(LC_CTYPE, "") != nullptr) characterSet = nl_langinfo(CODESET);
+  std::setlocale(LC_CTYPE, previous.c_str());
+  return characterSet;
+}
+
+// Writes until everything is written or the system refuses. A write that takes nothing without
+// an error ends it as a short write.
+Transfer WriteAll(int handle, std::span<const std::uint8_t> bytes) {
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t count = write(handle, bytes.data() + written, bytes.size() - written);
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return {written, ErrorCodeOfErrno(errno, TransferDirection::kWrite)};
+    }
+    if (count == 0) break;
+    written += static_cast<std::size_t>(count);
+  }
+  return {written, 0};
+}
 
 }  // namespace
 
@@ -40,16 +111,27 @@ std::string_view LinuxServices::Argument(std::size_t index) const {
   return arguments_[index - 1];
 }
 
-// The character set of the user's locale names the code page. The locale is set only for this
-// question and put back at once, so that nothing else in the program depends on it.
+bool LinuxServices::IsUtf8Terminal(int handle) const {
+  return isatty(handle) == 1 && LocaleCharacterSet() == kUtf8CharacterSet;
+}
+
+bool LinuxServices::HasUtf8Terminal() const {
+  return IsUtf8Terminal(kStandardOutput) || IsUtf8Terminal(kConsoleDevice);
+}
+
+void LinuxServices::ShowOnUtf8Terminals(const TerminalCharacters& characters) {
+  shownCharacters_ = characters;
+  outputShown_ = IsUtf8Terminal(kStandardOutput);
+  consoleShown_ = IsUtf8Terminal(kConsoleDevice);
+}
+
+// The character set of the user's locale names the code page, except on a UTF-8 terminal.
 std::uint16_t LinuxServices::ActiveCodePage() const {
-  const std::string previous = std::setlocale(LC_CTYPE, nullptr);
-  std::uint16_t codePage = 0;
-  if (std::setlocale(LC_CTYPE, "") != nullptr) {
-    codePage = CodePageOfCharacterSet(nl_langinfo(CODESET));
+  const std::string characterSet = LocaleCharacterSet();
+  if (characterSet == kUtf8CharacterSet && isatty(kStandardOutput) == 1) {
+    return kUtf8TerminalCodePage;
   }
-  std::setlocale(LC_CTYPE, previous.c_str());
-  return codePage;
+  return CodePageOfCharacterSet(characterSet);
 }
 
 std::size_t LinuxServices::EnvironmentEntryCount() const {
@@ -76,36 +158,35 @@ Transfer LinuxServices::Read(int handle, std::span<std::uint8_t> buffer) {
   }
 }
 
-// Writes until everything is written or the system refuses. A write that takes nothing without
-// an error ends it as a short write.
+// On a UTF-8 terminal the bytes go out as the characters they show; the count stays in bytes of
+// the program's text.
 Transfer LinuxServices::Write(int handle, std::span<const std::uint8_t> bytes) {
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t count = write(handle, bytes.data() + written, bytes.size() - written);
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      return {written, ErrorCodeOfErrno(errno, TransferDirection::kWrite)};
-    }
-    if (count == 0) break;
-    written += static_cast<std::size_t>(count);
-  }
-  return {written, 0};
+  if (handle != kStandardOutput || !outputShown_) return WriteAll(handle, bytes);
+  return WriteAsShown(bytes, shownCharacters_, [handle](std::span<const std::uint8_t> utf8) {
+    return WriteAll(handle, utf8);
+  });
 }
 
+// The time of day in UTC. It only seeds a pseudo-random draw, and the local time would cost
+// reading the time-zone database at every start.
 ClockTime LinuxServices::TimeOfDay() const {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
-  std::tm local{};
-  localtime_r(&now.tv_sec, &local);
-  return {static_cast<std::uint8_t>(local.tm_hour), static_cast<std::uint8_t>(local.tm_min),
-          static_cast<std::uint8_t>(local.tm_sec),
+  const long second = static_cast<long>(now.tv_sec % kSecondsPerDay);
+  return {static_cast<std::uint8_t>(second / 3600), static_cast<std::uint8_t>(second / 60 % 60),
+          static_cast<std::uint8_t>(second % 60),
           static_cast<std::uint8_t>(now.tv_nsec / 10'000'000)};
 }
 
 // The report on the console is all that is left to do; a failure here cannot be reported.
 void LinuxServices::DirectConsoleOutput(std::uint8_t byte) {
-  while (write(kConsoleDevice, &byte, 1) < 0 && errno == EINTR) {
+  const std::span<const std::uint8_t> character(&byte, 1);
+  if (!consoleShown_) {
+    WriteAll(kConsoleDevice, character);
+    return;
   }
+  WriteAsShown(character, shownCharacters_,
+               [](std::span<const std::uint8_t> utf8) { return WriteAll(kConsoleDevice, utf8); });
 }
 
 // Our own buffers have been handed over by the run time before it ends the program.

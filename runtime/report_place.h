@@ -15,3 +15,4 @@ inline constexpr std::uint16_t kRuntimeSegment = 0x0001;
 inline constexpr std::uint16_t kNumberEntrySegment = 0x0002;
 inline constexpr std::uint16_t kNumwordsSegment = 0x0003;
 inline constexpr std::uint16_t kCashsplitSegment = 0x0004;
+inline constexpr std::uint16_t kStartupSegment = 0x0005;

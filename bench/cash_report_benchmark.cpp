@@ -1,0 +1,28 @@
+#include <benchmark/benchmark.h>
+
+#include <string_view>
+
+#include "bench/discarding_services.h"
+#include "cashsplit/report.h"
+#include "runtime/console.h"
+#include "runtime/counted_string.h"
+
+namespace {
+
+// The whole report of cashsplit for one input line, from reading the number to the remainder
+// line, written to an output that throws the bytes away. The report takes about the same time
+// for any amount: the pieces of 5000 Kč are counted at once, and every other denomination takes
+// at most two.
+void CashReportFor(benchmark::State& state, std::string_view text) {
+  StartDiscardingConsole();
+  const CountedString<255> line(text);
+  for (auto _ : state) {
+    WriteCashReport(line);
+    FlushOutput();
+  }
+}
+
+BENCHMARK_CAPTURE(CashReportFor, 1234_56, std::string_view("1234.56"));
+BENCHMARK_CAPTURE(CashReportFor, 1e38, std::string_view("1e38"));
+
+}  // namespace

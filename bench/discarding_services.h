@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "dos/dos_services.h"
+
+// Services for running a program's report in-process: no arguments, no environment, no code page,
+// an empty standard input, and a standard output (a file, not a device) that takes every byte
+// and keeps none.
+class DiscardingServices final : public dos::Services {
+ public:
+  std::size_t ArgumentCount() const override { return 0; }
+  std::string_view Argument(std::size_t) const override { return {}; }
+  std::uint16_t ActiveCodePage() const override { return 0; }
+  std::size_t EnvironmentEntryCount() const override { return 0; }
+  std::string_view EnvironmentEntry(std::size_t) const override { return {}; }
+  bool IsCharacterDevice(int) const override { return false; }
+  dos::Transfer Read(int, std::span<std::uint8_t>) override { return {}; }
+  dos::Transfer Write(int, std::span<const std::uint8_t> bytes) override {
+    return {bytes.size(), 0};
+  }
+  dos::ClockTime TimeOfDay() const override { return {}; }
+  void DirectConsoleOutput(std::uint8_t) override {}
+  [[noreturn]] void Terminate(std::uint8_t exitCode) override;
+};
+
+// Installs DiscardingServices, starts the console on them and selects the console alphabet, once;
+// later calls do nothing.
+void StartDiscardingConsole();

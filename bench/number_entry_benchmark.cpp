@@ -1,0 +1,39 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <string_view>
+
+#include "number_entry/number_entry.h"
+#include "runtime/counted_string.h"
+
+namespace {
+
+// 255 digits, far beyond the range of the type.
+std::string LongInteger() {
+  std::string line;
+  while (line.size() < 255) line += static_cast<char>('0' + (line.size() + 1) % 10);
+  return line;
+}
+
+// "0." and 253 digits.
+std::string LongFraction() {
+  std::string line = "0.";
+  while (line.size() < 255) line += '3';
+  return line;
+}
+
+void ExtractNumberFrom(benchmark::State& state, const std::string& text) {
+  const CountedString<255> line(text);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(line);
+    benchmark::DoNotOptimize(ExtractNumber(line));
+  }
+}
+
+BENCHMARK_CAPTURE(ExtractNumberFrom, decimal_1234_56, std::string("1234.56"));
+BENCHMARK_CAPTURE(ExtractNumberFrom, negative_7, std::string("-7"));
+BENCHMARK_CAPTURE(ExtractNumberFrom, hex_exponent_1eA, std::string("1e$A"));
+BENCHMARK_CAPTURE(ExtractNumberFrom, integer_of_255_digits, LongInteger());
+BENCHMARK_CAPTURE(ExtractNumberFrom, fraction_of_253_digits, LongFraction());
+
+}  // namespace

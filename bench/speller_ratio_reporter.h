@@ -1,0 +1,30 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <string_view>
+#include <vector>
+
+// The console report, followed by one summary line that compares the time per number of
+// NumberToWords and of ICU's spellout over the same list, when both ran.
+class SpellerRatioReporter : public benchmark::ConsoleReporter {
+ public:
+  SpellerRatioReporter();
+
+  void ReportRuns(const std::vector<Run>& runs) override;
+  void Finalize() override;
+
+ private:
+  struct ListTime {
+    double seconds = 0;
+    double passes = 0;
+
+    bool Measured() const { return passes > 0; }
+    double NanosecondsPerNumber() const;
+  };
+
+  static void Add(ListTime& time, const Run& run);
+
+  ListTime numberToWords_;
+  ListTime icuSpellout_;
+};

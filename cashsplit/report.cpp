@@ -1,0 +1,99 @@
+#include "cashsplit/report.h"
+
+#include <string_view>
+
+#include "cashsplit/breakdown.h"
+#include "cashsplit/denominations.h"
+#include "cashsplit/fields.h"
+#include "console_alphabet/console_alphabet.h"
+#include "number_entry/number_entry.h"
+#include "runtime/console.h"
+#include "runtime/counted_string.h"
+#include "runtime/real_arithmetic.h"
+#include "runtime/report_place.h"
+
+namespace {
+
+// The texts of the report, in Kamenický.
+// "Částka: "
+constexpr std::string_view kEchoHeading = "\x80\xA0stka: ";
+// " Kč"
+constexpr std::string_view kCrowns = " K\x87";
+// "Výčetka:"
+constexpr std::string_view kListTitle =
+    "V\x98\x87"
+    "etka:";
+// "Hodnota  Ks  Kč"
+constexpr std::string_view kColumnHeadings = "Hodnota  Ks  K\x87";
+constexpr std::string_view kDashLine = "----------------------";
+constexpr std::string_view kRemainderHeading = "Zbytek: ";
+constexpr std::string_view kBlank = " ";
+
+// The places where the report tests the output, one per line it writes.
+constexpr ReportPlace kEmptyLinePlace{kCashsplitSegment, 0x0001};
+constexpr ReportPlace kEchoLinePlace{kCashsplitSegment, 0x0002};
+constexpr ReportPlace kListTitlePlace{kCashsplitSegment, 0x0003};
+constexpr ReportPlace kColumnHeadingsPlace{kCashsplitSegment, 0x0004};
+constexpr ReportPlace kFirstDashLinePlace{kCashsplitSegment, 0x0005};
+constexpr ReportPlace kRowPlace{kCashsplitSegment, 0x0006};
+constexpr ReportPlace kLastDashLinePlace{kCashsplitSegment, 0x0007};
+constexpr ReportPlace kRemainderLinePlace{kCashsplitSegment, 0x0008};
+
+// A Kamenický text holding Czech letters, written in the console's alphabet.
+void WriteConverted(std::string_view text) {
+  WriteText(OutputText(CountedString<255>(text)));
+}
+
+// A text of ASCII only, the same in every alphabet, written as it is.
+void WriteDirect(std::string_view text) {
+  WriteText(CountedString<255>(text));
+}
+
+void EndLine(ReportPlace place) {
+  WriteLineEnd();
+  CheckOutput(place);
+}
+
+void WriteRows() {
+  for (int k = 0; k < kDenominationCount; ++k) {
+    if (PieceCounts[k] <= 0) continue;
+    WriteText(FixedField(Denominations[k], 7, 2));
+    WriteDirect(kBlank);
+    WriteText(IntegerField(PieceCounts[k], 4));
+    WriteText(FixedField(RealFromInteger(PieceCounts[k]) * Denominations[k], 9, 2));
+    EndLine(kRowPlace);
+  }
+}
+
+}  // namespace
+
+void WriteCashReport(const CountedString<255>& inputLine) {
+  EndLine(kEmptyLinePlace);
+  Amount = ExtractNumber(inputLine) + AmountBias;
+
+  WriteConverted(kEchoHeading);
+  WriteText(FixedField(Amount, 7, 2));
+  WriteConverted(kCrowns);
+  EndLine(kEchoLinePlace);
+  WriteConverted(kListTitle);
+  EndLine(kListTitlePlace);
+  WriteConverted(kColumnHeadings);
+  EndLine(kColumnHeadingsPlace);
+  WriteDirect(kDashLine);
+  EndLine(kFirstDashLinePlace);
+
+  PieceCounts = {};
+  BreakDown();
+  WriteRows();
+
+  WriteDirect(kDashLine);
+  EndLine(kLastDashLinePlace);
+
+  Amount = Amount - AmountBias;
+  if (Amount >= RemainderThreshold) {
+    WriteDirect(kRemainderHeading);
+    WriteText(FixedField(Amount, 4, 2));
+    WriteConverted(kCrowns);
+    EndLine(kRemainderLinePlace);
+  }
+}

@@ -1,0 +1,23 @@
+#include "numwords/report.h"
+
+#include "console_alphabet/console_alphabet.h"
+#include "numwords/number_to_words.h"
+#include "runtime/console.h"
+#include "runtime/counted_string.h"
+#include "runtime/report_place.h"
+
+namespace {
+
+constexpr CountedString<7> kResultLabel("Slovy: ");
+
+constexpr ReportPlace kResultLinePlace = {kNumwordsSegment, 0x0001};
+
+}  // namespace
+
+// The label is ASCII, the same in every output alphabet; the words go through the conversion.
+void WriteNumberInWords(Real value) {
+  WriteText(kResultLabel);
+  WriteText(OutputText(NumberToWords(value)));
+  WriteLineEnd();
+  CheckOutput(kResultLinePlace);
+}

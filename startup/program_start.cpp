@@ -1,0 +1,58 @@
+#include "startup/program_start.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "console_alphabet/console_alphabet.h"
+#include "dos/dos_services.h"
+#include "dos/linux_services.h"
+#include "runtime/console.h"
+#include "runtime/report_place.h"
+#include "startup/terminal_characters.h"
+
+namespace {
+
+constexpr std::string_view kVersion = PROGRAM_VERSION;
+
+constexpr ReportPlace kUsagePlace{kStartupSegment, 0x0001};
+constexpr ReportPlace kVersionPlace{kStartupSegment, 0x0002};
+
+void WriteAscii(std::string_view text) {
+  WriteText(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+// Answers --help or --version, the one and only argument, and ends the program. Anything else
+// returns: it is the program's input.
+void AnswerOption(const ProgramAbout& about) {
+  const dos::Services& services = dos::CurrentServices();
+  if (services.ArgumentCount() != 1) return;
+  const std::string_view argument = services.Argument(1);
+  if (argument == "--help") {
+    WriteAscii(about.usage);
+    CheckOutput(kUsagePlace);
+    EndProgram();
+  }
+  if (argument == "--version") {
+    WriteAscii(about.name);
+    WriteAscii(" ");
+    WriteAscii(kVersion);
+    WriteAscii("\n");
+    CheckOutput(kVersionPlace);
+    EndProgram();
+  }
+}
+
+}  // namespace
+
+void StartProgram(int argc, char** argv, const ProgramAbout& about) {
+  static dos::LinuxServices services(argc, argv);
+  dos::InstallServices(services);
+  StartConsole();
+  StartConsoleAlphabet();
+  // Only a terminal that shows UTF-8 needs the characters of the alphabet.
+  if (services.HasUtf8Terminal()) {
+    services.ShowOnUtf8Terminals(TerminalCharactersOf(AlphabetCodePage));
+  }
+  AnswerOption(about);
+}

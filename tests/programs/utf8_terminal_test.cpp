@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/numwords/czech_test_text.h"
+#include "tests/programs/terminal_session.h"
+#include "tests/support/run_program.h"
+
+namespace {
+
+// The number whose words the hundreds style changes, so each line comes in two forms.
+struct ShownWords {
+  std::string thousands;
+  std::string hundreds;
+};
+
+// On a UTF-8 terminal the console is Latin 2 unless ALPHABET says otherwise; whatever the
+// alphabet, the terminal shows the characters its bytes stand for.
+TEST(Utf8Terminal, ShowsTheWordsInTheSelectedAlphabet) {
+  struct Case {
+    std::vector<std::string> environment;
+    ShownWords shown;
+  };
+  const ShownWords czech = {"jeden tisíc dvěstě třicet čtyři", "dvanáctset třicet čtyři"};
+  const ShownWords cp437 = {"jeden tisíc dveste tricet ctyri", "dvanáctset tricet ctyri"};
+  const Case cases[] = {
+      {{"LANG=C.UTF-8"}, czech},
+      {{"LANG=C.UTF-8", "ALPHABET=K"}, czech},
+      {{"LANG=C.UTF-8", "ALPHABET=W"}, czech},
+      {{"LANG=C.UTF-8", "ALPHABET=L"}, czech},
+      {{"LANG=C.UTF-8", "ALPHABET=4"}, cp437},
+      {{"LANG=C.UTF-8", "ALPHABET=X"}, cp437},
+      {{"LANG=C.UTF-8", "ALPHABET=A"},
+       {"jeden tisic dveste tricet ctyri", "dvanactset tricet ctyri"}},
+      {{"LC_CTYPE=cs_CZ.utf8"}, czech},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.environment.back());
+    TerminalInput input;
+    input.arguments = {"1234"};
+    input.environment = c.environment;
+    const TerminalRun run = RunOnTerminal(NumwordsPath(), input);
+    EXPECT_TRUE(run.shown == "Slovy: " + c.shown.thousands + "\r\n" ||
+                run.shown == "Slovy: " + c.shown.hundreds + "\r\n")
+        << run.shown;
+    EXPECT_EQ(run.exitCode, 0);
+  }
+}
+
+// Outside a UTF-8 locale, or with output to a pipe, the bytes are those of the code page.
+TEST(Utf8Terminal, OtherLocalesAndPipesGetTheCodePageBytes) {
+  struct Case {
+    std::vector<std::string> environment;
+    TestAlphabet alphabet;
+  };
+  const Case cases[] = {
+      {{"LANG=C.UTF-8"}, TestAlphabet::kCp437},
+      {{"LANG=C.UTF-8", "ALPHABET=K"}, TestAlphabet::kKamenicky},
+      {{"LANG=C.UTF-8", "ALPHABET=L"}, TestAlphabet::kLatin2},
+      {{"LANG=C.UTF-8", "ALPHABET=W"}, TestAlphabet::kWindowsCz},
+      {{"LANG=C.UTF-8", "ALPHABET=A"}, TestAlphabet::kAscii},
+      {{"LANG=C.UTF-8", "LC_ALL=C"}, TestAlphabet::kCp437},
+  };
+  const std::string words = "šest miliónů čtyřista padesát pět tisíc dvěstě třináct";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.environment.back());
+    const std::string expected = "Slovy: " + CzechText(words, c.alphabet) + "\r\n";
+
+    ProgramInput piped;
+    piped.arguments = {"6455213"};
+    piped.environment = c.environment;
+    const ProgramRun pipeRun = RunProgram(NumwordsPath(), piped);
+    EXPECT_EQ(pipeRun.standardOutput, expected);
+    EXPECT_EQ(pipeRun.standardError, "");
+    EXPECT_EQ(pipeRun.exitCode, 0);
+
+    if (c.environment.back() == "LC_ALL=C") {
+      TerminalInput onTerminal;
+      onTerminal.arguments = {"6455213"};
+      onTerminal.environment = c.environment;
+      const TerminalRun terminalRun = RunOnTerminal(NumwordsPath(), onTerminal);
+      EXPECT_EQ(terminalRun.shown, expected);
+      EXPECT_EQ(terminalRun.exitCode, 0);
+    }
+  }
+}
+
+TEST(Utf8Terminal, ShowsThePromptAndTakesTypedInput) {
+  TerminalInput input;
+  input.environment = {"LANG=C.UTF-8"};
+  input.typed = "21\n";
+  const TerminalRun numwords = RunOnTerminal(NumwordsPath(), input);
+  EXPECT_EQ(numwords.shown, "Číslo: Slovy: dvacet jedna\r\n");
+  EXPECT_EQ(numwords.exitCode, 0);
+
+  input.typed = "0.3\n";
+  const TerminalRun cashsplit = RunOnTerminal(CashsplitPath(), input);
+  EXPECT_EQ(cashsplit.shown,
+            "Celková částka: \r\n"
+            "Částka:    0.30 Kč\r\n"
+            "Výčetka:\r\n"
+            "Hodnota  Ks  Kč\r\n"
+            "----------------------\r\n"
+            "   0.20    1     0.20\r\n"
+            "   0.10    1     0.10\r\n"
+            "----------------------\r\n");
+  EXPECT_EQ(cashsplit.exitCode, 0);
+}
+
+// What the user sees at a terminal with its usual settings: the typed line is echoed once the
+// prompt is there, Enter sends CR, and the terminal shows the program's CR LF as CR CR LF.
+TEST(Utf8Terminal, UsualTerminalEchoesTheTypedLineAfterThePrompt) {
+  TerminalInput input;
+  input.environment = {"LANG=C.UTF-8", "ALPHABET=K"};
+  input.raw = false;
+  input.typed = "42\r";
+  input.typeAfter = "Číslo: ";
+  const TerminalRun run = RunOnTerminal(NumwordsPath(), input);
+  EXPECT_EQ(run.shown, "Číslo: 42\r\nSlovy: čtyřicet dva\r\r\n");
+  EXPECT_EQ(run.exitCode, 0);
+}
+
+TEST(Utf8Terminal, ShowsTheCashReport) {
+  TerminalInput input;
+  input.arguments = {"1234.56"};
+  input.environment = {"LANG=C.UTF-8"};
+  const TerminalRun run = RunOnTerminal(CashsplitPath(), input);
+  EXPECT_EQ(run.shown,
+            "\r\n"
+            "Částka: 1234.56 Kč\r\n"
+            "Výčetka:\r\n"
+            "Hodnota  Ks  Kč\r\n"
+            "----------------------\r\n"
+            "1000.00    1  1000.00\r\n"
+            " 200.00    1   200.00\r\n"
+            "  20.00    1    20.00\r\n"
+            "  10.00    1    10.00\r\n"
+            "   2.00    2     4.00\r\n"
+            "   0.50    1     0.50\r\n"
+            "----------------------\r\n"
+            "Zbytek: 0.06 Kč\r\n");
+  EXPECT_EQ(run.exitCode, 0);
+}
+
+// The console device is the terminal on standard error; the report reaches it intact.
+TEST(Utf8Terminal, ShowsTheRunTimeErrorReport) {
+  TerminalInput input;
+  input.arguments = {"5"};
+  input.environment = {"LANG=C.UTF-8"};
+  input.outputToDevFull = true;
+  const TerminalRun run = RunOnTerminal(NumwordsPath(), input);
+  EXPECT_EQ(run.shown, "Runtime error 101 at 0003:0001.\r\n");
+  EXPECT_EQ(run.exitCode, 101);
+}
+
+}  // namespace
