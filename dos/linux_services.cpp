@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
@@ -15,6 +14,7 @@
 #include "dos/character_set_code_page.h"
 #include "dos/command_tail.h"
 #include "dos/error_codes.h"
+#include "dos/locale_name.h"
 
 extern char** environ;
 
@@ -36,30 +36,8 @@ std::string_view CharacterTypeLocaleName() {
   return "C";
 }
 
-constexpr std::string_view kUtf8CharacterSet = "UTF-8";
-constexpr std::string_view kAsciiCharacterSet = "ANSI_X3.4-1968";  // the C locale's
-
 // A terminal in a UTF-8 locale shows all of Latin 2.
 constexpr std::uint16_t kUtf8TerminalCodePage = 852;
-
-// True when the locale's name says that its character set is UTF-8. The C library compares the
-// codeset part of a name ignoring case and punctuation, so "utf8" and "UTF-8" name the same set.
-bool NamesUtf8Locale(std::string_view locale) {
-  const std::size_t dot = locale.find('.');
-  if (dot == std::string_view::npos) return false;
-  std::string_view codeset = locale.substr(dot + 1);
-  codeset = codeset.substr(0, codeset.find('@'));
-  constexpr std::string_view kUtf8 = "utf8";
-  std::size_t matched = 0;
-  for (const char c : codeset) {
-    if (std::isalnum(static_cast<unsigned char>(c)) == 0) continue;
-    if (matched == kUtf8.size() || std::tolower(static_cast<unsigned char>(c)) != kUtf8[matched]) {
-      return false;
-    }
-    ++matched;
-  }
-  return matched == kUtf8.size();
-}
 
 // The character set of the user's locale, as nl_langinfo(CODESET) names it. Loading a locale
 // costs more than all the rest of a run, so the usual ones, whose names already tell the set (C,
@@ -67,8 +45,7 @@ bool NamesUtf8Locale(std::string_view locale) {
 // put back at once, so that nothing else in the program depends on it.
 std::string LocaleCharacterSet() {
   const std::string_view locale = CharacterTypeLocaleName();
-  if (locale == "C" || locale == "POSIX") return std::string(kAsciiCharacterSet);
-  if (NamesUtf8Locale(locale)) return std::string(kUtf8CharacterSet);
+  if (const auto named = CharacterSetNamedBy(locale)) return std::string(*named);
   const std::string previous = std::setlocale(LC_CTYPE, nullptr);
   std::string characterSet(kAsciiCharacterSet);
   if (std::setlocale(LC_CTYPE, "") != nullptr) characterSet = nl_langinfo(CODESET);

@@ -120,8 +120,9 @@ TEST_F(LinuxStreams, ReportsFailuresAsDosCodes) {
 }
 
 TEST_F(LinuxStreams, AsksTheLocaleForTheCodePageAndPutsTheLocaleBack) {
+  // A UTF-8 terminal acts as a Latin 2 console; anywhere else UTF-8 names no code page.
   ASSERT_EQ(setenv("LC_ALL", "C.UTF-8", 1), 0);
-  EXPECT_EQ(services_.ActiveCodePage(), 0);
+  EXPECT_EQ(services_.ActiveCodePage(), isatty(1) == 1 ? 852 : 0);
   EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "C");
   unsetenv("LC_ALL");
 }
