@@ -1,0 +1,145 @@
+// FixedDecimalText and FixedField on arbitrary values of the real type.
+//
+// Input: bytes 0 to 5 the value (missing bytes are 0). Every value is checked with 2 decimals in
+// a field of width 7, as cashsplit writes amounts; byte 6, when present, adds a check with
+// byte 6 mod 65 decimals in a field of width byte 7 mod 48.
+//
+// Properties: the text is "-" exactly for a negative value, then digits without leading zeros,
+// the point and the decimals; beyond its eleventh significant digit every digit is 0; it is the
+// exact model's text; read back by ExtractNumber it gives a value that prints the same (a
+// negative value shown as 0 prints without its "-"); the field puts blanks in front up to the
+// width and never cuts the text.
+#include <algorithm>
+#include <string>
+
+#include "cashsplit/fields.h"
+#include "fuzz/exact_real.h"
+#include "fuzz/fuzz_target.h"
+#include "fuzz/property_check.h"
+#include "fuzz/reference_fixed_text.h"
+#include "number_entry/number_entry.h"
+#include "runtime/real_decimal.h"
+
+namespace {
+
+constexpr std::size_t kSignificantDigits = 11;
+constexpr RealBytes kSmallestReal = {0x01, 0, 0, 0, 0, 0};  // 2^-128
+
+mpz_class PowerOfTen(int exponent) {
+  mpz_class power;
+  mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(exponent));
+  return power;
+}
+
+std::string Text(const CountedString<255>& text) {
+  return std::string(text.Bytes().begin(), text.Bytes().end());
+}
+
+Real ExtractFrom(const std::string& text) {
+  return ExtractNumber(CountedString<255>(text));
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+bool HasFixedForm(std::string_view text, int decimals) {
+  if (text.starts_with('-')) text.remove_prefix(1);
+  const std::size_t integerLength = decimals > 0 ? text.find('.') : text.size();
+  if (integerLength == 0 || integerLength == std::string_view::npos) return false;
+  if (integerLength > 1 && text[0] == '0') return false;
+  const std::string_view integer = text.substr(0, integerLength);
+  const std::string_view fraction = decimals > 0 ? text.substr(integerLength + 1) : "";
+  return std::ranges::all_of(integer, IsDigit) && std::ranges::all_of(fraction, IsDigit) &&
+         fraction.size() == static_cast<std::size_t>(decimals);
+}
+
+// The digits of the text without its sign and point.
+std::string DigitsOf(const std::string& text) {
+  std::string digits;
+  std::ranges::copy_if(text, std::back_inserter(digits), IsDigit);
+  return digits;
+}
+
+bool OnlyZerosPastEleventhSignificantDigit(const std::string& digits) {
+  const std::size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) return true;
+  const std::size_t past = first + kSignificantDigits;
+  return past >= digits.size() || digits.find_first_not_of('0', past) == std::string::npos;
+}
+
+// The text without the zeros that end its decimals, and without the point when none is left: the
+// same number with fewer mantissa digits.
+std::string WithoutTrailingDecimalZeros(std::string text) {
+  if (text.find('.') == std::string::npos) return text;
+  while (text.ends_with('0')) text.pop_back();
+  if (text.ends_with('.')) text.pop_back();
+  return text;
+}
+
+void CheckText(const RealBytes& bytes, int decimals) {
+  const Real x = Real::FromBytes(bytes);
+  const std::string text = Text(FixedDecimalText(x, decimals));
+  const std::string detail = "value " + HexBytes(bytes) + ", " + std::to_string(decimals) +
+                             " decimals, text " + Printable(text);
+  RequireProperty(HasFixedForm(text, decimals), "digits, point and decimals", detail);
+  RequireProperty(text.starts_with('-') == IsNegativeReal(bytes), "\"-\" exactly when negative",
+                  detail);
+  const std::string digits = DigitsOf(text);
+  RequireProperty(OnlyZerosPastEleventhSignificantDigit(digits),
+                  "at most 11 significant digits, then zeros", detail);
+  const std::string expected = ReferenceFixedText(bytes, decimals);
+  RequireProperty(text == expected, "the exact model's text",
+                  detail + ", expected " + Printable(expected));
+
+  // Read back: a mantissa beyond the largest value is not a number, so such a text is read again
+  // without the zeros at the end of its decimals; a text whose number lies below the smallest
+  // magnitude (a value near it shown with few of its digits) reads as 0.
+  const mpz_class mantissa(digits, 10);
+  Real readBack = ExtractFrom(text);
+  if (mantissa > LargestRealValue()) {
+    RequireProperty(readBack.IsZero(), "a mantissa beyond the largest value reads as 0", detail);
+    readBack = ExtractFrom(WithoutTrailingDecimalZeros(text));
+  }
+  mpq_class shownValue(mantissa, PowerOfTen(decimals));
+  shownValue.canonicalize();
+  if (mantissa != 0 && shownValue < ExactValueOf(kSmallestReal)) {
+    RequireProperty(readBack.IsZero(), "a text below the smallest magnitude reads as 0", detail);
+    return;
+  }
+  const bool shownAsZero = mantissa == 0;
+  const std::string reprinted = shownAsZero && text.starts_with('-') ? text.substr(1) : text;
+  const std::string again = Text(FixedDecimalText(readBack, decimals));
+  RequireProperty(
+      again == reprinted, "read back, the text prints the same",
+      detail + ", read back " + HexBytes(readBack.ToBytes()) + " printing " + Printable(again));
+}
+
+void CheckField(const RealBytes& bytes, int width, int decimals) {
+  const Real x = Real::FromBytes(bytes);
+  const std::string text = Text(FixedDecimalText(x, decimals));
+  const std::string field = Text(FixedField(x, width, decimals));
+  const std::size_t blanks = text.size() < static_cast<std::size_t>(width)
+                                 ? static_cast<std::size_t>(width) - text.size()
+                                 : 0;
+  RequireProperty(field == std::string(blanks, ' ') + text,
+                  "blanks in front up to the width, the text never cut",
+                  "value " + HexBytes(bytes) + ", width " + std::to_string(width) + ", field " +
+                      Printable(field));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  RealBytes bytes{};
+  std::copy_n(data, std::min(size, bytes.size()), bytes.begin());
+  CheckText(bytes, 2);
+  CheckField(bytes, 7, 2);
+  if (size > 6) {
+    const int decimals = data[6] % (kMaximumDecimals + 1);
+    const int width = size > 7 ? data[7] % 48 : 0;
+    CheckText(bytes, decimals);
+    CheckField(bytes, width, decimals);
+  }
+  return 0;
+}

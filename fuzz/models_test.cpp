@@ -1,0 +1,181 @@
+// The slow models of the fuzz targets on cases whose answers are known, so that a fault of a
+// model can neither hide a fault of the code nor raise a false alarm.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz/czech_number_reader.h"
+#include "fuzz/exact_real.h"
+#include "fuzz/number_entry_model.h"
+#include "fuzz/property_check.h"
+#include "fuzz/reference_fixed_text.h"
+#include "fuzz/reference_number.h"
+#include "tests/numwords/czech_test_text.h"
+
+namespace {
+
+RealBytes NumberOf(std::string_view text) {
+  return ReferenceNumber(
+      std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+struct NumberCase {
+  std::string text;
+  RealBytes expected;
+};
+
+TEST(ReferenceNumber, ReadsTheSyntaxAndRoundsOnce) {
+  const std::string largest = "170141183460314489226776631181521715200";  // (2^40 - 1) * 2^87
+  const std::vector<NumberCase> cases = {
+      {"1", {0x81, 0, 0, 0, 0, 0}},
+      {"  +1.", {0x81, 0, 0, 0, 0, 0}},
+      {".5", {0x80, 0, 0, 0, 0, 0}},
+      {"-7", {0x83, 0, 0, 0, 0, 0xE0}},
+      {"1e$A", {0xA2, 0x00, 0x00, 0xF9, 0x02, 0x15}},
+      {"1E+10", {0xA2, 0x00, 0x00, 0xF9, 0x02, 0x15}},
+      {"999999999999", {0xA8, 0xFF, 0x0F, 0xA5, 0xD4, 0x68}},
+      // 2^40 + 1 and 2^37 + 1/8 lie halfway between two neighbours and go up, away from zero
+      // (to nearest even they would go down); just below halfway goes down.
+      {"1099511627777", {0xA9, 0x01, 0, 0, 0, 0}},
+      {"-1099511627777", {0xA9, 0x01, 0, 0, 0, 0x80}},
+      {"137438953472.125", {0xA6, 0x01, 0, 0, 0, 0}},
+      {"1099511627776.9999", {0xA9, 0, 0, 0, 0, 0}},
+      // Just below 2^-128 rounds up to it and stays; 2.9e-39 rounds below it and is 0.
+      {"2.938735877055718e-39", {0x01, 0, 0, 0, 0, 0}},
+      {"2.9e-39", kZeroRealBytes},
+      {largest, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}},
+      {"-" + largest, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+      {largest.substr(0, 38) + "7", kZeroRealBytes},
+      {"-0", kZeroRealBytes},
+      {".", kZeroRealBytes},
+      {"12 ", kZeroRealBytes},
+      {"\t12", kZeroRealBytes},
+      {"12,5", kZeroRealBytes},
+      {"1e$-A", kZeroRealBytes},
+      {"1e64", kZeroRealBytes},
+      {"1e39", kZeroRealBytes},
+      {".000000000001e-63", kZeroRealBytes},
+      {"1." + std::string(80, '0'), kZeroRealBytes},
+      {"e5", kZeroRealBytes},
+  };
+  for (const NumberCase& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(HexBytes(NumberOf(c.text)), HexBytes(c.expected));
+  }
+}
+
+struct FixedCase {
+  RealBytes value;
+  int decimals;
+  std::string text;
+};
+
+TEST(ReferenceFixedText, RoundsHalfAwayAtDecimalsOrElevenDigits) {
+  const std::vector<FixedCase> cases = {
+      {kZeroRealBytes, 2, "0.00"},
+      {{0x81, 0, 0, 0, 0, 0}, 2, "1.00"},
+      {{0x7E, 0, 0, 0, 0, 0}, 2, "0.13"},                             // 1/8
+      {{0x7E, 0, 0, 0, 0, 0x80}, 2, "-0.13"},                         // -1/8
+      {{0x80, 0, 0, 0, 0, 0}, 0, "1"},                                // 1/2
+      {{0x01, 0, 0, 0, 0, 0x80}, 2, "-0.00"},                         // -2^-128
+      {{0xA8, 0xFF, 0x0F, 0xA5, 0xD4, 0x68}, 2, "1000000000000.00"},  // 999999999999
+      {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, 2, "170141183460000000000000000000000000000.00"},
+  };
+  for (const FixedCase& c : cases) {
+    SCOPED_TRACE(HexBytes(c.value));
+    EXPECT_EQ(ReferenceFixedText(c.value, c.decimals), c.text);
+  }
+}
+
+struct WordsCase {
+  std::string words;                   // UTF-8
+  std::optional<std::uint32_t> value;  // nothing for words the reader must refuse
+  bool negative = false;
+  bool elevenToNineteenHundreds = false;
+};
+
+TEST(ReadCzechNumber, ReadsTheSpellersGrammarAndRefusesAnythingElse) {
+  const std::vector<WordsCase> cases = {
+      {"nula", 0},
+      {"jedno sto jedna", 101},
+      {"jeden tisíc dvěstě třicet čtyři", 1234},
+      {"dvanáctset třicet čtyři", 1234, false, true},
+      {"tři milióny dvanáctset třicet čtyři", 3001234, false, true},
+      {"dvacet jeden milión", 21000000},
+      {"jedno sto dvanáct tisíc", 112000},
+      {"mínus tři", 3, true},
+      {"devětset devadesát devět miliónů devětset devadesát devět tisíc devětset devadesát devět",
+       999999999},
+      {"jedna tisíc", std::nullopt},
+      {"jeden", std::nullopt},
+      {"dva tisíc", std::nullopt},
+      {"dvanáct tisíce", std::nullopt},
+      {"pět milióny", std::nullopt},
+      {"jedno", std::nullopt},
+      {"dvě", std::nullopt},
+      {"tisíc", std::nullopt},
+      {"mínus", std::nullopt},
+      {"mínus nula", std::nullopt},
+      {"jeden tisíc jedenáctset", std::nullopt},
+      {"jeden tisíc jeden milión", std::nullopt},
+      {"dvacet dvacet", std::nullopt},
+      {" jedna", std::nullopt},
+      {"jedna  dva", std::nullopt},
+      {"jedna ", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const WordsCase& c : cases) {
+    SCOPED_TRACE(c.words);
+    const CzechReading reading = ReadCzechNumber(KamenickyBytes(c.words));
+    if (!c.value) {
+      EXPECT_FALSE(reading.fault.empty());
+      continue;
+    }
+    EXPECT_EQ(reading.fault, "");
+    EXPECT_EQ(reading.number.value, *c.value);
+    EXPECT_EQ(reading.number.negative, c.negative);
+    EXPECT_EQ(reading.number.elevenToNineteenHundreds, c.elevenToNineteenHundreds);
+  }
+}
+
+TEST(JoinedArguments, JoinsWithinTheLineOrGivesNothing) {
+  EXPECT_EQ(JoinedArguments("   12  \t\t 345   "), "12 345");
+  EXPECT_EQ(JoinedArguments(std::string(300, 'x')), std::string(254, 'x'));
+  EXPECT_EQ(JoinedArguments(" \t\x01 "), std::nullopt);
+}
+
+struct PromptingCase {
+  std::string input;
+  std::string line;
+  std::size_t prompts;
+  bool readPastEnd;
+  std::size_t promptsBeforeReadPastEnd;
+};
+
+TEST(PromptingOn, ReadsLinesUntilOneIsNotEmptyOrTheInputEnds) {
+  const std::vector<PromptingCase> cases = {
+      {"\r\n\n7\n", "7", 3, false, 0},
+      {"", "", 1, true, 1},
+      {"\n\n", "", 3, true, 3},
+      {"7\r", "7", 1, true, 1},
+      {"\r", "", 2, true, 1},
+      {"\x1A"
+       "5\n",
+       "", 1, false, 0},
+      {"\n\r5", "5", 3, true, 3},
+      {std::string(300, '9') + "\n", std::string(255, '9'), 1, false, 0},
+  };
+  for (const PromptingCase& c : cases) {
+    SCOPED_TRACE(Printable(c.input));
+    const Prompting prompting = PromptingOn(c.input);
+    EXPECT_EQ(prompting.line, c.line);
+    EXPECT_EQ(prompting.prompts, c.prompts);
+    EXPECT_EQ(prompting.readPastEnd, c.readPastEnd);
+    EXPECT_EQ(prompting.promptsBeforeReadPastEnd, c.promptsBeforeReadPastEnd);
+  }
+}
+
+}  // namespace
