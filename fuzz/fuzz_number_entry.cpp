@@ -78,7 +78,7 @@ bool IsUpperHexDigit(char c) {
 // "Runtime error NNN at SSSS:OOOO." and CR LF, NNN the error in three decimal digits and the place
 // in upper-case hexadecimal.
 bool IsRunErrorReport(std::string_view report, dos::ErrorCode error) {
-  char number[4];
+  char number[8];  // room for any 16-bit error, though reports only ever show three digits
   std::snprintf(number, sizeof number, "%03u", static_cast<unsigned>(error));
   const std::string start = std::string("Runtime error ") + number + " at ";
   if (!report.starts_with(start)) return false;
