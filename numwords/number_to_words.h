@@ -60,3 +60,7 @@ extern bool HundredsStyle;
 // The whole part of `value` in Czech words, a Kamenický text of at most 98 bytes: "mínus " before
 // a negative value, "nula" when the whole part is 0, and "Sorry!" for a magnitude of 10^9 or more.
 CountedString<255> NumberToWords(Real value);
+
+// The same words put together one word at a time: slower, and the reference that the
+// precomputed pieces NumberToWords copies are checked against.
+CountedString<255> NumberToWordsWordByWord(Real value);

@@ -46,8 +46,11 @@ class CountedString {
   }
   constexpr std::uint8_t Last() const { return (*this)[length_ - 1]; }
 
-  constexpr std::span<const std::uint8_t> Bytes() const { return {bytes_.data(), length_}; }
-  constexpr std::span<std::uint8_t> Bytes() { return {bytes_.data(), length_}; }
+  // The length never passes the maximum; saying so lets the compiler bound every copy.
+  constexpr std::span<const std::uint8_t> Bytes() const {
+    return {bytes_.data(), std::min(length_, Max)};
+  }
+  constexpr std::span<std::uint8_t> Bytes() { return {bytes_.data(), std::min(length_, Max)}; }
 
   constexpr void Clear() { length_ = 0; }
 
@@ -71,6 +74,21 @@ class CountedString {
   template <std::size_t OtherMax>
   constexpr void Append(const CountedString<OtherMax>& other) {
     Append(other.Bytes());
+  }
+
+  // Appends the first `count` bytes of `block`, as Append would. When the whole block fits below
+  // the maximum it is copied whole, a copy of a fixed size that compiles to a few moves and no
+  // loop; the bytes past `count` then lie past the length, where nothing reads them.
+  template <std::size_t BlockSize>
+  constexpr void AppendFromBlock(const std::array<std::uint8_t, BlockSize>& block,
+                                 std::size_t count) {
+    assert(count <= BlockSize);
+    if (BlockSize <= Max - length_) {
+      std::copy_n(block.begin(), BlockSize, bytes_.begin() + length_);
+      length_ += count;
+    } else {
+      Append(std::span<const std::uint8_t>(block.data(), count));
+    }
   }
 
   template <std::size_t OtherMax>

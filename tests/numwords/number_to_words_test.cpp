@@ -189,4 +189,27 @@ TEST(NumberToWordsTest, SweepKeepsTheShapeOfTheWords) {
   }
 }
 
+// The pieces NumberToWords copies give the words that putting them together one word at a time
+// gives. The step is a prime, so the last groups of the values run through every value from 0 to
+// 999, and at this step the values reach every count of millions and every count of thousands.
+TEST(NumberToWordsTest, PiecesGiveTheWordsOfWordByWord) {
+  constexpr WideInt kStep = 20011;
+  for (const bool hundredsStyle : {false, true}) {
+    SCOPED_TRACE(hundredsStyle ? "hundreds style" : "thousands");
+    HundredsStyle = hundredsStyle;
+    for (WideInt n = 0; n < 1000000000; n += kStep) {
+      for (const WideInt whole : {n, -n}) {
+        const Real value = Whole(whole);
+        const CountedString<255> pieces = NumberToWords(value);
+        const CountedString<255> wordByWord = NumberToWordsWordByWord(value);
+        ASSERT_TRUE(pieces == wordByWord)
+            << static_cast<std::int64_t>(whole) << ": "
+            << std::string(pieces.Bytes().begin(), pieces.Bytes().end()) << " instead of "
+            << std::string(wordByWord.Bytes().begin(), wordByWord.Bytes().end());
+      }
+    }
+  }
+  HundredsStyle = false;
+}
+
 }  // namespace
