@@ -41,6 +41,9 @@ std::string ReferenceFixedText(const RealBytes& x, int decimals) {
   const std::size_t integerLength = digits.size() - static_cast<std::size_t>(decimals);
   std::string text = IsNegativeReal(x) ? "-" : "";
   text += digits.substr(0, integerLength);
-  if (decimals > 0) text += "." + digits.substr(integerLength);
+  if (decimals > 0) {
+    text += '.';
+    text += digits.substr(integerLength);
+  }
   return text;
 }

@@ -46,9 +46,13 @@ void RunBreakDown(Real amount) {
 
 std::string Describe(Real amount) {
   const CountedString<> decimal = FixedDecimalText(amount, 6);
-  std::string text = "amount " + std::string(decimal.Bytes().begin(), decimal.Bytes().end());
+  std::string text = "amount ";
+  text.append(decimal.Bytes().begin(), decimal.Bytes().end());
   text += ", bytes";
-  for (std::uint8_t byte : amount.ToBytes()) text += " " + std::to_string(byte);
+  for (std::uint8_t byte : amount.ToBytes()) {
+    text += ' ';
+    text += std::to_string(byte);
+  }
   return text;
 }
 

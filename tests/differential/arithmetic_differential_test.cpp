@@ -100,12 +100,11 @@ class ArithmeticComparison {
     for (const Operation operation : kOperations) {
       const Real expected = reference_.Apply(operation, a, b);
       const Real actual = ::Apply(operation, a, b);
-      if (actual != expected &&
-          !budget_.Report("[" + HexBytes(a) + "] " + Symbol(operation) + " [" + HexBytes(b) +
-                          "] gives [" + HexBytes(actual) + "], MPFR gives [" + HexBytes(expected) +
-                          "]")) {
-        return false;
-      }
+      if (actual == expected) continue;
+      std::string report = "[";
+      report += HexBytes(a) + "] " + Symbol(operation) + " [" + HexBytes(b) + "] gives [" +
+                HexBytes(actual) + "], MPFR gives [" + HexBytes(expected) + "]";
+      if (!budget_.Report(report)) return false;
     }
     return true;
   }

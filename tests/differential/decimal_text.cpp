@@ -29,7 +29,10 @@ std::string ExponentDigits(int magnitude, Choices& choose) {
   }
   char hex[8];
   std::snprintf(hex, sizeof hex, choose.Coin() ? "%X" : "%x", static_cast<unsigned>(magnitude));
-  return "$" + std::string(static_cast<std::size_t>(choose.Between(0, 1)), '0') + hex;
+  std::string digits = "$";
+  digits.append(static_cast<std::size_t>(choose.Between(0, 1)), '0');
+  digits += hex;
+  return digits;
 }
 
 std::string ExponentText(int exponent, Choices& choose) {

@@ -46,7 +46,10 @@ std::string ReferenceFixedText(Real x, int decimals) {
   const std::size_t point = digits.size() - static_cast<std::size_t>(decimals);
   std::string text = BitsOf(x).negative ? "-" : "";
   text += digits.substr(0, point);
-  if (decimals > 0) text += "." + digits.substr(point);
+  if (decimals > 0) {
+    text += '.';
+    text += digits.substr(point);
+  }
   return text;
 }
 

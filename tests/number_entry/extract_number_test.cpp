@@ -12,6 +12,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 // A value from its stored fields: the biased exponent and the 39-bit fraction.
 Real Fields(std::uint8_t exponent, std::uint64_t fraction) {
   return Real::FromFields(false, exponent, fraction);
@@ -88,19 +90,19 @@ TEST(ExtractNumber, ReadsTheWholeTextAsOneNumberOrGivesZero) {
       {"1e$A", Whole(10000000000)},
       {"1e$a", Whole(10000000000)},
       {"1e+$0A", Whole(10000000000)},
-      {"0." + Repeated('0', 24) + "1e$3F", kTenToThe38},
-      {"0." + Repeated('0', 25) + "1e$3F", kTenToThe37},
-      {"0." + Repeated('0', 25) + "1e$40", kZero},
-      {"0." + Repeated('0', 25) + "1e63", kTenToThe37},
-      {"0." + Repeated('0', 25) + "1e64", kZero},
-      {"1" + Repeated('0', 37) + "e-$3F", kTenToTheMinus26},
-      {"1" + Repeated('0', 37) + "e-$40", kZero},
-      {"1" + Repeated('0', 37) + "e-63", kTenToTheMinus26},
-      {"1" + Repeated('0', 37) + "e-64", kZero},
-      {"1e" + Repeated('0', 252) + "5", Whole(100000)},
-      {"1e" + Repeated('9', 253), kZero},
-      {"1e-" + Repeated('9', 252), kZero},
-      {"1e$" + Repeated('F', 252), kZero},
+      {"0."s + Repeated('0', 24) + "1e$3F", kTenToThe38},
+      {"0."s + Repeated('0', 25) + "1e$3F", kTenToThe37},
+      {"0."s + Repeated('0', 25) + "1e$40", kZero},
+      {"0."s + Repeated('0', 25) + "1e63", kTenToThe37},
+      {"0."s + Repeated('0', 25) + "1e64", kZero},
+      {"1"s + Repeated('0', 37) + "e-$3F", kTenToTheMinus26},
+      {"1"s + Repeated('0', 37) + "e-$40", kZero},
+      {"1"s + Repeated('0', 37) + "e-63", kTenToTheMinus26},
+      {"1"s + Repeated('0', 37) + "e-64", kZero},
+      {"1e"s + Repeated('0', 252) + "5", Whole(100000)},
+      {"1e"s + Repeated('9', 253), kZero},
+      {"1e-"s + Repeated('9', 252), kZero},
+      {"1e$"s + Repeated('F', 252), kZero},
       // The range of the type and the scale -74..+38.
       {"1e38", kTenToThe38},
       {"1e39", kZero},
@@ -110,13 +112,13 @@ TEST(ExtractNumber, ReadsTheWholeTextAsOneNumberOrGivesZero) {
       {"1.7014118346046e38", kZero},  // rounds to 2^127
       {"170141183460314489226776631181521715200", kLargest},
       {"170141183460314489226776631181521715201", kZero},
-      {"1." + Repeated('0', 38), Whole(1)},
-      {"1." + Repeated('0', 39), kZero},
+      {"1."s + Repeated('0', 38), Whole(1)},
+      {"1."s + Repeated('0', 39), kZero},
       {"3e-39", Fields(0x01, 0x02AB1E27FF)},
       {"2e-39", kZero},
-      {"0." + Repeated('0', 36) + "1" + Repeated('0', 37), kTenToTheMinus37},
-      {"0." + Repeated('0', 37) + "1" + Repeated('0', 37), kZero},
-      {"0." + Repeated('0', 252) + "1", kZero},
+      {"0."s + Repeated('0', 36) + "1" + Repeated('0', 37), kTenToTheMinus37},
+      {"0."s + Repeated('0', 37) + "1" + Repeated('0', 37), kZero},
+      {"0."s + Repeated('0', 252) + "1", kZero},
       // Lines of 255 digits; 300 nines are cut to 255 that are beyond the type.
       {Repeated('0', 254) + "7", Whole(7)},
       {Repeated('9', 255), kZero},
