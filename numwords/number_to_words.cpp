@@ -103,22 +103,41 @@ constexpr void AppendHundredsTensUnits(Text& text, std::int32_t n) {
   }
 }
 
-// After the words of a count of millions or thousands, 1 to 999, appends the form of the group
-// word that the count takes, with its blank after it. The form follows the count's last digit
-// and the last byte of its words: the words of a count ending in 1 end in "a" (jedna, which
-// becomes jeden) unless the count ends in 11, and those of a count ending in 2, 3 or 4 end in "t"
-// exactly when it ends in 12, 13 or 14 (dvanáct).
-constexpr void AppendGroupWord(Text& text, std::int32_t count, const GroupWords& words) {
+// The forms of a group word, GroupWords' one, few and many.
+enum class GroupForm : std::uint8_t { kOne, kFew, kMany };
+
+// The form of the group word after a count of millions or thousands, 1 to 999, whose words end in
+// `lastByte`. It follows the count's last digit and that byte: the words of a count ending in 1
+// end in "a" (jedna, which becomes jeden) unless the count ends in 11, and those of a count
+// ending in 2, 3 or 4 end in "t" exactly when it ends in 12, 13 or 14 (dvanáct).
+constexpr GroupForm FormOfGroupWord(std::int32_t count, std::uint8_t lastByte) {
   const std::int32_t lastDigit = count % 10;
-  std::string_view word = words.many;
-  if (lastDigit == 1 && text.Last() == 'a') {
-    text[text.Length() - 2] = 'e';
-    ReplaceLastByte(text, 'n');
-    word = words.one;
-  } else if (lastDigit >= 2 && lastDigit <= 4 && text.Last() != 't') {
-    word = words.few;
+  if (lastDigit == 1 && lastByte == 'a') return GroupForm::kOne;
+  if (lastDigit >= 2 && lastDigit <= 4 && lastByte != 't') return GroupForm::kFew;
+  return GroupForm::kMany;
+}
+
+// Before the form for one, the count's last word jedna becomes jeden: its last two bytes, "na",
+// give way to "en".
+constexpr std::size_t kJednaEndingLength = 2;
+constexpr std::string_view kJedenEnding = "en";
+
+// After the words of a count of millions or thousands, 1 to 999, appends the group word in the
+// form the count takes, with its blank after it.
+constexpr void AppendGroupWord(Text& text, std::int32_t count, const GroupWords& words) {
+  switch (FormOfGroupWord(count, text.Last())) {
+    case GroupForm::kOne:
+      text.Truncate(text.Length() - kJednaEndingLength);
+      text.Append(kJedenEnding);
+      text.Append(words.one);
+      break;
+    case GroupForm::kFew:
+      text.Append(words.few);
+      break;
+    case GroupForm::kMany:
+      text.Append(words.many);
+      break;
   }
-  text.Append(word);
 }
 
 // Appends a count of millions or thousands, 1 to 999, and the group word in its form.
@@ -147,23 +166,23 @@ constexpr Text SpellWordByWord(bool negative, std::int32_t whole, bool hundredsS
 }
 
 // Without the hundreds style a number is three groups of digits, and each group's words depend
-// only on its own digits and its place. So the words of every group in every place are built
-// while compiling, by the word-by-word code above, and a number at run time costs three table
-// look-ups and three copies.
-//
-// A piece is the words of a group, 0 to 999: as the last group alone, with no blank at either
-// end; as thousands or millions followed by the group word in the form the count takes, and the
-// blank after it. The pieces of a group of zeros are empty, so that it adds nothing. The longest
-// piece, such as jedno sto sedmdesát čtyři milióny, has 35 bytes.
-//
-// A piece is always copied whole, a fixed size that compiles to a few wide moves; the bytes past
-// its words are overwritten by the next piece or lie past the end of the text. 48 bytes hold the
-// longest words and the length, and are three moves of 16 bytes.
-constexpr std::size_t kPieceSize = 48;
+// only on its own digits and its place. So the words of every group, 0 to 999, are built while
+// compiling, by the word-by-word code above: as a last group, and as a count of millions or
+// thousands, which differs only before the form for one (jedna becomes jeden) and which records
+// the form of the group word it takes. At run time a group costs a look-up and a copy of a fixed
+// size, which compiles to a few wide moves, and a count one more for its group word. The bytes a
+// copy brings past the words are overwritten by the next copy or lie past the end of the text.
+// The tables are kept small, so that a run maps few of their pages.
+
+// The words of a group, with no blank at either end; the longest, such as jedno sto sedmdesát
+// čtyři, have 25 bytes. Words longer than the bytes of a piece make the copy into it run past
+// them, which stops the compilation of the tables.
+constexpr std::size_t kPieceSize = 32;
 
 struct Piece {
-  std::array<std::uint8_t, kPieceSize - 1> bytes;
+  std::array<std::uint8_t, kPieceSize - 2> bytes;
   std::uint8_t length;
+  GroupForm form;  // of the group word after a count
 };
 static_assert(sizeof(Piece) == kPieceSize, "the pieces of a table lie kPieceSize bytes apart");
 
@@ -171,62 +190,96 @@ static_assert(sizeof(Piece) == kPieceSize, "the pieces of a table lie kPieceSize
 constexpr std::size_t kGroupValues = 1000;
 using PieceTable = std::array<Piece, kGroupValues>;
 
-// Words longer than the piece's bytes make the copy run past them, which stops the compilation
-// of the tables.
-constexpr Piece MakePiece(const Text& words) {
+constexpr Piece MakePiece(const Text& words, GroupForm form) {
   Piece piece{};
   std::ranges::copy(words.Bytes(), piece.bytes.begin());
   piece.length = static_cast<std::uint8_t>(words.Length());
+  piece.form = form;
   return piece;
 }
 
 // One text serves for all the words of a table, emptied for each: every new text would cost the
 // compiler a pass over its 255 bytes, and compilers limit the steps of one constant evaluation.
-constexpr PieceTable BuildLastGroupPieces() {
+constexpr PieceTable BuildGroupPieces() {
   PieceTable table{};
   Text words;
   for (std::size_t n = 1; n < table.size(); ++n) {
     words.Clear();
     AppendHundredsTensUnits(words, static_cast<std::int32_t>(n));
     TrimTrailingBlanks(words);
-    table[n] = MakePiece(words);
+    table[n] = MakePiece(words, GroupForm::kMany);
   }
   return table;
 }
 
-// A count's words are those of the same number as a last group.
-constexpr PieceTable BuildCountPieces(const PieceTable& lastGroupPieces,
-                                      const GroupWords& groupWords) {
+// A count's words are those of the same number as a last group, up to the ending of jedna,
+// which gives way to the group word's form for one.
+constexpr PieceTable BuildCountPieces(const PieceTable& groupPieces) {
   PieceTable table{};
   Text words;
   for (std::size_t n = 1; n < table.size(); ++n) {
-    const Piece& count = lastGroupPieces[n];
+    const Piece& group = groupPieces[n];
     words.Clear();
-    words.Append(std::span<const std::uint8_t>(count.bytes.data(), count.length));
-    AppendGroupWord(words, static_cast<std::int32_t>(n), groupWords);
-    table[n] = MakePiece(words);
+    words.Append(std::span<const std::uint8_t>(group.bytes.data(), group.length));
+    const GroupForm form = FormOfGroupWord(static_cast<std::int32_t>(n), words.Last());
+    if (form == GroupForm::kOne) words.Truncate(words.Length() - kJednaEndingLength);
+    table[n] = MakePiece(words, form);
   }
   return table;
 }
 
-constexpr PieceTable kLastGroupPieces = BuildLastGroupPieces();
-constexpr PieceTable kThousandsPieces = BuildCountPieces(kLastGroupPieces, kThousandWords);
-constexpr PieceTable kMillionsPieces = BuildCountPieces(kLastGroupPieces, kMillionWords);
+constexpr PieceTable kGroupPieces = BuildGroupPieces();
+constexpr PieceTable kCountPieces = BuildCountPieces(kGroupPieces);
+
+// A form of a group word as it follows a count's words, with the blank after it.
+struct GroupWordPiece {
+  std::array<std::uint8_t, 16> bytes;  // one wide move
+  std::uint8_t length;
+};
+
+constexpr GroupWordPiece MakeGroupWordPiece(std::string_view before, std::string_view word) {
+  GroupWordPiece piece{};
+  Text text(before);
+  text.Append(word);
+  std::ranges::copy(text.Bytes(), piece.bytes.begin());
+  piece.length = static_cast<std::uint8_t>(text.Length());
+  return piece;
+}
+
+// Indexed by GroupForm.
+using GroupWordPieces = std::array<GroupWordPiece, 3>;
+
+constexpr GroupWordPieces MakeGroupWordPieces(const GroupWords& words) {
+  return {MakeGroupWordPiece(kJedenEnding, words.one), MakeGroupWordPiece("", words.few),
+          MakeGroupWordPiece("", words.many)};
+}
+
+constexpr GroupWordPieces kMillionWordPieces = MakeGroupWordPieces(kMillionWords);
+constexpr GroupWordPieces kThousandWordPieces = MakeGroupWordPieces(kThousandWords);
+
+void PlaceCount(Text& text, std::size_t count, const GroupWordPieces& groupWords) {
+  const Piece& words = kCountPieces[count];
+  text.AppendFromBlock(words.bytes, words.length);
+  const GroupWordPiece& word = groupWords[static_cast<std::size_t>(words.form)];
+  text.AppendFromBlock(word.bytes, word.length);
+}
 
 // The same words as SpellWordByWord without the hundreds style, put together from the pieces.
 Text SpellFromPieces(bool negative, std::int32_t whole) {
   Text text;
   if (negative) text.Append(kMinus);
-  const auto place = [&text](const Piece& piece) {
-    text.AppendFromBlock(piece.bytes, piece.length);
-  };
   const auto n = static_cast<std::size_t>(whole);
+  const std::size_t millions = n / kGroupValues / kGroupValues;
+  const std::size_t thousands = n / kGroupValues % kGroupValues;
   const std::size_t lastGroup = n % kGroupValues;
-  place(kMillionsPieces[n / kGroupValues / kGroupValues]);
-  place(kThousandsPieces[n / kGroupValues % kGroupValues]);
-  place(kLastGroupPieces[lastGroup]);
-  // Without a last group the words end in the blank after the group word.
-  if (lastGroup == 0) text.Truncate(text.Length() - 1);
+  if (millions != 0) PlaceCount(text, millions, kMillionWordPieces);
+  if (thousands != 0) PlaceCount(text, thousands, kThousandWordPieces);
+  if (lastGroup != 0) {
+    const Piece& words = kGroupPieces[lastGroup];
+    text.AppendFromBlock(words.bytes, words.length);
+  } else {
+    text.Truncate(text.Length() - 1);  // the blank after the group word
+  }
   return text;
 }
 

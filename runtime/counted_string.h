@@ -83,9 +83,10 @@ class CountedString {
   constexpr void AppendFromBlock(const std::array<std::uint8_t, BlockSize>& block,
                                  std::size_t count) {
     assert(count <= BlockSize);
-    if (BlockSize <= Max - length_) {
-      std::copy_n(block.begin(), BlockSize, bytes_.begin() + length_);
-      length_ += count;
+    const std::size_t at = length_;  // read before the copy, which the compiler cannot see past
+    if (BlockSize <= Max - at) {
+      std::copy_n(block.begin(), BlockSize, bytes_.begin() + at);
+      length_ = at + count;
     } else {
       Append(std::span<const std::uint8_t>(block.data(), count));
     }

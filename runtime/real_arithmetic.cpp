@@ -78,19 +78,6 @@ Real Trunc(Real x) {
   return Real::FromFields(x.IsNegative(), x.Exponent(), x.Fraction() & ~fractionMask);
 }
 
-WideInt WholePart(Real x) {
-  const Real::Parts parts = x.Decompose();
-  WideUnsigned magnitude = 0;
-  if (parts.exponent >= 0) {
-    magnitude = WideUnsigned{parts.significand} << parts.exponent;
-  } else if (parts.exponent > -Real::kSignificandBits) {
-    magnitude = parts.significand >> -parts.exponent;
-  }
-  // Below 2^127, so the magnitude and its negative are both WideInt values.
-  const auto whole = static_cast<WideInt>(magnitude);
-  return parts.negative ? -whole : whole;
-}
-
 Real RealFromInteger(WideInt n) {
   const bool negative = n < 0;
   // Negated as unsigned, so that -2^127 has a magnitude too.
