@@ -4,13 +4,12 @@
 #include <cassert>
 #include <compare>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <ostream>
 #include <string>
 
 #include "runtime/real.h"
 #include "runtime/wide_integer.h"
+#include "tests/runtime/real_test_values.h"
 
 // A deliberately simple, slow model of exact decimal numbers for checking the converters: a
 // non-negative number held as its decimal digits (a string, the most significant first) times a
@@ -115,18 +114,3 @@ inline Real RealFromParts(bool negative, WideUnsigned magnitude, int exponent) {
                           static_cast<std::uint64_t>(magnitude));
 }
 
-// The stored bytes in hex, for failure messages.
-inline std::string HexBytes(Real x) {
-  std::string text;
-  for (std::uint8_t byte : x.ToBytes()) {
-    char hex[4];
-    std::snprintf(hex, sizeof hex, "%02X ", byte);
-    text += hex;
-  }
-  text.pop_back();
-  return text;
-}
-
-inline void PrintTo(const Real& x, std::ostream* out) {
-  *out << "Real{" << HexBytes(x) << "}";
-}
