@@ -2,10 +2,10 @@
 
 #include <string_view>
 
+#include "base/counted_string.h"
 #include "bench/discarding_services.h"
 #include "cashsplit/report.h"
 #include "runtime/console.h"
-#include "runtime/counted_string.h"
 
 namespace {
 

@@ -15,7 +15,7 @@ void StartDiscardingConsole() {
   static DiscardingServices services;
   static bool started = false;
   if (started) return;
-  dos::InstallServices(services);
+  platform::InstallServices(services);
   StartConsole();
   StartConsoleAlphabet();
   started = true;

@@ -5,12 +5,12 @@
 #include <span>
 #include <string_view>
 
-#include "dos/dos_services.h"
+#include "platform/services.h"
 
 // Services for running a program's report in-process: no arguments, no environment, no code page,
 // an empty standard input, and a standard output (a file, not a device) that takes every byte
 // and keeps none.
-class DiscardingServices final : public dos::Services {
+class DiscardingServices final : public platform::Services {
  public:
   std::size_t ArgumentCount() const override { return 0; }
   std::string_view Argument(std::size_t) const override { return {}; }
@@ -18,11 +18,11 @@ class DiscardingServices final : public dos::Services {
   std::size_t EnvironmentEntryCount() const override { return 0; }
   std::string_view EnvironmentEntry(std::size_t) const override { return {}; }
   bool IsCharacterDevice(int) const override { return false; }
-  dos::Transfer Read(int, std::span<std::uint8_t>) override { return {}; }
-  dos::Transfer Write(int, std::span<const std::uint8_t> bytes) override {
+  platform::Transfer Read(int, std::span<std::uint8_t>) override { return {}; }
+  platform::Transfer Write(int, std::span<const std::uint8_t> bytes) override {
     return {bytes.size(), 0};
   }
-  dos::ClockTime TimeOfDay() const override { return {}; }
+  platform::ClockTime TimeOfDay() const override { return {}; }
   void DirectConsoleOutput(std::uint8_t) override {}
   [[noreturn]] void Terminate(std::uint8_t exitCode) override;
 };

@@ -4,7 +4,7 @@
 
 #include "bench/decimal_text.h"
 #include "cashsplit/fields.h"
-#include "runtime/real_decimal.h"
+#include "real/real_decimal.h"
 
 namespace {
 

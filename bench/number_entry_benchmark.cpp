@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/counted_string.h"
 #include "number_entry/number_entry.h"
-#include "runtime/counted_string.h"
 
 namespace {
 

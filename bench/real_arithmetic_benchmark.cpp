@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <random>
 
-#include "runtime/real.h"
-#include "runtime/real_arithmetic.h"
+#include "real/real.h"
+#include "real/real_arithmetic.h"
 
 namespace {
 

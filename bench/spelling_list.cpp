@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "runtime/real_arithmetic.h"
+#include "real/real_arithmetic.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "runtime/real.h"
+#include "real/real.h"
 
 // The list both spellers are timed on: n_i = (i * 7919 + 13) mod 10^9 for i below 10^6, which
 // reaches every group of digits and every word form below 10^9.

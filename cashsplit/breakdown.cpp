@@ -1,6 +1,6 @@
 #include "cashsplit/breakdown.h"
 
-#include "runtime/real_arithmetic.h"
+#include "real/real_arithmetic.h"
 
 Real Amount;
 PieceCountTable PieceCounts;

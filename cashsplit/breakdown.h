@@ -3,8 +3,8 @@
 #include <array>
 
 #include "cashsplit/denominations.h"
-#include "runtime/real.h"
-#include "runtime/wide_integer.h"
+#include "real/real.h"
+#include "real/wide_integer.h"
 
 // What is still to be broken down: the extracted amount plus AmountBias at the start, less one
 // denomination for every piece counted.

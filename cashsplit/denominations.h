@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "runtime/real.h"
-#include "runtime/real_decimal.h"
-#include "runtime/wide_integer.h"
+#include "real/real.h"
+#include "real/real_decimal.h"
+#include "real/wide_integer.h"
 
 // The real type's nearest value to mantissa * 10^scale, worked out by the compiler.
 consteval Real NearestReal(WideUnsigned mantissa, int scale) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "runtime/real_decimal.h"
+#include "real/real_decimal.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "runtime/counted_string.h"
-#include "runtime/real.h"
-#include "runtime/wide_integer.h"
+#include "base/counted_string.h"
+#include "real/real.h"
+#include "real/wide_integer.h"
 
 // The number fields of the report: right-aligned in `width` characters, with blanks in front, and
 // never cut when the text is longer than the width.

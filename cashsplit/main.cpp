@@ -1,10 +1,10 @@
 #include <string_view>
 
+#include "base/counted_string.h"
 #include "cashsplit/report.h"
 #include "cashsplit/usage.h"
 #include "number_entry/number_entry.h"
 #include "runtime/console.h"
-#include "runtime/counted_string.h"
 #include "startup/program_start.h"
 
 namespace {

@@ -1,15 +1,16 @@
 #include "cashsplit/report.h"
 
+#include <cstdint>
 #include <string_view>
 
+#include "base/counted_string.h"
 #include "cashsplit/breakdown.h"
 #include "cashsplit/denominations.h"
 #include "cashsplit/fields.h"
 #include "console_alphabet/console_alphabet.h"
 #include "number_entry/number_entry.h"
+#include "real/real_arithmetic.h"
 #include "runtime/console.h"
-#include "runtime/counted_string.h"
-#include "runtime/real_arithmetic.h"
 #include "runtime/report_place.h"
 
 namespace {
@@ -28,6 +29,9 @@ constexpr std::string_view kColumnHeadings = "Hodnota  Ks  K\x87";
 constexpr std::string_view kDashLine = "----------------------";
 constexpr std::string_view kRemainderHeading = "Zbytek: ";
 constexpr std::string_view kBlank = " ";
+
+// This module's segment in the run-time error report.
+constexpr std::uint16_t kCashsplitSegment = 0x0004;
 
 // The places where the report tests the output, one per line it writes.
 constexpr ReportPlace kEmptyLinePlace{kCashsplitSegment, 0x0001};

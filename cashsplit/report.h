@@ -1,6 +1,6 @@
 #pragma once
 
-#include "runtime/counted_string.h"
+#include "base/counted_string.h"
 
 // Everything cashsplit writes once it has its input line: an empty line, the echoed amount, the
 // headings, one row per denomination used, and the remainder when at least 0.01 Kč is left. The

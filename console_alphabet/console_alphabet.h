@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "base/counted_string.h"
 #include "console_alphabet/tables.h"
-#include "runtime/counted_string.h"
 
 // The console alphabet: chosen once at start-up from the active code page and the environment
 // variable Alphabet, it turns Kamenický texts into what the console displays.

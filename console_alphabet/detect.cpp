@@ -2,8 +2,8 @@
 #include <cstdint>
 
 #include "console_alphabet/console_alphabet.h"
-#include "dos/dos_services.h"
-#include "dos/environment.h"
+#include "platform/environment.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -31,9 +31,9 @@ std::uint8_t CodePageLetterOf(std::uint16_t codePage) {
 }  // namespace
 
 std::uint8_t DetectAlphabetLetter() {
-  std::uint8_t letter = CodePageLetterOf(dos::CurrentServices().ActiveCodePage());
+  std::uint8_t letter = CodePageLetterOf(platform::CurrentServices().ActiveCodePage());
   // The variable overrides the code page whatever its first byte is, even one naming no alphabet.
-  const auto value = dos::EnvironmentValue("Alphabet");
+  const auto value = platform::EnvironmentValue("Alphabet");
   if (!value.Empty()) letter = UpperCaseChar(value[0]);
   return letter;
 }

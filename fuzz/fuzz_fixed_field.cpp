@@ -18,7 +18,7 @@
 #include "fuzz/property_check.h"
 #include "fuzz/reference_fixed_text.h"
 #include "number_entry/number_entry.h"
-#include "runtime/real_decimal.h"
+#include "real/real_decimal.h"
 
 namespace {
 

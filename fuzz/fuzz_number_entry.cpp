@@ -59,7 +59,7 @@ Script ScriptOf(std::string_view bytes) {
 }
 
 // The error code a failing read reports; any value that fits the exit code's 8 bits.
-constexpr dos::ErrorCode kReadError = 30;
+constexpr platform::ErrorCode kReadError = 30;
 
 std::string Text(const CountedString<255>& text) {
   return std::string(text.Bytes().begin(), text.Bytes().end());
@@ -77,7 +77,7 @@ bool IsUpperHexDigit(char c) {
 
 // "Runtime error NNN at SSSS:OOOO." and CR LF, NNN the error in three decimal digits and the place
 // in upper-case hexadecimal.
-bool IsRunErrorReport(std::string_view report, dos::ErrorCode error) {
+bool IsRunErrorReport(std::string_view report, platform::ErrorCode error) {
   char number[8];  // room for any 16-bit error, though reports only ever show three digits
   std::snprintf(number, sizeof number, "%03u", static_cast<unsigned>(error));
   const std::string start = std::string("Runtime error ") + number + " at ";

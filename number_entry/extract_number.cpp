@@ -2,9 +2,9 @@
 #include <optional>
 
 #include "number_entry/number_entry.h"
-#include "runtime/real.h"
-#include "runtime/real_decimal.h"
-#include "runtime/wide_integer.h"
+#include "real/real.h"
+#include "real/real_decimal.h"
+#include "real/wide_integer.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 #include <cstddef>
+#include <cstdint>
 
 #include "console_alphabet/console_alphabet.h"
-#include "dos/dos_services.h"
 #include "number_entry/number_entry.h"
+#include "platform/services.h"
 #include "runtime/console.h"
 #include "runtime/report_place.h"
 
@@ -10,13 +11,16 @@ CountedString<255> InputLine;
 
 namespace {
 
+// This module's segment in the run-time error report.
+constexpr std::uint16_t kNumberEntrySegment = 0x0002;
+
 constexpr ReportPlace kPromptWritten{kNumberEntrySegment, 0x0001};
 constexpr ReportPlace kLineRead{kNumberEntrySegment, 0x0002};
 
 // Every argument followed by one blank, each append cut to what still fits; then the line is
 // shortened by one byte. That byte is the blank after the last argument unless the line was full
 // before the blank fitted, in which case it is the last byte of the cut argument.
-void JoinArguments(const dos::Services& services, std::size_t count) {
+void JoinArguments(const platform::Services& services, std::size_t count) {
   const CountedString<1> joiningBlank(" ");
   for (std::size_t i = 1; i <= count; ++i) {
     InputLine.Append(services.Argument(i));
@@ -43,7 +47,7 @@ void PromptForLine(const CountedString<255>& prompt) {
 
 void GetInputLine(const CountedString<255>& prompt) {
   InputLine.Clear();
-  const dos::Services& services = dos::CurrentServices();
+  const platform::Services& services = platform::CurrentServices();
   const std::size_t count = services.ArgumentCount();
   if (count > 0) {
     JoinArguments(services, count);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runtime/counted_string.h"
-#include "runtime/real.h"
+#include "base/counted_string.h"
+#include "real/real.h"
 
 // The input line of the program: filled once by GetInputLine, read once by ExtractNumber.
 extern CountedString<255> InputLine;

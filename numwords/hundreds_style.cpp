@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
-#include "runtime/wide_integer.h"
+#include "real/wide_integer.h"
 
 namespace {
 
 // The seed: hundredths of a second since midnight, so every clock reading of a day differs.
-std::uint64_t SeedFrom(dos::ClockTime time) {
+std::uint64_t SeedFrom(platform::ClockTime time) {
   return ((std::uint64_t{time.hour} * 60 + time.minute) * 60 + time.second) * 100 + time.hundredths;
 }
 
@@ -22,7 +22,7 @@ std::uint64_t SplitMix64(std::uint64_t state) {
 
 }  // namespace
 
-int DrawZeroToSix(dos::ClockTime time) {
+int DrawZeroToSix(platform::ClockTime time) {
   constexpr unsigned kOutcomes = 7;
   // random * 7 / 2^64, rounded down: each outcome takes a seventh of the 2^64 outputs, give or
   // take one.
@@ -30,6 +30,6 @@ int DrawZeroToSix(dos::ClockTime time) {
   return static_cast<int>(scaled >> 64);
 }
 
-bool DrawHundredsStyle(dos::ClockTime time) {
+bool DrawHundredsStyle(platform::ClockTime time) {
   return DrawZeroToSix(time) == 0;
 }

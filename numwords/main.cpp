@@ -1,12 +1,12 @@
-#include "dos/dos_services.h"
+#include "base/counted_string.h"
 #include "number_entry/number_entry.h"
 #include "numwords/hundreds_style.h"
 #include "numwords/number_to_words.h"
 #include "numwords/report.h"
 #include "numwords/usage.h"
+#include "platform/services.h"
+#include "real/real.h"
 #include "runtime/console.h"
-#include "runtime/counted_string.h"
-#include "runtime/real.h"
 #include "startup/program_start.h"
 
 namespace {
@@ -17,7 +17,7 @@ constexpr CountedString<255> kPrompt("\x80\xA1slo: ");  // Číslo:
 
 int main(int argc, char** argv) {
   StartProgram(argc, argv, {"numwords", kNumwordsUsage});
-  HundredsStyle = DrawHundredsStyle(dos::CurrentServices().TimeOfDay());
+  HundredsStyle = DrawHundredsStyle(platform::CurrentServices().TimeOfDay());
   GetInputLine(kPrompt);
   const Real value = ExtractNumber(InputLine);
   WriteNumberInWords(value);

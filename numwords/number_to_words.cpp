@@ -7,8 +7,8 @@
 #include <span>
 #include <string_view>
 
-#include "runtime/real_arithmetic.h"
-#include "runtime/real_decimal.h"
+#include "real/real_arithmetic.h"
+#include "real/real_decimal.h"
 
 bool HundredsStyle = false;
 

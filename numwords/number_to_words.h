@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "runtime/counted_string.h"
-#include "runtime/real.h"
+#include "base/counted_string.h"
+#include "real/real.h"
 
 // A word of the number tables, a Kamenický text; the longest, devatenáct, has 10 bytes.
 using NumberWord = CountedString<10>;

@@ -1,14 +1,19 @@
 #include "numwords/report.h"
 
+#include <cstdint>
+
+#include "base/counted_string.h"
 #include "console_alphabet/console_alphabet.h"
 #include "numwords/number_to_words.h"
 #include "runtime/console.h"
-#include "runtime/counted_string.h"
 #include "runtime/report_place.h"
 
 namespace {
 
 constexpr CountedString<7> kResultLabel("Slovy: ");
+
+// This module's segment in the run-time error report.
+constexpr std::uint16_t kNumwordsSegment = 0x0003;
 
 constexpr ReportPlace kResultLinePlace = {kNumwordsSegment, 0x0001};
 

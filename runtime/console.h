@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "runtime/counted_string.h"
+#include "base/counted_string.h"
 #include "runtime/report_place.h"
 
 // The console streams: standard output through a 128-byte buffer, standard input through a

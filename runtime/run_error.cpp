@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <string_view>
 
-#include "dos/dos_services.h"
+#include "platform/services.h"
 #include "runtime/console.h"
 
 namespace {
 
 void WriteToConsole(std::string_view text) {
-  for (char c : text) dos::CurrentServices().DirectConsoleOutput(static_cast<std::uint8_t>(c));
+  for (char c : text) platform::CurrentServices().DirectConsoleOutput(static_cast<std::uint8_t>(c));
 }
 
 // The number in decimal with at least `width` digits, leading zeros in front.
@@ -46,5 +46,5 @@ void RunError(std::uint16_t errorNumber, ReportPlace place) {
   WriteToConsole(":");
   WriteHexWord(place.offset);
   WriteToConsole(".\r\n");
-  dos::TerminateProgram(static_cast<std::uint8_t>(errorNumber & 0xFF));
+  platform::TerminateProgram(static_cast<std::uint8_t>(errorNumber & 0xFF));
 }

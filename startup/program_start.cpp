@@ -5,15 +5,18 @@
 #include <string_view>
 
 #include "console_alphabet/console_alphabet.h"
-#include "dos/dos_services.h"
-#include "dos/linux_services.h"
+#include "console_alphabet/terminal_characters.h"
+#include "platform/linux/linux_services.h"
+#include "platform/services.h"
 #include "runtime/console.h"
 #include "runtime/report_place.h"
-#include "startup/terminal_characters.h"
 
 namespace {
 
 constexpr std::string_view kVersion = PROGRAM_VERSION;
+
+// This module's segment in the run-time error report.
+constexpr std::uint16_t kStartupSegment = 0x0005;
 
 constexpr ReportPlace kUsagePlace{kStartupSegment, 0x0001};
 constexpr ReportPlace kVersionPlace{kStartupSegment, 0x0002};
@@ -25,7 +28,7 @@ void WriteAscii(std::string_view text) {
 // Answers --help or --version, the one and only argument, and ends the program. Anything else
 // returns: it is the program's input.
 void AnswerOption(const ProgramAbout& about) {
-  const dos::Services& services = dos::CurrentServices();
+  const platform::Services& services = platform::CurrentServices();
   if (services.ArgumentCount() != 1) return;
   const std::string_view argument = services.Argument(1);
   if (argument == "--help") {
@@ -46,8 +49,8 @@ void AnswerOption(const ProgramAbout& about) {
 }  // namespace
 
 void StartProgram(int argc, char** argv, const ProgramAbout& about) {
-  static dos::LinuxServices services(argc, argv);
-  dos::InstallServices(services);
+  static platform::LinuxServices services(argc, argv);
+  platform::InstallServices(services);
   StartConsole();
   StartConsoleAlphabet();
   // Only a terminal that shows UTF-8 needs the characters of the alphabet.

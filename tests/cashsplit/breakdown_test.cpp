@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "cashsplit/denominations.h"
-#include "runtime/real.h"
-#include "runtime/real_arithmetic.h"
-#include "runtime/real_decimal.h"
-#include "runtime/wide_integer.h"
+#include "real/real.h"
+#include "real/real_arithmetic.h"
+#include "real/real_decimal.h"
+#include "real/wide_integer.h"
 
 namespace {
 

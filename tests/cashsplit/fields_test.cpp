@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "runtime/real.h"
-#include "runtime/real_decimal.h"
-#include "runtime/wide_integer.h"
+#include "real/real.h"
+#include "real/real_decimal.h"
+#include "real/wide_integer.h"
 
 namespace {
 

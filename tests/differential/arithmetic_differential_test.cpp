@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "runtime/real.h"
-#include "runtime/real_arithmetic.h"
+#include "real/real.h"
+#include "real/real_arithmetic.h"
 #include "tests/differential/mismatch_budget.h"
 #include "tests/differential/mpfr_real.h"
 #include "tests/differential/operand_patterns.h"

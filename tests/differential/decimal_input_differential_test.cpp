@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/counted_string.h"
 #include "number_entry/number_entry.h"
-#include "runtime/counted_string.h"
-#include "runtime/real.h"
+#include "real/real.h"
 #include "tests/differential/decimal_text.h"
 #include "tests/differential/exact_value.h"
 #include "tests/differential/mismatch_budget.h"

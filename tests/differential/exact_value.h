@@ -2,7 +2,7 @@
 
 #include <gmpxx.h>
 
-#include "runtime/real.h"
+#include "real/real.h"
 
 // Exact rational arithmetic on values of the real type, the ground truth of the decimal tests.
 

@@ -10,8 +10,8 @@
 #include <random>
 #include <string>
 
-#include "runtime/real.h"
-#include "runtime/real_decimal.h"
+#include "real/real.h"
+#include "real/real_decimal.h"
 #include "tests/differential/exact_value.h"
 #include "tests/differential/mismatch_budget.h"
 #include "tests/differential/mpfr_real.h"

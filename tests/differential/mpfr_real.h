@@ -3,7 +3,7 @@
 #include <gmpxx.h>
 #include <mpfr.h>
 
-#include "runtime/real.h"
+#include "real/real.h"
 
 // An MPFR number at the real type's precision of 40 bits. Making one widens MPFR's exponent
 // range far beyond the type's, so that MPFR rounds as if the exponent were unbounded;

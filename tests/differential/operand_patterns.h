@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "runtime/real.h"
+#include "real/real.h"
 
 // Fractions (the 39 bits below the hidden one) that stress rounding and alignment: none set,
 // single bits at both ends and in the middle, runs of ones from either end, all ones, all ones

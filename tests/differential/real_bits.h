@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "runtime/real.h"
+#include "real/real.h"
 
 // The six stored bytes of the real type as the differential tests see them, packed and unpacked
 // here byte by byte so that the references never lean on the codec under test. Byte 0 is the

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/counted_string.h"
 #include "number_entry/number_entry.h"
-#include "runtime/counted_string.h"
-#include "runtime/real.h"
+#include "real/real.h"
 
 namespace {
 

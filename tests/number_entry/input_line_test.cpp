@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "base/counted_string.h"
 #include "console_alphabet/console_alphabet.h"
 #include "number_entry/number_entry.h"
 #include "runtime/console.h"
-#include "runtime/counted_string.h"
 #include "tests/support/fake_services.h"
 
 namespace {
@@ -156,7 +156,7 @@ TEST(GetInputLine, WritesThePromptInTheSelectedAlphabet) {
 struct FailureCase {
   const char* what;
   std::string input;
-  dos::ErrorCode inputError;
+  platform::ErrorCode inputError;
   std::optional<WriteFailure> writeFailure;
   std::string written;
   std::string report;

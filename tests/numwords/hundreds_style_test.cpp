@@ -15,7 +15,7 @@ void ForEachTimeOfDay(Visit visit) {
     for (std::uint8_t minute = 0; minute < 60; ++minute) {
       for (std::uint8_t second = 0; second < 60; ++second) {
         for (std::uint8_t hundredths = 0; hundredths < 100; ++hundredths) {
-          visit(dos::ClockTime{hour, minute, second, hundredths});
+          visit(platform::ClockTime{hour, minute, second, hundredths});
         }
       }
     }
@@ -34,7 +34,7 @@ TEST(DrawZeroToSixTest, OutcomesAreEquallyLikelyOverTheDay) {
   int flagsSet = 0;
   int repeats = 0;
   int previous = -1;
-  ForEachTimeOfDay([&](dos::ClockTime time) {
+  ForEachTimeOfDay([&](platform::ClockTime time) {
     const int draw = DrawZeroToSix(time);
     ASSERT_GE(draw, 0);
     ASSERT_LT(draw, kOutcomes);
@@ -57,13 +57,13 @@ TEST(DrawZeroToSixTest, OutcomesAreEquallyLikelyOverTheDay) {
 // The draw is a function of the clock reading alone: drawing the same times again, in the
 // opposite order and after other draws, gives the same outcomes.
 TEST(DrawZeroToSixTest, DependsOnlyOnTheTimeOfDay) {
-  std::vector<dos::ClockTime> times;
+  std::vector<platform::ClockTime> times;
   for (std::uint8_t i = 0; i < 200; ++i) {
     times.push_back({static_cast<std::uint8_t>(i % 24), static_cast<std::uint8_t>(i % 60),
                      static_cast<std::uint8_t>((i * 7) % 60), static_cast<std::uint8_t>(i % 100)});
   }
   std::vector<int> first;
-  for (const dos::ClockTime& time : times) first.push_back(DrawZeroToSix(time));
+  for (const platform::ClockTime& time : times) first.push_back(DrawZeroToSix(time));
   for (std::size_t i = times.size(); i-- > 0;) {
     SCOPED_TRACE(i);
     EXPECT_EQ(DrawZeroToSix(times[i]), first[i]);

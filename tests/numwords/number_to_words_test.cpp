@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/real_arithmetic.h"
+#include "real/real_arithmetic.h"
 #include "tests/numwords/czech_test_text.h"
 
 namespace {

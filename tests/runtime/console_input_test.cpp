@@ -68,7 +68,7 @@ TEST(ConsoleInput, ReadsLinesAndSkipsTheirEnds) {
       EXPECT_FALSE(lineEnded);
       EXPECT_EQ(ReadOneLine(&lineEnded), "");
       EXPECT_FALSE(lineEnded);
-      EXPECT_EQ(TerminationOf([] { CheckInput({kNumberEntrySegment, 1}); }), std::nullopt);
+      EXPECT_EQ(TerminationOf([] { CheckInput({0x0002, 1}); }), std::nullopt);
     }
   }
 }
@@ -125,7 +125,7 @@ TEST(ConsoleInput, TellsWhetherALineEndClosedTheLine) {
 struct ReadErrorCase {
   const char* what;
   std::string input;
-  dos::ErrorCode error;
+  platform::ErrorCode error;
   std::vector<std::string> goodLines;  // read and checked before the failing read
   std::string lineAtFailure;
   std::string report;
@@ -151,7 +151,7 @@ TEST(ConsoleInput, ReportsAFailedReadAtTheCheck) {
     InstalledFake installed(fake);
     for (const std::string& line : c.goodLines) {
       EXPECT_EQ(ReadOneLine(), line);
-      EXPECT_EQ(TerminationOf([] { CheckInput({kNumberEntrySegment, 5}); }), std::nullopt);
+      EXPECT_EQ(TerminationOf([] { CheckInput({0x0002, 5}); }), std::nullopt);
     }
     EXPECT_EQ(ReadOneLine(), c.lineAtFailure);
     const std::size_t reads = fake.readCalls;
@@ -159,7 +159,7 @@ TEST(ConsoleInput, ReportsAFailedReadAtTheCheck) {
     EXPECT_EQ(ReadOneLine(&lineEnded), "");
     EXPECT_FALSE(lineEnded);
     EXPECT_EQ(fake.readCalls, reads);
-    EXPECT_EQ(TerminationOf([] { CheckInput({kNumberEntrySegment, 5}); }), c.error);
+    EXPECT_EQ(TerminationOf([] { CheckInput({0x0002, 5}); }), c.error);
     EXPECT_EQ(fake.console, c.report);
   }
 }
@@ -186,7 +186,7 @@ TEST(ConsoleInput, StartConsoleForgetsTheInputOfTheRunBefore) {
   FakeServices fresh;
   fresh.input = "3\n";
   InstalledFake installed(fresh);
-  EXPECT_EQ(TerminationOf([] { CheckInput({kNumberEntrySegment, 1}); }), std::nullopt);
+  EXPECT_EQ(TerminationOf([] { CheckInput({0x0002, 1}); }), std::nullopt);
   bool lineEnded = false;
   EXPECT_EQ(ReadOneLine(&lineEnded), "3");
   EXPECT_TRUE(lineEnded);

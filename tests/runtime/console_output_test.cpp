@@ -154,7 +154,7 @@ TEST(ConsoleOutput, RemembersAFailureUntilTheCheck) {
     EXPECT_EQ(fake.writeCalls, callsAtFailure);
     EXPECT_EQ(fake.standardOutput, c.handedOver);
     EXPECT_EQ(fake.console, "");
-    EXPECT_EQ(TerminationOf([] { CheckOutput({kCashsplitSegment, 0x0003}); }), c.errorNumber);
+    EXPECT_EQ(TerminationOf([] { CheckOutput({0x0004, 0x0003}); }), c.errorNumber);
     EXPECT_EQ(fake.console, c.report);
   }
 }
@@ -163,7 +163,7 @@ TEST(ConsoleOutput, CheckPassesWhileNothingFailed) {
   FakeServices fake;
   InstalledFake installed(fake);
   Write("abc");
-  EXPECT_EQ(TerminationOf([] { CheckOutput({kNumwordsSegment, 1}); }), std::nullopt);
+  EXPECT_EQ(TerminationOf([] { CheckOutput({0x0003, 1}); }), std::nullopt);
   EXPECT_EQ(fake.console, "");
 }
 
@@ -226,7 +226,7 @@ TEST(ConsoleOutput, StartConsoleForgetsEverythingOfTheRunBefore) {
   }
   FakeServices fresh;
   InstalledFake installed(fresh);
-  EXPECT_EQ(TerminationOf([] { CheckOutput({kNumwordsSegment, 1}); }), std::nullopt);
+  EXPECT_EQ(TerminationOf([] { CheckOutput({0x0003, 1}); }), std::nullopt);
   Write("new");
   FlushOutput();
   EXPECT_EQ(fresh.standardOutput, "new");

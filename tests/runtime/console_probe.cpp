@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "dos/dos_services.h"
-#include "dos/linux_services.h"
+#include "platform/linux/linux_services.h"
+#include "platform/services.h"
 #include "runtime/console.h"
 
 namespace {
@@ -25,8 +25,8 @@ void WriteLine(std::span<const std::uint8_t> text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  dos::LinuxServices services(argc, argv);
-  dos::InstallServices(services);
+  platform::LinuxServices services(argc, argv);
+  platform::InstallServices(services);
   StartConsole();
   for (std::size_t i = 1; i <= services.ArgumentCount(); ++i) {
     const std::string_view argument = services.Argument(i);

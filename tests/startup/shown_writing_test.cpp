@@ -6,9 +6,9 @@
 #include <span>
 #include <string>
 
-#include "dos/dos_services.h"
-#include "dos/terminal_characters.h"
-#include "startup/terminal_characters.h"
+#include "console_alphabet/terminal_characters.h"
+#include "platform/linux/terminal_characters.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -20,14 +20,14 @@ std::span<const std::uint8_t> BytesOf(const std::string& text) {
 // `error` (0: takes nothing more, as a full medium).
 struct ScriptedTerminal {
   std::size_t room = 0;
-  dos::ErrorCode error = 0;
+  platform::ErrorCode error = 0;
   std::string received;
 
-  dos::Transfer operator()(std::span<const std::uint8_t> utf8) {
+  platform::Transfer operator()(std::span<const std::uint8_t> utf8) {
     const std::size_t taken = std::min(room, utf8.size());
     room -= taken;
     received.append(utf8.begin(), utf8.begin() + static_cast<std::ptrdiff_t>(taken));
-    return {taken, taken < utf8.size() ? error : dos::ErrorCode{0}};
+    return {taken, taken < utf8.size() ? error : platform::ErrorCode{0}};
   }
 };
 
@@ -39,7 +39,7 @@ TEST(ShownWriting, SendsTheCharactersAndCountsBytesOfTheText) {
     const char* label;
     std::string text;
     std::size_t room;
-    dos::ErrorCode error;
+    platform::ErrorCode error;
     std::size_t count;
     std::string received;
   };
@@ -56,11 +56,11 @@ TEST(ShownWriting, SendsTheCharactersAndCountsBytesOfTheText) {
       {"longer than one piece", many, 400, 0, 200, manyShown},
       {"stops in a later piece", many, 301, 0, 150, manyShown.substr(0, 301)},
   };
-  const dos::TerminalCharacters characters = TerminalCharactersOf(895);
+  const platform::TerminalCharacters characters = TerminalCharactersOf(895);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     ScriptedTerminal terminal{c.room, c.error, {}};
-    const dos::Transfer transfer = dos::WriteAsShown(
+    const platform::Transfer transfer = platform::WriteAsShown(
         BytesOf(c.text), characters, [&terminal](auto utf8) { return terminal(utf8); });
     EXPECT_EQ(transfer.count, c.count);
     EXPECT_EQ(transfer.error, c.count < c.text.size() ? c.error : 0);

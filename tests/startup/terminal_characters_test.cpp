@@ -1,4 +1,4 @@
-#include "startup/terminal_characters.h"
+#include "console_alphabet/terminal_characters.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "console_alphabet/tables.h"
-#include "dos/terminal_characters.h"
+#include "platform/linux/terminal_characters.h"
 
 namespace {
 
-std::string Shown(const dos::Utf8Character& character) {
+std::string Shown(const platform::Utf8Character& character) {
   return {character.bytes.begin(), character.bytes.begin() + character.length};
 }
 
@@ -65,7 +65,7 @@ constexpr std::uint16_t kAlphabetCodePages[] = {0, 437, 852, 895, 1250};
 TEST(TerminalCharacters, EveryByteShowsAsOneWellFormedCharacterAndAsciiAsItself) {
   for (const std::uint16_t codePage : kAlphabetCodePages) {
     SCOPED_TRACE(codePage);
-    const dos::TerminalCharacters characters = TerminalCharactersOf(codePage);
+    const platform::TerminalCharacters characters = TerminalCharactersOf(codePage);
     for (std::size_t byte = 0; byte < characters.size(); ++byte) {
       SCOPED_TRACE(byte);
       const std::string shown = Shown(characters[byte]);
@@ -107,9 +107,9 @@ constexpr std::string_view kKamenickyLetters = "ČüéďäĎŤčěĚĹÍľĺÄÁ
 TEST(TerminalCharacters, KamenickyLatin2AndWindowsCzShowTheSameLetters) {
   const std::vector<std::string> letters = Utf8Characters(kKamenickyLetters);
   ASSERT_EQ(letters.size(), 0xAC - 0x80);
-  const dos::TerminalCharacters kamenicky = TerminalCharactersOf(895);
-  const dos::TerminalCharacters latin2 = TerminalCharactersOf(852);
-  const dos::TerminalCharacters windowsCz = TerminalCharactersOf(1250);
+  const platform::TerminalCharacters kamenicky = TerminalCharactersOf(895);
+  const platform::TerminalCharacters latin2 = TerminalCharactersOf(852);
+  const platform::TerminalCharacters windowsCz = TerminalCharactersOf(1250);
   for (std::size_t i = 0; i < letters.size(); ++i) {
     const std::size_t byte = 0x80 + i;
     SCOPED_TRACE(letters[i]);
@@ -121,8 +121,8 @@ TEST(TerminalCharacters, KamenickyLatin2AndWindowsCzShowTheSameLetters) {
 
 // Above its letters Kamenický is CP 437.
 TEST(TerminalCharacters, KamenickySymbolsAreThoseOfCp437) {
-  const dos::TerminalCharacters kamenicky = TerminalCharactersOf(895);
-  const dos::TerminalCharacters cp437 = TerminalCharactersOf(437);
+  const platform::TerminalCharacters kamenicky = TerminalCharactersOf(895);
+  const platform::TerminalCharacters cp437 = TerminalCharactersOf(437);
   for (std::size_t byte = 0xAC; byte < 0x100; ++byte) {
     SCOPED_TRACE(byte);
     EXPECT_EQ(Shown(kamenicky[byte]), Shown(cp437[byte]));

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "dos/command_tail.h"
+#include "platform/command_tail.h"
 #include "runtime/console.h"
 
 namespace {
 
 // The error code of a handle that the fake does not serve (invalid handle).
-constexpr dos::ErrorCode kInvalidHandle = 6;
+constexpr platform::ErrorCode kInvalidHandle = 6;
 
 }  // namespace
 
 void FakeServices::SetCommandTail(std::string_view tail) {
   arguments_.clear();
-  for (std::string_view argument : dos::SplitCommandTail(tail)) {
+  for (std::string_view argument : platform::SplitCommandTail(tail)) {
     arguments_.emplace_back(argument);
   }
 }
@@ -41,11 +41,11 @@ std::string_view FakeServices::EnvironmentEntry(std::size_t index) const {
 }
 
 bool FakeServices::IsCharacterDevice(int handle) const {
-  return handle == dos::kStandardOutput && outputIsDevice;
+  return handle == platform::kStandardOutput && outputIsDevice;
 }
 
-dos::Transfer FakeServices::Read(int handle, std::span<std::uint8_t> buffer) {
-  if (handle != dos::kStandardInput) return {0, kInvalidHandle};
+platform::Transfer FakeServices::Read(int handle, std::span<std::uint8_t> buffer) {
+  if (handle != platform::kStandardInput) return {0, kInvalidHandle};
   ++readCalls;
   const std::size_t count = std::min({buffer.size(), readLimit, input.size() - inputPosition_});
   if (count == 0 && inputPosition_ == input.size()) return {0, inputError};
@@ -54,11 +54,11 @@ dos::Transfer FakeServices::Read(int handle, std::span<std::uint8_t> buffer) {
   return {count, 0};
 }
 
-dos::Transfer FakeServices::Write(int handle, std::span<const std::uint8_t> bytes) {
-  if (handle != dos::kStandardOutput) return {0, kInvalidHandle};
+platform::Transfer FakeServices::Write(int handle, std::span<const std::uint8_t> bytes) {
+  if (handle != platform::kStandardOutput) return {0, kInvalidHandle};
   ++writeCalls;
   std::size_t count = bytes.size();
-  dos::ErrorCode error = 0;
+  platform::ErrorCode error = 0;
   if (writeFailure && standardOutput.size() + count > writeFailure->afterBytes) {
     count = writeFailure->afterBytes - std::min(writeFailure->afterBytes, standardOutput.size());
     error = writeFailure->error;
@@ -67,7 +67,7 @@ dos::Transfer FakeServices::Write(int handle, std::span<const std::uint8_t> byte
   return {count, error};
 }
 
-dos::ClockTime FakeServices::TimeOfDay() const {
+platform::ClockTime FakeServices::TimeOfDay() const {
   return clock;
 }
 
@@ -79,13 +79,13 @@ void FakeServices::Terminate(std::uint8_t exitCode) {
   throw FakeTermination{exitCode};
 }
 
-InstalledFake::InstalledFake(FakeServices& fake) : previous_(dos::InstalledServices()) {
-  dos::InstallServices(fake);
+InstalledFake::InstalledFake(FakeServices& fake) : previous_(platform::InstalledServices()) {
+  platform::InstallServices(fake);
   StartConsole();
 }
 
 InstalledFake::~InstalledFake() {
-  dos::InstallServices(previous_);
+  platform::InstallServices(previous_);
 }
 
 std::optional<std::uint8_t> TerminationOf(const std::function<void()>& action) {

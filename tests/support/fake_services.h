@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dos/dos_services.h"
+#include "platform/services.h"
 
 // Thrown by FakeServices::Terminate: a test catches it where the program would have ended.
 struct FakeTermination {
@@ -21,12 +21,12 @@ struct FakeTermination {
 // error 0 it is a short write, as on a full disk.
 struct WriteFailure {
   std::size_t afterBytes = 0;
-  dos::ErrorCode error = 0;
+  platform::ErrorCode error = 0;
 };
 
 // Scriptable services for tests. Set the public fields (and the command tail) before the code
 // under test runs; read what it wrote from `standardOutput` and `console`.
-class FakeServices final : public dos::Services {
+class FakeServices final : public platform::Services {
  public:
   // The command tail, split into arguments as the system splits it.
   void SetCommandTail(std::string_view tail);
@@ -38,12 +38,12 @@ class FakeServices final : public dos::Services {
   // reports `inputError`, or the end of the input when that is 0.
   std::string input;
   std::size_t readLimit = std::numeric_limits<std::size_t>::max();
-  dos::ErrorCode inputError = 0;
+  platform::ErrorCode inputError = 0;
 
   bool outputIsDevice = false;
   std::optional<WriteFailure> writeFailure;
 
-  dos::ClockTime clock;
+  platform::ClockTime clock;
 
   // What reached standard output, and what went to the console device directly.
   std::string standardOutput;
@@ -58,9 +58,9 @@ class FakeServices final : public dos::Services {
   std::size_t EnvironmentEntryCount() const override;
   std::string_view EnvironmentEntry(std::size_t index) const override;
   bool IsCharacterDevice(int handle) const override;
-  dos::Transfer Read(int handle, std::span<std::uint8_t> buffer) override;
-  dos::Transfer Write(int handle, std::span<const std::uint8_t> bytes) override;
-  dos::ClockTime TimeOfDay() const override;
+  platform::Transfer Read(int handle, std::span<std::uint8_t> buffer) override;
+  platform::Transfer Write(int handle, std::span<const std::uint8_t> bytes) override;
+  platform::ClockTime TimeOfDay() const override;
   void DirectConsoleOutput(std::uint8_t byte) override;
   [[noreturn]] void Terminate(std::uint8_t exitCode) override;
 
@@ -79,7 +79,7 @@ class InstalledFake {
   InstalledFake& operator=(const InstalledFake&) = delete;
 
  private:
-  dos::Services* previous_;
+  platform::Services* previous_;
 };
 
 // Runs `action`; gives the exit code when it ended the program, nothing when it returned.

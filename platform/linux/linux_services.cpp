@@ -1,0 +1,174 @@
+#include "platform/linux/linux_services.h"
+
+#include <langinfo.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <string_view>
+
+#include "platform/command_tail.h"
+#include "platform/linux/character_set_code_page.h"
+#include "platform/linux/error_codes.h"
+#include "platform/linux/locale_name.h"
+
+extern char** environ;
+
+namespace platform {
+
+namespace {
+
+constexpr int kConsoleDevice = 2;  // standard error
+
+constexpr long kSecondsPerDay = 24 * 60 * 60;
+
+// The locale that setlocale(LC_CTYPE, "") would take: the first of LC_ALL, LC_CTYPE and LANG that
+// is set and not empty, or the C locale when none is.
+std::string_view CharacterTypeLocaleName() {
+  for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  return "C";
+}
+
+// A terminal in a UTF-8 locale shows all of Latin 2.
+constexpr std::uint16_t kUtf8TerminalCodePage = 852;
+
+// The character set of the user's locale, as nl_langinfo(CODESET) names it. Loading a locale
+// costs more than all the rest of a run, so the usual ones, whose names already tell the set (C,
+// POSIX and those named for UTF-8), are not loaded. Any other is set only for this question and
+// put back at once, so that nothing else in the program depends on it.
+std::string LocaleCharacterSet() {
+  const std::string_view locale = CharacterTypeLocaleName();
+  if (const auto named = CharacterSetNamedBy(locale)) return std::string(*named);
+  const std::string previous = std::setlocale(LC_CTYPE, nullptr);
+  std::string characterSet(kAsciiCharacterSet);
+  if (std::setlocale(LC_CTYPE, "") != nullptr) characterSet = nl_langinfo(CODESET);
+  std::setlocale(LC_CTYPE, previous.c_str());
+  return characterSet;
+}
+
+// Writes until everything is written or the system refuses. A write that takes nothing without
+// an error ends it as a short write.
+Transfer WriteAll(int handle, std::span<const std::uint8_t> bytes) {
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t count = write(handle, bytes.data() + written, bytes.size() - written);
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      return {written, ErrorCodeOfErrno(errno, TransferDirection::kWrite)};
+    }
+    if (count == 0) break;
+    written += static_cast<std::size_t>(count);
+  }
+  return {written, 0};
+}
+
+}  // namespace
+
+// Joining the arguments with blanks and splitting the result again gives the same words as
+// splitting each argument on its own; an empty argument gives none.
+LinuxServices::LinuxServices(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    for (std::string_view word : SplitCommandTail(argv[i])) arguments_.push_back(word);
+  }
+}
+
+std::size_t LinuxServices::ArgumentCount() const {
+  return arguments_.size();
+}
+
+std::string_view LinuxServices::Argument(std::size_t index) const {
+  if (index == 0 || index > arguments_.size()) return {};
+  return arguments_[index - 1];
+}
+
+bool LinuxServices::IsUtf8Terminal(int handle) const {
+  return isatty(handle) == 1 && LocaleCharacterSet() == kUtf8CharacterSet;
+}
+
+bool LinuxServices::HasUtf8Terminal() const {
+  return IsUtf8Terminal(kStandardOutput) || IsUtf8Terminal(kConsoleDevice);
+}
+
+void LinuxServices::ShowOnUtf8Terminals(const TerminalCharacters& characters) {
+  shownCharacters_ = characters;
+  outputShown_ = IsUtf8Terminal(kStandardOutput);
+  consoleShown_ = IsUtf8Terminal(kConsoleDevice);
+}
+
+// The character set of the user's locale names the code page, except on a UTF-8 terminal.
+std::uint16_t LinuxServices::ActiveCodePage() const {
+  const std::string characterSet = LocaleCharacterSet();
+  if (characterSet == kUtf8CharacterSet && isatty(kStandardOutput) == 1) {
+    return kUtf8TerminalCodePage;
+  }
+  return CodePageOfCharacterSet(characterSet);
+}
+
+std::size_t LinuxServices::EnvironmentEntryCount() const {
+  std::size_t count = 0;
+  while (environ[count] != nullptr) ++count;
+  return count;
+}
+
+std::string_view LinuxServices::EnvironmentEntry(std::size_t index) const {
+  return environ[index];
+}
+
+// A closed handle is no device.
+bool LinuxServices::IsCharacterDevice(int handle) const {
+  struct stat status {};
+  return fstat(handle, &status) == 0 && S_ISCHR(status.st_mode);
+}
+
+Transfer LinuxServices::Read(int handle, std::span<std::uint8_t> buffer) {
+  for (;;) {
+    const ssize_t count = read(handle, buffer.data(), buffer.size());
+    if (count >= 0) return {static_cast<std::size_t>(count), 0};
+    if (errno != EINTR) return {0, ErrorCodeOfErrno(errno, TransferDirection::kRead)};
+  }
+}
+
+// On a UTF-8 terminal the bytes go out as the characters they show; the count stays in bytes of
+// the program's text.
+Transfer LinuxServices::Write(int handle, std::span<const std::uint8_t> bytes) {
+  if (handle != kStandardOutput || !outputShown_) return WriteAll(handle, bytes);
+  return WriteAsShown(bytes, shownCharacters_, [handle](std::span<const std::uint8_t> utf8) {
+    return WriteAll(handle, utf8);
+  });
+}
+
+// The time of day in UTC. It only seeds a pseudo-random draw, and the local time would cost
+// reading the time-zone database at every start.
+ClockTime LinuxServices::TimeOfDay() const {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  const long second = static_cast<long>(now.tv_sec % kSecondsPerDay);
+  return {static_cast<std::uint8_t>(second / 3600), static_cast<std::uint8_t>(second / 60 % 60),
+          static_cast<std::uint8_t>(second % 60),
+          static_cast<std::uint8_t>(now.tv_nsec / 10'000'000)};
+}
+
+// The report on the console is all that is left to do; a failure here cannot be reported.
+void LinuxServices::DirectConsoleOutput(std::uint8_t byte) {
+  const std::span<const std::uint8_t> character(&byte, 1);
+  if (!consoleShown_) {
+    WriteAll(kConsoleDevice, character);
+    return;
+  }
+  WriteAsShown(character, shownCharacters_,
+               [](std::span<const std::uint8_t> utf8) { return WriteAll(kConsoleDevice, utf8); });
+}
+
+// Our own buffers have been handed over by the run time before it ends the program.
+void LinuxServices::Terminate(std::uint8_t exitCode) {
+  _exit(exitCode);
+}
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/linux/terminal_characters.h"
+#include "platform/services.h"
+
+namespace platform {
+
+// The services on Linux. The command tail is the program's arguments joined by single blanks;
+// the code page comes from the character set of the user's locale; standard input and output
+// are file descriptors 0 and 1, and standard error stands in for the console device.
+//
+// A terminal whose locale's character set is UTF-8 can show every Czech letter, so when standard
+// output is one, the code page is 852 and the console acts as a Latin 2 console. Once told what
+// the bytes stand for, the services show what goes to such a terminal, on standard output or
+// standard error, as those characters in UTF-8.
+class LinuxServices final : public Services {
+ public:
+  LinuxServices(int argc, char** argv);
+
+  // True when `handle` is a terminal and the character set of the user's locale is UTF-8.
+  bool IsUtf8Terminal(int handle) const;
+  // True when standard output or standard error is a UTF-8 terminal.
+  bool HasUtf8Terminal() const;
+  // From now on the bytes written to standard output and to the console device, where these are
+  // UTF-8 terminals, are shown as `characters` gives them; elsewhere they go out as they are.
+  void ShowOnUtf8Terminals(const TerminalCharacters& characters);
+
+  std::size_t ArgumentCount() const override;
+  std::string_view Argument(std::size_t index) const override;
+  std::uint16_t ActiveCodePage() const override;
+  std::size_t EnvironmentEntryCount() const override;
+  std::string_view EnvironmentEntry(std::size_t index) const override;
+  bool IsCharacterDevice(int handle) const override;
+  Transfer Read(int handle, std::span<std::uint8_t> buffer) override;
+  Transfer Write(int handle, std::span<const std::uint8_t> bytes) override;
+  ClockTime TimeOfDay() const override;
+  void DirectConsoleOutput(std::uint8_t byte) override;
+  [[noreturn]] void Terminate(std::uint8_t exitCode) override;
+
+ private:
+  std::vector<std::string_view> arguments_;  // views into argv, which lives as long as the process
+  TerminalCharacters shownCharacters_{};
+  bool outputShown_ = false;   // standard output is shown through shownCharacters_
+  bool consoleShown_ = false;  // and so is the console device
+};
+
+}  // namespace platform

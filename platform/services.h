@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+// The operating-system services the programs rely on, behind one interface. The Linux
+// implementation (linux_services.h) serves the real programs; tests install a scripted one.
+namespace platform {
+
+// A DOS error code: 0 for success, otherwise the code of the failure (for example 6 for an
+// invalid handle, 101 for a full disk).
+using ErrorCode = std::uint16_t;
+
+inline constexpr int kStandardInput = 0;
+inline constexpr int kStandardOutput = 1;
+
+struct Transfer {
+  std::size_t count = 0;  // bytes read or written
+  ErrorCode error = 0;
+};
+
+struct ClockTime {
+  std::uint8_t hour = 0;
+  std::uint8_t minute = 0;
+  std::uint8_t second = 0;
+  std::uint8_t hundredths = 0;
+};
+
+class Services {
+ public:
+  virtual ~Services() = default;
+
+  // The command line split into arguments at every run of bytes 0x00 to 0x20; index 1 is the
+  // first argument.
+  virtual std::size_t ArgumentCount() const = 0;
+  virtual std::string_view Argument(std::size_t index) const = 0;
+
+  // The active code page number; 0 when there is none to report.
+  virtual std::uint16_t ActiveCodePage() const = 0;
+
+  // The environment block, one "NAME=value" entry at a time.
+  virtual std::size_t EnvironmentEntryCount() const = 0;
+  virtual std::string_view EnvironmentEntry(std::size_t index) const = 0;
+
+  // Standard input and output. Read returns count 0 and no error at the end of the input. Write
+  // returns the count written and an error code; a count short of the request with no error code
+  // means the medium took no more.
+  virtual bool IsCharacterDevice(int handle) const = 0;
+  virtual Transfer Read(int handle, std::span<std::uint8_t> buffer) = 0;
+  virtual Transfer Write(int handle, std::span<const std::uint8_t> bytes) = 0;
+
+  virtual ClockTime TimeOfDay() const = 0;
+
+  // The console device itself, bypassing standard output: the run-time error report.
+  virtual void DirectConsoleOutput(std::uint8_t byte) = 0;
+
+  [[noreturn]] virtual void Terminate(std::uint8_t exitCode) = 0;
+};
+
+// The services in force. Programs install the Linux services first thing in main; tests install
+// their own. CurrentServices() requires that some are installed.
+Services& CurrentServices();
+void InstallServices(Services& services);
+
+// The services installed, or nullptr when there are none; a test that replaces them for a while
+// puts back what it found with the overload below, which also takes nullptr.
+Services* InstalledServices();
+void InstallServices(Services* services);
+
+// Ends the program with `exitCode` through the services in force. Use it where the compiler
+// must know that control does not come back (a virtual [[noreturn]] call does not tell it).
+[[noreturn]] void TerminateProgram(std::uint8_t exitCode);
+
+}  // namespace platform

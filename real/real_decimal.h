@@ -1,0 +1,103 @@
+#pragma once
+
+#include <algorithm>
+#include <optional>
+
+#include "base/counted_string.h"
+#include "real/big_unsigned.h"
+#include "real/real.h"
+#include "real/wide_integer.h"
+
+// The scales a decimal number may have: mantissa * 10^scale with scale in this range.
+inline constexpr int kLowestDecimalScale = -74;
+inline constexpr int kHighestDecimalScale = 38;
+
+namespace decimal_input {
+
+// 10^exponent, for the exponents whose power fits in 128 bits (up to 38).
+constexpr WideUnsigned PowerOfTen(int exponent) {
+  WideUnsigned power = 1;
+  for (int i = 0; i < exponent; ++i) power *= 10;
+  return power;
+}
+
+// The width of the exact quotient. The numerator mantissa * 10^max(scale, 0) is below
+// 2^128 * 10^38; the denominator 10^max(-scale, 0) is at most 10^74 = 10^37 * 10^37, whose bit
+// length is at most twice that of 10^37. Normalising shifts the shorter of the two to the length
+// of the longer, plus one bit when the numerator is then the smaller; restoring division doubles
+// a remainder that lies below the divisor. So one bit above the longer side suffices.
+inline constexpr int kNumeratorBits = 128 + BitLength(PowerOfTen(kHighestDecimalScale));
+inline constexpr int kDenominatorBits = 2 * BitLength(PowerOfTen(-kLowestDecimalScale / 2));
+static_assert(-kLowestDecimalScale % 2 == 0, "the denominator bound splits 10^74 in halves");
+inline constexpr int kWorkingBits = std::max(kNumeratorBits, kDenominatorBits + 1) + 1;
+inline constexpr int kWorkingLimbs = LimbsForBits(kWorkingBits);
+static_assert(kNumeratorBits == 255 && kDenominatorBits == 246 && kWorkingLimbs == 4);
+
+using Integer = BigUnsigned<kWorkingLimbs>;
+
+// The significand's bits and one more: the first bit below the significand decides a halfway
+// rounding alone, so the quotient needs no bits beyond it and no remainder test.
+inline constexpr int kQuotientBits = Real::kSignificandBits + 1;
+
+struct TruncatedQuotient {
+  WideUnsigned bits;  // kQuotientBits bits, the top one set
+  int exponent;       // numerator / denominator lies in [bits, bits + 1) * 2^exponent
+};
+
+// The leading kQuotientBits bits of numerator / denominator, both nonzero.
+constexpr TruncatedQuotient DivideTruncated(Integer numerator, Integer denominator) {
+  // Shift one side by a power of two until 1 <= numerator / denominator < 2.
+  int exponent = numerator.BitLength() - denominator.BitLength();
+  if (exponent >= 0) {
+    denominator.ShiftLeft(exponent);
+  } else {
+    numerator.ShiftLeft(-exponent);
+  }
+  if (numerator < denominator) {
+    numerator.ShiftLeft(1);
+    --exponent;
+  }
+  WideUnsigned bits = 0;
+  for (int i = 0; i < kQuotientBits; ++i) {
+    bits <<= 1;
+    if (numerator >= denominator) {
+      numerator.Subtract(denominator);
+      bits |= 1;
+    }
+    numerator.ShiftLeft(1);
+  }
+  return {bits, exponent - (kQuotientBits - 1)};
+}
+
+}  // namespace decimal_input
+
+// Exact decimal input: mantissa * 10^scale rounded once into the type (nearest, halfway cases away
+// from zero), for any mantissa and a scale from -74 to +38. A mantissa of 0 gives 0, and so does a
+// result that rounds below the smallest magnitude. A result that rounds to 2^127 or more (beyond
+// the range of the type), or a scale outside -74 to +38, gives no value. constexpr, so constants
+// such as the nearest value to 0.1 are computed at compile time.
+constexpr std::optional<Real> RealFromDecimal(WideUnsigned mantissa, int scale) {
+  if (scale < kLowestDecimalScale || scale > kHighestDecimalScale) return std::nullopt;
+  if (mantissa == 0) return Real();
+  decimal_input::Integer numerator(mantissa);
+  decimal_input::Integer denominator(WideUnsigned{1});
+  if (scale > 0) {
+    numerator.MultiplyByPowerOf<10>(scale);
+  } else {
+    denominator.MultiplyByPowerOf<10>(-scale);
+  }
+  const decimal_input::TruncatedQuotient quotient =
+      decimal_input::DivideTruncated(numerator, denominator);
+  const RoundedReal rounded = RoundToReal(false, quotient.bits, quotient.exponent);
+  if (rounded.overflow) return std::nullopt;
+  return rounded.value;
+}
+
+// Exact fixed-point output: x rounded once, halfway cases away from zero, at the coarser of the
+// position of `decimals` decimals and the position of the 11th significant digit, decided on the
+// exact binary value; every digit position below that point is written as 0. The text is "-" for
+// a negative x (also when every digit shown is 0), the integer part without leading zeros but
+// with at least one digit, then, when decimals > 0, "." and exactly `decimals` digits.
+// `decimals` is from 0 to kMaximumDecimals.
+inline constexpr int kMaximumDecimals = 64;
+CountedString<> FixedDecimalText(Real x, int decimals);

@@ -1,0 +1,46 @@
+#include "platform/environment.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/fake_services.h"
+
+namespace {
+
+struct LookupCase {
+  const char* what;
+  std::vector<std::string> environment;
+  std::string name;
+  std::string value;
+};
+
+TEST(EnvironmentValue, FindsTheUpperCasedNameFollowedByEquals) {
+  const std::string longValue(300, 'v');
+  const LookupCase cases[] = {
+      {"exact", {"PATH=C:\\", "ALPHABET=L"}, "ALPHABET", "L"},
+      {"request upper-cased", {"ALPHABET=w"}, "Alphabet", "w"},
+      {"lower-case entry not found", {"alphabet=L"}, "Alphabet", ""},
+      {"mixed-case entry not found", {"Alphabet=L", "PATH=x"}, "Alphabet", ""},
+      {"first match wins", {"ALPHABET=K", "ALPHABET=W"}, "Alphabet", "K"},
+      {"longer name no match", {"ALPHABETX=1"}, "Alphabet", ""},
+      {"prefix of the name no match", {"ALPHA=1"}, "Alphabet", ""},
+      {"name without equals no match", {"ALPHABET"}, "Alphabet", ""},
+      {"empty value", {"ALPHABET=", "ALPHABET=L"}, "Alphabet", ""},
+      {"value keeps its equals and blanks", {"ALPHABET= =a b"}, "Alphabet", " =a b"},
+      {"value bytes untouched", {"ALPHABET=\x87x"}, "Alphabet", "\x87x"},
+      {"value cut at 255", {"ALPHABET=" + longValue}, "Alphabet", longValue.substr(0, 255)},
+      {"no environment", {}, "Alphabet", ""},
+      {"only letters upper-cased", {"A_1=x"}, "a_1", "x"},
+  };
+  for (const LookupCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeServices fake;
+    fake.environment = c.environment;
+    InstalledFake installed(fake);
+    EXPECT_EQ(platform::EnvironmentValue(c.name), CountedString<255>(c.value));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+#include "platform/linux/linux_services.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <clocale>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The arguments that the services make of this argv, copied out before argv goes away.
+std::vector<std::string> ArgumentsOf(std::vector<std::string> argv) {
+  std::vector<char*> pointers;
+  for (std::string& word : argv) pointers.push_back(word.data());
+  const platform::LinuxServices services(static_cast<int>(pointers.size()), pointers.data());
+  std::vector<std::string> arguments;
+  for (std::size_t i = 1; i <= services.ArgumentCount(); ++i) {
+    arguments.emplace_back(services.Argument(i));
+  }
+  EXPECT_EQ(services.Argument(0), "");
+  EXPECT_EQ(services.Argument(services.ArgumentCount() + 1), "");
+  return arguments;
+}
+
+struct CommandLineCase {
+  std::vector<std::string> argv;
+  std::vector<std::string> arguments;
+};
+
+TEST(LinuxServices, SplitsTheJoinedArgumentsAsACommandTail) {
+  const CommandLineCase cases[] = {
+      {{"numwords"}, {}},
+      {{"numwords", "1234"}, {"1234"}},
+      {{"numwords", "12", "345"}, {"12", "345"}},
+      {{"numwords", " 12\t", "", "345 6 "}, {"12", "345", "6"}},
+      {{"numwords", "", "  "}, {}},
+  };
+  for (const CommandLineCase& c : cases) {
+    SCOPED_TRACE(c.argv.size());
+    EXPECT_EQ(ArgumentsOf(c.argv), c.arguments);
+  }
+}
+
+TEST(LinuxServices, TakesAnyNumberOfArguments) {
+  const std::vector<std::string> argv(301, "7");
+  EXPECT_EQ(ArgumentsOf(argv), std::vector<std::string>(300, "7"));
+}
+
+class LinuxStreams : public ::testing::Test {
+ protected:
+  char program_[9] = "numwords";
+  char* argv_[1] = {program_};
+  platform::LinuxServices services_{1, argv_};
+};
+
+struct Pipe {
+  Pipe() { EXPECT_EQ(pipe(ends), 0); }
+  ~Pipe() {
+    for (int end : ends) {
+      if (end >= 0) close(end);
+    }
+  }
+  void Close(int which) {
+    close(ends[which]);
+    ends[which] = -1;
+  }
+  int ends[2] = {-1, -1};
+};
+
+TEST_F(LinuxStreams, TellsCharacterDevicesFromPipesAndClosedHandles) {
+  Pipe pipe;
+  const int devNull = open("/dev/null", O_WRONLY);
+  ASSERT_GE(devNull, 0);
+  EXPECT_TRUE(services_.IsCharacterDevice(devNull));
+  close(devNull);
+  EXPECT_FALSE(services_.IsCharacterDevice(devNull));
+  EXPECT_FALSE(services_.IsCharacterDevice(pipe.ends[1]));
+}
+
+TEST_F(LinuxStreams, WritesEverythingAndReadsItBack) {
+  Pipe pipe;
+  const std::string text(1000, 'x');
+  const platform::Transfer written = services_.Write(
+      pipe.ends[1], {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+  EXPECT_EQ(written.count, text.size());
+  EXPECT_EQ(written.error, 0);
+  pipe.Close(1);
+  std::array<std::uint8_t, 2000> buffer{};
+  const platform::Transfer read = services_.Read(pipe.ends[0], buffer);
+  EXPECT_EQ(read.count, text.size());
+  EXPECT_EQ(read.error, 0);
+  const platform::Transfer end = services_.Read(pipe.ends[0], buffer);
+  EXPECT_EQ(end.count, 0U);
+  EXPECT_EQ(end.error, 0);
+}
+
+TEST_F(LinuxStreams, ReportsFailuresAsDosCodes) {
+  const std::array<std::uint8_t, 3> bytes = {1, 2, 3};
+  std::array<std::uint8_t, 16> buffer{};
+
+  const int full = open("/dev/full", O_WRONLY);
+  ASSERT_GE(full, 0);
+  const platform::Transfer diskFull = services_.Write(full, bytes);
+  EXPECT_EQ(diskFull.count, 0U);
+  EXPECT_EQ(diskFull.error, 101);
+  close(full);
+
+  EXPECT_EQ(services_.Write(full, bytes).error, 6);
+  EXPECT_EQ(services_.Read(full, buffer).error, 6);
+
+  const int directory = open("/", O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(directory, 0);
+  EXPECT_EQ(services_.Read(directory, buffer).error, 31);
+  close(directory);
+}
+
+TEST_F(LinuxStreams, AsksTheLocaleForTheCodePageAndPutsTheLocaleBack) {
+  // A UTF-8 terminal acts as a Latin 2 console; anywhere else UTF-8 names no code page.
+  ASSERT_EQ(setenv("LC_ALL", "C.UTF-8", 1), 0);
+  EXPECT_EQ(services_.ActiveCodePage(), isatty(1) == 1 ? 852 : 0);
+  EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "C");
+  unsetenv("LC_ALL");
+}
+
+TEST_F(LinuxStreams, SeesTheEnvironmentOfTheProcess) {
+  ASSERT_EQ(setenv("CONSOLE_PROBE_VARIABLE", "K", 1), 0);
+  bool found = false;
+  for (std::size_t i = 0; i < services_.EnvironmentEntryCount(); ++i) {
+    found = found || services_.EnvironmentEntry(i) == "CONSOLE_PROBE_VARIABLE=K";
+  }
+  EXPECT_TRUE(found);
+  unsetenv("CONSOLE_PROBE_VARIABLE");
+}
+
+TEST_F(LinuxStreams, GivesTheTimeOfDayWithHundredths) {
+  const platform::ClockTime time = services_.TimeOfDay();
+  EXPECT_LT(time.hour, 24);
+  EXPECT_LT(time.minute, 60);
+  EXPECT_LT(time.second, 61);
+  EXPECT_LT(time.hundredths, 100);
+}
+
+}  // namespace

@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <compare>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "real/real.h"
+#include "real/real_decimal.h"
+#include "real/wide_integer.h"
+#include "tests/real/decimal_reference.h"
+
+namespace {
+
+constexpr WideUnsigned kTwoTo39 = WideUnsigned{1} << 39;
+constexpr WideUnsigned kTwoTo40 = WideUnsigned{1} << 40;
+constexpr WideUnsigned kTwoTo127 = WideUnsigned{1} << 127;
+
+// The largest magnitude (2^40 - 1) * 2^87 = 2^127 - 2^87, and the point halfway from it to 2^127.
+constexpr WideUnsigned kLargest = kTwoTo127 - (WideUnsigned{1} << 87);
+constexpr WideUnsigned kAboveLargestHalfway = kTwoTo127 - (WideUnsigned{1} << 86);
+
+// A mantissa too long for an integer literal.
+constexpr WideUnsigned Digits(std::string_view digits) {
+  WideUnsigned value = 0;
+  for (char digit : digits) value = value * 10 + static_cast<unsigned>(digit - '0');
+  return value;
+}
+
+constexpr WideUnsigned PowerOfTen(int exponent) {
+  WideUnsigned power = 1;
+  for (int i = 0; i < exponent; ++i) power *= 10;
+  return power;
+}
+
+// The input as mantissa "e" scale, for failure messages.
+std::string InputText(WideUnsigned mantissa, int scale) {
+  const std::string digits = SlowDecimalOf(mantissa).digits;
+  return (digits.empty() ? "0" : digits) + "e" + std::to_string(scale);
+}
+
+// 0.1 = 1.6 * 2^-4, so the exponent byte is -4 + 129 = 125 = 0x7D. 1.6 is 1.1001 1001 1001...
+// in binary; its 39 fraction bits are 0.6 * 2^39 = 329853488332.8, and the part dropped, 0.8, is
+// more than half, so they round up to 329853488333 = 0x4C_CCCC_CCCD.
+static_assert(RealFromDecimal(1, -1)->ToBytes() == Real::Bytes{0x7D, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C});
+static_assert(RealFromDecimal(1, 38).has_value());
+static_assert(!RealFromDecimal(1, 39).has_value());
+
+// Checks that `result` is mantissa * 10^scale rounded to nearest with halfway cases away from
+// zero: the exact value must lie at or above the result's lower rounding boundary and below its
+// upper one. Below the smallest magnitude the boundary is the one to the 40-bit value under it;
+// above the largest, the value is beyond the range.
+testing::AssertionResult IsRoundedToNearest(WideUnsigned mantissa, int scale,
+                                            const std::optional<Real>& result) {
+  const SlowDecimal exact = SlowDecimalOf(mantissa, scale);
+  const SlowDecimal beyondRange = SlowDecimalOfBinary(2 * kTwoTo40 - 1, 86);
+  const SlowDecimal flushedBelow = SlowDecimalOfBinary(2 * kTwoTo40 - 1, -169);
+  if (!result) {
+    if (exact >= beyondRange) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "refused a value within the range";
+  }
+  if (result->IsNegative()) return testing::AssertionFailure() << "negative " << HexBytes(*result);
+  if (result->IsZero()) {
+    if (exact < flushedBelow) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "gave 0 for a value that rounds to a magnitude";
+  }
+  const Real::Parts parts = result->Decompose();
+  const WideUnsigned significand = parts.significand;
+  const SlowDecimal lower = significand == kTwoTo39
+                                ? SlowDecimalOfBinary(4 * significand - 1, parts.exponent - 2)
+                                : SlowDecimalOfBinary(2 * significand - 1, parts.exponent - 1);
+  const SlowDecimal upper = SlowDecimalOfBinary(2 * significand + 1, parts.exponent - 1);
+  if (lower <= exact && exact < upper) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "gave " << HexBytes(*result) << ", not the nearest value";
+}
+
+TEST(RealFromDecimalTest, StoredValuesLieOnTheirKnownSideOfTheDecimal) {
+  struct Case {
+    WideUnsigned mantissa;
+    int scale;
+    std::strong_ordering storedVersusDecimal;
+  };
+  const Case cases[] = {
+      {2, -1, std::strong_ordering::greater},      {1, -1, std::strong_ordering::greater},
+      {1, -2, std::strong_ordering::greater},      {1, -4, std::strong_ordering::less},
+      {123456, -2, std::strong_ordering::greater}, {9995, -3, std::strong_ordering::less},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(InputText(c.mantissa, c.scale));
+    const std::optional<Real> stored = RealFromDecimal(c.mantissa, c.scale);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_TRUE(IsRoundedToNearest(c.mantissa, c.scale, stored));
+    const Real::Parts parts = stored->Decompose();
+    EXPECT_EQ(SlowDecimalOfBinary(parts.significand, parts.exponent) <=>
+                  SlowDecimalOf(c.mantissa, c.scale),
+              c.storedVersusDecimal);
+  }
+}
+
+TEST(RealFromDecimalTest, ExactValues) {
+  struct Case {
+    WideUnsigned mantissa;
+    int scale;
+    Real expected;
+  };
+  const Case cases[] = {
+      {0, 0, Real()},
+      {0, -74, Real()},
+      {0, 38, Real()},
+      {5, -1, RealFromParts(false, 1, -1)},
+      {625, -4, RealFromParts(false, 1, -4)},
+      {3 * PowerOfTen(21), -21, RealFromParts(false, 3, 0)},
+      {999999999999, 0, RealFromParts(false, 999999999999, 0)},
+      {kTwoTo40 - 1, 0, RealFromParts(false, kTwoTo40 - 1, 0)},
+      {kTwoTo40 * 5, 0, RealFromParts(false, 5, 40)},
+      {kTwoTo127 >> 1, 0, RealFromParts(false, 1, 126)},
+      {kLargest, 0, RealFromParts(false, kTwoTo40 - 1, 87)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(InputText(c.mantissa, c.scale));
+    EXPECT_EQ(RealFromDecimal(c.mantissa, c.scale), c.expected);
+  }
+}
+
+TEST(RealFromDecimalTest, WholeNumbersBelow2To40AreExactAtAnyScale) {
+  std::vector<WideUnsigned> wholes;
+  for (int bits = 0; bits <= 40; ++bits) {
+    wholes.push_back(kTwoTo40 >> (40 - bits));
+    wholes.push_back((kTwoTo40 >> (40 - bits)) - 1);
+    if (bits < 40) wholes.push_back((kTwoTo40 >> (40 - bits)) + 1);
+  }
+  for (int digits = 1; digits <= 12; ++digits) wholes.push_back(PowerOfTen(digits) - 1);
+  for (WideUnsigned whole : wholes) {
+    if (whole == 0) continue;
+    SCOPED_TRACE(InputText(whole, 0));
+    const Real expected = RealFromParts(false, whole, 0);
+    EXPECT_EQ(RealFromDecimal(whole, 0), expected);
+    // Trailing decimal zeros: the same number as a quotient of two large integers.
+    EXPECT_EQ(RealFromDecimal(whole * PowerOfTen(26), -26), expected);
+  }
+}
+
+TEST(RealFromDecimalTest, ScaleLimits) {
+  struct Case {
+    WideUnsigned mantissa;
+    int scale;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {PowerOfTen(38), -74, true},
+      {PowerOfTen(38), -75, false},
+      {0, -75, false},
+      {1, 38, true},
+      {1, 39, false},
+      {0, 39, false},
+      {1, -74, true},  // accepted, and below the smallest magnitude
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(InputText(c.mantissa, c.scale));
+    const std::optional<Real> result = RealFromDecimal(c.mantissa, c.scale);
+    EXPECT_EQ(result.has_value(), c.accepted);
+    if (c.accepted) {
+      EXPECT_TRUE(IsRoundedToNearest(c.mantissa, c.scale, result));
+    }
+  }
+}
+
+TEST(RealFromDecimalTest, TopOfTheRange) {
+  const Real largest = RealFromParts(false, kTwoTo40 - 1, 87);
+  struct Case {
+    WideUnsigned mantissa;
+    int scale;
+    std::optional<Real> expected;
+  };
+  const Case cases[] = {
+      {17014118346031, 25, largest},
+      {kLargest, 0, largest},
+      {kAboveLargestHalfway - 1, 0, largest},
+      {kAboveLargestHalfway, 0, std::nullopt},
+      {kAboveLargestHalfway + 1, 0, std::nullopt},
+      {kTwoTo127, 0, std::nullopt},
+      {17014118347, 28, std::nullopt},
+      {~WideUnsigned{0}, 38, std::nullopt},  // the widest numerator there is
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(InputText(c.mantissa, c.scale));
+    EXPECT_EQ(RealFromDecimal(c.mantissa, c.scale), c.expected);
+  }
+}
+
+TEST(RealFromDecimalTest, BelowTheSmallestMagnitudeGivesZero) {
+  const Real smallest = RealFromParts(false, 1, -128);
+  struct Case {
+    WideUnsigned mantissa;
+    int scale;
+    Real expected;
+  };
+  const Case cases[] = {
+      {1, -39, Real()},
+      {29, -40, Real()},  // 2.9e-39 < 2^-128 = 2.93873587705...e-39
+      {1, -74, Real()},
+      {Digits("29387358770557187699218413430556"), -70, smallest},
+      {293873587706106, -53, RealFromParts(false, kTwoTo39 + 1, -167)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(InputText(c.mantissa, c.scale));
+    const std::optional<Real> result = RealFromDecimal(c.mantissa, c.scale);
+    EXPECT_EQ(result, c.expected);
+    EXPECT_TRUE(IsRoundedToNearest(c.mantissa, c.scale, result));
+  }
+}
+
+// A decimal input spelling `value` exactly, with as many trailing zeros as a mantissa up to the
+// largest magnitude and a scale down to -74 allow, so that one unit of the mantissa more or less
+// is as close to the value as any input can come.
+struct DecimalInput {
+  WideUnsigned mantissa;
+  int scale;
+};
+
+DecimalInput ExactInput(WideUnsigned odd, int binaryExponent) {
+  DecimalInput input{odd, 0};
+  if (binaryExponent >= 0) {
+    input.mantissa <<= binaryExponent;
+  } else {
+    for (int i = 0; i < -binaryExponent; ++i) input.mantissa *= 5;
+    input.scale = binaryExponent;
+  }
+  while (input.mantissa <= kLargest / 10 && input.scale > kLowestDecimalScale) {
+    input.mantissa *= 10;
+    --input.scale;
+  }
+  return input;
+}
+
+TEST(RealFromDecimalTest, HalfwayBetweenNeighboursGoesAwayFromZero) {
+  const std::uint64_t significands[] = {
+      std::uint64_t{1} << 39, (std::uint64_t{1} << 39) + 1, 0xCCCCCCCCCD,
+      0xA3D70A3D71,           (std::uint64_t{1} << 40) - 2, (std::uint64_t{1} << 40) - 1,
+  };
+  // From -36 on, the exact midpoint still fits in a mantissa; at 86 the upper neighbour is 2^126.
+  const int exponents[] = {-36, -35, -20, -1, 0, 1, 30, 86};
+  for (int exponent : exponents) {
+    for (std::uint64_t significand : significands) {
+      SCOPED_TRACE(testing::Message()
+                   << std::hex << significand << " * 2^" << std::dec << exponent);
+      const Real lower = RealFromParts(false, significand, exponent);
+      const Real upper = RealFromParts(false, WideUnsigned{significand} + 1, exponent);
+      const DecimalInput midpoint = ExactInput(2 * WideUnsigned{significand} + 1, exponent - 1);
+      ASSERT_LE(midpoint.mantissa, kLargest);
+      EXPECT_EQ(RealFromDecimal(midpoint.mantissa, midpoint.scale), upper);
+      EXPECT_EQ(RealFromDecimal(midpoint.mantissa - 1, midpoint.scale), lower);
+      EXPECT_EQ(RealFromDecimal(midpoint.mantissa + 1, midpoint.scale), upper);
+    }
+  }
+}
+
+TEST(RealFromDecimalTest, AgreesWithTheSlowModelOnRandomInputs) {
+  std::mt19937_64 random(12345);
+  std::uniform_int_distribution<int> digitCounts(1, 38);
+  std::uniform_int_distribution<int> scales(kLowestDecimalScale, kHighestDecimalScale);
+  for (int i = 0; i < 4000; ++i) {
+    const WideUnsigned bits = (WideUnsigned{random()} << 64) | random();
+    const WideUnsigned mantissa = bits % PowerOfTen(digitCounts(random));
+    const int scale = scales(random);
+    SCOPED_TRACE(InputText(mantissa, scale));
+    ASSERT_TRUE(IsRoundedToNearest(mantissa, scale, RealFromDecimal(mantissa, scale)));
+  }
+}
+
+}  // namespace

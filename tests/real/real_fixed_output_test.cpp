@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "base/counted_string.h"
+#include "real/real.h"
+#include "real/real_decimal.h"
+#include "real/wide_integer.h"
+#include "tests/real/decimal_reference.h"
+
+namespace {
+
+std::string Text(const CountedString<>& text) {
+  return std::string(text.Bytes().begin(), text.Bytes().end());
+}
+
+// The slow model of the fixed-point text: add half a unit of the rounding position to the exact
+// magnitude, then cut every digit below that position.
+std::string SlowFixedText(Real x, int decimals) {
+  const Real::Parts parts = x.Decompose();
+  SlowDecimal rounded;
+  int rounding = -decimals;
+  if (!x.IsZero()) {
+    const SlowDecimal exact = SlowDecimalOfBinary(parts.significand, parts.exponent);
+    rounding = std::max(-decimals, LeadingPosition(exact) - 10);
+    rounded = Add(exact, SlowDecimal{"5", rounding - 1});
+  }
+  std::string text = x.IsNegative() ? "-" : "";
+  const int highest = rounded.digits.empty() ? 0 : std::max(LeadingPosition(rounded), 0);
+  for (int position = highest; position >= -decimals; --position) {
+    if (position == -1) text += '.';
+    text += position >= rounding ? static_cast<char>('0' + DigitAt(rounded, position)) : '0';
+  }
+  return text;
+}
+
+const Real kSmallest = RealFromParts(false, 1, -128);
+const Real kLargest = RealFromParts(false, (WideUnsigned{1} << 40) - 1, 87);
+// The nearest values to 0.1 (above it), 1234.56 (above it) and 9.995 (9.99499999999534...,
+// below it).
+const Real kNearestTenth = Real::FromBytes({0x7D, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C});
+const Real kNearest1234_56 = Real::FromBytes({0x8B, 0x1F, 0x85, 0xEB, 0x51, 0x1A});
+const Real kNearest9_995 = Real::FromBytes({0x84, 0xB8, 0x1E, 0x85, 0xEB, 0x1F});
+
+std::string Zeros(int count) {
+  return std::string(static_cast<std::size_t>(count), '0');
+}
+
+TEST(FixedDecimalTextTest, Cases) {
+  struct Case {
+    Real x;
+    int decimals;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {Real(), 2, "0.00"},
+      {Real(), 0, "0"},
+      {RealFromParts(false, 1, 0), 5, "1.00000"},
+      {kNearestTenth, 2, "0.10"},
+      {kNearest1234_56, 2, "1234.56"},
+      {kNearest9_995, 2, "9.99"},
+      {-kNearestTenth, 0, "-0"},
+      {RealFromParts(true, 1, -10), 2, "-0.00"},
+      // Halves, exact in binary, go away from zero.
+      {RealFromParts(false, 1, -3), 2, "0.13"},
+      {RealFromParts(true, 1, -3), 2, "-0.13"},
+      {RealFromParts(false, 3, -3), 2, "0.38"},
+      {RealFromParts(false, 5, -1), 0, "3"},
+      {RealFromParts(true, 5, -1), 0, "-3"},
+      {RealFromParts(false, 1, -1), 0, "1"},
+      {RealFromParts(false, 24691357803, -1), 2, "12345678902.00"},  // 12345678901.5
+      // Below a half, and the first digit kept above the leading one.
+      {RealFromParts(false, 5, -10), 2, "0.00"},   // 0.0048828125
+      {RealFromParts(false, 3, -9), 2, "0.01"},    // 0.005859375
+      {RealFromParts(false, 511, -9), 2, "1.00"},  // 0.998046875
+      // Carries through nines.
+      {RealFromParts(false, 40958, -12), 3, "10.000"},                // 9.99951171875
+      {RealFromParts(false, 199999999999, -1), 0, "100000000000"},    // 99999999999.5
+      {RealFromParts(true, 199999999999, -1), 1, "-100000000000.0"},  // the 11th digit is the units
+      // At most 11 significant digits, the rest written as 0.
+      {RealFromParts(false, 493827156051, -2), 2, "123456789010.00"},  // 123456789012.75
+      {RealFromParts(false, 49382715605, -2), 1, "12345678901.0"},     // 12345678901.25
+      {RealFromParts(false, 1, 100), 2, "1267650600200000000000000000000.00"},
+      {RealFromParts(false, 1, -20), 20, "0.00000095367431641000"},  // 2^-20
+      // The ends of the range.
+      {kSmallest, 2, "0.00"},
+      {-kSmallest, 2, "-0.00"},
+      {kSmallest, kMaximumDecimals, "0." + Zeros(38) + "29387358771" + Zeros(15)},
+      {kLargest, 2, "17014118346" + Zeros(28) + ".00"},
+      {-kLargest, 0, "-17014118346" + Zeros(28)},
+      {kLargest, kMaximumDecimals, "17014118346" + Zeros(28) + "." + Zeros(kMaximumDecimals)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << HexBytes(c.x) << " with " << c.decimals << " decimals");
+    EXPECT_EQ(Text(FixedDecimalText(c.x, c.decimals)), c.expected);
+  }
+}
+
+void ExpectAgreesWithSlowModel(Real x, int decimals) {
+  ASSERT_EQ(Text(FixedDecimalText(x, decimals)), SlowFixedText(x, decimals))
+      << HexBytes(x) << " with " << decimals << " decimals";
+}
+
+TEST(FixedDecimalTextTest, AgreesWithTheSlowModelOnStructuredValues) {
+  const std::uint8_t exponents[] = {1,   2,   3,   60,  90,  100, 110, 120, 128, 129,
+                                    130, 140, 150, 160, 167, 168, 200, 254, 255};
+  std::vector<std::uint64_t> fractions = {0, 1, Real::kFractionMask, Real::kFractionMask - 1};
+  for (int bit = 0; bit < 39; bit += 3) {
+    fractions.push_back(std::uint64_t{1} << bit);
+    fractions.push_back(Real::kFractionMask >> bit);
+    fractions.push_back(Real::kFractionMask & ~((std::uint64_t{1} << bit) - 1));
+  }
+  const int decimalCounts[] = {0, 1, 2, 3, 11, 40, kMaximumDecimals};
+  for (std::uint8_t exponent : exponents) {
+    for (std::uint64_t fraction : fractions) {
+      for (int decimals : decimalCounts) {
+        ExpectAgreesWithSlowModel(Real::FromFields(false, exponent, fraction), decimals);
+        ExpectAgreesWithSlowModel(Real::FromFields(true, exponent, fraction), decimals);
+      }
+    }
+  }
+}
+
+TEST(FixedDecimalTextTest, AgreesWithTheSlowModelOnRandomValues) {
+  std::mt19937_64 random(20240601);
+  std::uniform_int_distribution<int> anyExponent(1, 255);
+  std::uniform_int_distribution<int> everydayExponent(110, 175);  // about 10^-6 to 10^13
+  std::uniform_int_distribution<int> fewDecimals(0, 12);
+  std::uniform_int_distribution<int> anyDecimals(0, kMaximumDecimals);
+  for (int i = 0; i < 20000; ++i) {
+    const int exponent = i % 2 == 0 ? anyExponent(random) : everydayExponent(random);
+    const Real x = Real::FromFields((random() & 1) != 0, static_cast<std::uint8_t>(exponent),
+                                    random() & Real::kFractionMask);
+    ExpectAgreesWithSlowModel(x, i % 4 == 0 ? anyDecimals(random) : fewDecimals(random));
+  }
+}
+
+TEST(FixedDecimalTextTest, AgreesWithTheSlowModelOnExactHalves) {
+  // An odd multiple of 2^-(d+1) ends in a 5 at the position d+1 decimals down: a tie with d
+  // decimals, unless the 11 significant digits cut earlier.
+  std::mt19937_64 random(7);
+  for (int decimals = 0; decimals <= 12; ++decimals) {
+    for (int bits = 1; bits <= 40; ++bits) {
+      const WideUnsigned odd = (random() >> (64 - bits)) | 1;
+      ExpectAgreesWithSlowModel(RealFromParts(false, odd, -(decimals + 1)), decimals);
+      ExpectAgreesWithSlowModel(RealFromParts(true, odd, -(decimals + 1)), decimals);
+    }
+  }
+}
+
+}  // namespace
