@@ -15,6 +15,9 @@ using ErrorCode = std::uint16_t;
 
 inline constexpr int kStandardInput = 0;
 inline constexpr int kStandardOutput = 1;
+// Messages for the user beside the output proper: a mistake on the command line, a line of input
+// that is not a number.
+inline constexpr int kStandardError = 2;
 
 struct Transfer {
   std::size_t count = 0;  // bytes read or written

@@ -55,6 +55,10 @@ platform::Transfer FakeServices::Read(int handle, std::span<std::uint8_t> buffer
 }
 
 platform::Transfer FakeServices::Write(int handle, std::span<const std::uint8_t> bytes) {
+  if (handle == platform::kStandardError) {
+    standardError.append(bytes.begin(), bytes.end());
+    return {bytes.size(), 0};
+  }
   if (handle != platform::kStandardOutput) return {0, kInvalidHandle};
   ++writeCalls;
   std::size_t count = bytes.size();

@@ -45,8 +45,10 @@ class FakeServices final : public platform::Services {
 
   platform::ClockTime clock;
 
-  // What reached standard output, and what went to the console device directly.
+  // What reached standard output and standard error, and what went to the console device
+  // directly.
   std::string standardOutput;
+  std::string standardError;
   std::string console;
   // How often the code under test asked to read standard input and to write standard output.
   std::size_t readCalls = 0;

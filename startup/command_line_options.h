@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "platform/services.h"
+
+// The options of both programs. Options come first on the command line: an option is an argument
+// that starts with "--" and a letter. The first argument that is not an option ends them, and so
+// does "--", which is taken with them; the arguments after them form the input line.
+enum class Option : std::uint8_t {
+  kHelp,
+  kVersion,
+  kModern,
+  kMoney,
+  kJoined,
+  kLines,
+  kCurrent,
+};
+
+// An option a program knows, by the name the user types, "--" included.
+struct KnownOption {
+  std::string_view name;
+  Option option;
+};
+
+// The options given, each at most once however often it was typed.
+class OptionSet {
+ public:
+  constexpr void Add(Option option) { bits_ |= Bit(option); }
+  constexpr bool Has(Option option) const { return (bits_ & Bit(option)) != 0; }
+  constexpr bool operator==(const OptionSet&) const = default;
+
+ private:
+  static constexpr std::uint32_t Bit(Option option) {
+    return std::uint32_t{1} << static_cast<unsigned>(option);
+  }
+  std::uint32_t bits_ = 0;
+};
+
+struct CommandLineOptions {
+  OptionSet options;
+  // How many arguments the options took, "--" included: the input line starts at this position
+  // of the argument list (at its end when the input line is empty).
+  std::size_t inputStart = 0;
+  // The first argument that looks like an option but is none the program knows; empty when all
+  // are known. The other fields then tell nothing.
+  std::string_view unknownOption;
+};
+
+// Reads the options at the head of `arguments`. --help and --version are known to every program;
+// `known` lists the program's own options.
+CommandLineOptions ReadCommandLineOptions(std::span<const std::string_view> arguments,
+                                          std::span<const KnownOption> known);
+
+// The options of the command line that `services` hold, for the program `program`. An unknown
+// option ends the program with the usage error. Argument inputStart + 1 of the services is the
+// first argument of the input line.
+CommandLineOptions ReadProgramOptions(platform::Services& services, std::string_view program,
+                                      std::span<const KnownOption> known);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/services.h"
+
+// The exit status after a mistake on the command line.
+inline constexpr std::uint8_t kUsageErrorStatus = 2;
+
+// Ends the program after a mistake on its command line, before anything went to standard output:
+// writes "PROGRAM: PROBLEM" and "Try 'PROGRAM --help' for more information." to standard error,
+// each line ended by LF, and exits with status 2.
+[[noreturn]] void EndWithUsageError(platform::Services& services, std::string_view program,
+                                    std::string_view problem);
+
+// The problem of an option the program does not know: "unknown option '--foo'".
+[[noreturn]] void EndWithUnknownOption(platform::Services& services, std::string_view program,
+                                       std::string_view option);
