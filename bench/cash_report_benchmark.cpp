@@ -4,20 +4,22 @@
 
 #include "base/counted_string.h"
 #include "bench/discarding_services.h"
-#include "cashsplit/report.h"
+#include "cashsplit/breakdown.h"
+#include "cashsplit/cash_list.h"
+#include "number_entry/number_entry.h"
 #include "runtime/console.h"
 
 namespace {
 
-// The whole report of cashsplit for one input line, from reading the number to the remainder
-// line, written to an output that throws the bytes away. The report takes about the same time
+// All cashsplit does with one input line, from reading the number to the remainder line of the
+// cash list, written to an output that throws the bytes away. It takes about the same time
 // for any amount: the pieces of 5000 Kč are counted at once, and every other denomination takes
 // at most two.
 void CashReportFor(benchmark::State& state, std::string_view text) {
   StartDiscardingConsole();
   const CountedString<255> line(text);
   for (auto _ : state) {
-    WriteCashReport(line);
+    WriteCashList(BreakDownAmount(ExtractNumber(line)));
     FlushOutput();
   }
 }

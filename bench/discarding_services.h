@@ -23,6 +23,8 @@ class DiscardingServices final : public platform::Services {
     return {bytes.size(), 0};
   }
   platform::ClockTime TimeOfDay() const override { return {}; }
+  bool HasUtf8Terminal() const override { return false; }
+  void ShowOnUtf8Terminals(const platform::TerminalCharacters&) override {}
   void DirectConsoleOutput(std::uint8_t) override {}
   [[noreturn]] void Terminate(std::uint8_t exitCode) override;
 };

@@ -56,3 +56,11 @@ void BreakDown() {
     }
   } while (Amount >= smallest);
 }
+
+CashBreakdown BreakDownAmount(Real amount) {
+  Amount = amount + AmountBias;
+  const Real shownAmount = Amount;
+  PieceCounts = {};
+  BreakDown();
+  return {shownAmount, PieceCounts, Amount - AmountBias};
+}

@@ -6,8 +6,8 @@
 #include "real/real.h"
 #include "real/wide_integer.h"
 
-// What is still to be broken down: the extracted amount plus AmountBias at the start, less one
-// denomination for every piece counted.
+// The state of the breakdown loop. What is still to be broken down: the extracted amount plus
+// AmountBias at the start, less one denomination for every piece counted.
 extern Real Amount;
 
 // PieceCounts[k] is the number of pieces of Denominations[k] counted so far. Only the 5000 Kč
@@ -21,3 +21,14 @@ extern PieceCountTable PieceCounts;
 // keeps what is left. The pieces of 5000 Kč are counted all at once, by exact division; the rest
 // goes one piece at a time, in the type's arithmetic.
 void BreakDown();
+
+// One amount broken down, as the cash list shows it.
+struct CashBreakdown {
+  Real shownAmount;        // the amount plus AmountBias, as the echo line shows it
+  PieceCountTable counts;  // the pieces of each denomination
+  Real remainder;          // what no piece takes, with AmountBias taken off again
+};
+
+// Breaks `amount` down: Amount starts as `amount` plus AmountBias and every count at 0; BreakDown
+// takes the pieces; then the bias is taken off what is left.
+CashBreakdown BreakDownAmount(Real amount);

@@ -1,22 +1,7 @@
-#include <string_view>
-
-#include "base/counted_string.h"
-#include "cashsplit/report.h"
-#include "cashsplit/usage.h"
-#include "number_entry/number_entry.h"
-#include "runtime/console.h"
-#include "startup/program_start.h"
-
-namespace {
-
-// "Celková částka: " in Kamenický.
-constexpr std::string_view kPrompt = "Celkov\xA0 \x87\xA0stka: ";
-
-}  // namespace
+#include "cashsplit/run_cashsplit.h"
+#include "platform/linux/linux_services.h"
 
 int main(int argc, char** argv) {
-  StartProgram(argc, argv, {"cashsplit", kCashsplitUsage});
-  GetInputLine(CountedString<255>(kPrompt));
-  WriteCashReport(InputLine);
-  EndProgram();
+  platform::LinuxServices services(argc, argv);
+  RunCashsplit(services);
 }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/linux/terminal_characters.h"
+#include "platform/utf8_character.h"
 
 // The characters that the bytes of the selected console alphabet stand for, by its code page as
 // AlphabetCodePage holds it: 852 Latin 2, 895 Kamenický, 1250 Windows-1250, and CP 437 for 437

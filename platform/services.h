@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "platform/utf8_character.h"
+
 // The operating-system services the programs rely on, behind one interface. The Linux
 // implementation (linux_services.h) serves the real programs; tests install a scripted one.
 namespace platform {
@@ -56,14 +58,21 @@ class Services {
 
   virtual ClockTime TimeOfDay() const = 0;
 
+  // True when standard output or the console device is a terminal that shows UTF-8 rather than
+  // the 8-bit bytes the programs write.
+  virtual bool HasUtf8Terminal() const = 0;
+  // From now on what goes to such a terminal is shown as `characters` gives each byte; bytes
+  // written anywhere else go out as they are.
+  virtual void ShowOnUtf8Terminals(const TerminalCharacters& characters) = 0;
+
   // The console device itself, bypassing standard output: the run-time error report.
   virtual void DirectConsoleOutput(std::uint8_t byte) = 0;
 
   [[noreturn]] virtual void Terminate(std::uint8_t exitCode) = 0;
 };
 
-// The services in force. Programs install the Linux services first thing in main; tests install
-// their own. CurrentServices() requires that some are installed.
+// The services in force. Each program's main creates the Linux services and its start-up installs
+// them; tests install their own. CurrentServices() requires that some are installed.
 Services& CurrentServices();
 void InstallServices(Services& services);
 

@@ -6,7 +6,6 @@
 
 #include "console_alphabet/console_alphabet.h"
 #include "console_alphabet/terminal_characters.h"
-#include "platform/linux/linux_services.h"
 #include "platform/services.h"
 #include "runtime/console.h"
 #include "runtime/report_place.h"
@@ -27,8 +26,7 @@ void WriteAscii(std::string_view text) {
 
 // Answers --help or --version, the one and only argument, and ends the program. Anything else
 // returns: it is the program's input.
-void AnswerOption(const ProgramAbout& about) {
-  const platform::Services& services = platform::CurrentServices();
+void AnswerOption(const platform::Services& services, const ProgramAbout& about) {
   if (services.ArgumentCount() != 1) return;
   const std::string_view argument = services.Argument(1);
   if (argument == "--help") {
@@ -48,8 +46,7 @@ void AnswerOption(const ProgramAbout& about) {
 
 }  // namespace
 
-void StartProgram(int argc, char** argv, const ProgramAbout& about) {
-  static platform::LinuxServices services(argc, argv);
+void StartProgram(platform::Services& services, const ProgramAbout& about) {
   platform::InstallServices(services);
   StartConsole();
   StartConsoleAlphabet();
@@ -57,5 +54,5 @@ void StartProgram(int argc, char** argv, const ProgramAbout& about) {
   if (services.HasUtf8Terminal()) {
     services.ShowOnUtf8Terminals(TerminalCharactersOf(AlphabetCodePage));
   }
-  AnswerOption(about);
+  AnswerOption(services, about);
 }

@@ -15,6 +15,7 @@
 #include "platform/linux/character_set_code_page.h"
 #include "platform/linux/error_codes.h"
 #include "platform/linux/locale_name.h"
+#include "platform/linux/shown_writing.h"
 
 extern char** environ;
 

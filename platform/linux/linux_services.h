@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/linux/terminal_characters.h"
 #include "platform/services.h"
+#include "platform/utf8_character.h"
 
 namespace platform {
 
@@ -22,11 +22,6 @@ class LinuxServices final : public Services {
 
   // True when `handle` is a terminal and the character set of the user's locale is UTF-8.
   bool IsUtf8Terminal(int handle) const;
-  // True when standard output or standard error is a UTF-8 terminal.
-  bool HasUtf8Terminal() const;
-  // From now on the bytes written to standard output and to the console device, where these are
-  // UTF-8 terminals, are shown as `characters` gives them; elsewhere they go out as they are.
-  void ShowOnUtf8Terminals(const TerminalCharacters& characters);
 
   std::size_t ArgumentCount() const override;
   std::string_view Argument(std::size_t index) const override;
@@ -37,6 +32,9 @@ class LinuxServices final : public Services {
   Transfer Read(int handle, std::span<std::uint8_t> buffer) override;
   Transfer Write(int handle, std::span<const std::uint8_t> bytes) override;
   ClockTime TimeOfDay() const override;
+  // Standard error stands for the console device.
+  bool HasUtf8Terminal() const override;
+  void ShowOnUtf8Terminals(const TerminalCharacters& characters) override;
   void DirectConsoleOutput(std::uint8_t byte) override;
   [[noreturn]] void Terminate(std::uint8_t exitCode) override;
 

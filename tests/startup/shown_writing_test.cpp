@@ -1,3 +1,5 @@
+#include "platform/linux/shown_writing.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <string>
 
 #include "console_alphabet/terminal_characters.h"
-#include "platform/linux/terminal_characters.h"
 #include "platform/services.h"
 
 namespace {

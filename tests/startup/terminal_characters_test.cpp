@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "console_alphabet/tables.h"
-#include "platform/linux/terminal_characters.h"
+#include "platform/utf8_character.h"
 
 namespace {
 

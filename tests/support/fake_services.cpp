@@ -75,6 +75,14 @@ platform::ClockTime FakeServices::TimeOfDay() const {
   return clock;
 }
 
+bool FakeServices::HasUtf8Terminal() const {
+  return utf8Terminal;
+}
+
+void FakeServices::ShowOnUtf8Terminals(const platform::TerminalCharacters& characters) {
+  shownCharacters = characters;
+}
+
 void FakeServices::DirectConsoleOutput(std::uint8_t byte) {
   console.push_back(static_cast<char>(byte));
 }

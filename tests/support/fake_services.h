@@ -45,6 +45,11 @@ class FakeServices final : public platform::Services {
 
   platform::ClockTime clock;
 
+  // Whether the fake stands for a UTF-8 terminal, and what the program told it the bytes show
+  // there. The fake only records it: what it collects are the program's own bytes.
+  bool utf8Terminal = false;
+  std::optional<platform::TerminalCharacters> shownCharacters;
+
   // What reached standard output and standard error, and what went to the console device
   // directly.
   std::string standardOutput;
@@ -63,6 +68,8 @@ class FakeServices final : public platform::Services {
   platform::Transfer Read(int handle, std::span<std::uint8_t> buffer) override;
   platform::Transfer Write(int handle, std::span<const std::uint8_t> bytes) override;
   platform::ClockTime TimeOfDay() const override;
+  bool HasUtf8Terminal() const override;
+  void ShowOnUtf8Terminals(const platform::TerminalCharacters& characters) override;
   void DirectConsoleOutput(std::uint8_t byte) override;
   [[noreturn]] void Terminate(std::uint8_t exitCode) override;
 

@@ -1,21 +1,19 @@
-#include "cashsplit/report.h"
+#include "cashsplit/cash_list.h"
 
 #include <cstdint>
 #include <string_view>
 
 #include "base/counted_string.h"
-#include "cashsplit/breakdown.h"
 #include "cashsplit/denominations.h"
 #include "cashsplit/fields.h"
 #include "console_alphabet/console_alphabet.h"
-#include "number_entry/number_entry.h"
 #include "real/real_arithmetic.h"
 #include "runtime/console.h"
 #include "runtime/report_place.h"
 
 namespace {
 
-// The texts of the report, in Kamenický.
+// The texts of the list, in Kamenický.
 // "Částka: "
 constexpr std::string_view kEchoHeading = "\x80\xA0stka: ";
 // " Kč"
@@ -33,7 +31,7 @@ constexpr std::string_view kBlank = " ";
 // This module's segment in the run-time error report.
 constexpr std::uint16_t kCashsplitSegment = 0x0004;
 
-// The places where the report tests the output, one per line it writes.
+// The places where the list tests the output, one per line it writes.
 constexpr ReportPlace kEmptyLinePlace{kCashsplitSegment, 0x0001};
 constexpr ReportPlace kEchoLinePlace{kCashsplitSegment, 0x0002};
 constexpr ReportPlace kListTitlePlace{kCashsplitSegment, 0x0003};
@@ -58,25 +56,11 @@ void EndLine(ReportPlace place) {
   CheckOutput(place);
 }
 
-void WriteRows() {
-  for (int k = 0; k < kDenominationCount; ++k) {
-    if (PieceCounts[k] <= 0) continue;
-    WriteText(FixedField(Denominations[k], 7, 2));
-    WriteDirect(kBlank);
-    WriteText(IntegerField(PieceCounts[k], 4));
-    WriteText(FixedField(RealFromInteger(PieceCounts[k]) * Denominations[k], 9, 2));
-    EndLine(kRowPlace);
-  }
-}
-
-}  // namespace
-
-void WriteCashReport(const CountedString<255>& inputLine) {
+// The empty line, the echo of the amount, the headings and the first dash line.
+void WriteHead(Real shownAmount) {
   EndLine(kEmptyLinePlace);
-  Amount = ExtractNumber(inputLine) + AmountBias;
-
   WriteConverted(kEchoHeading);
-  WriteText(FixedField(Amount, 7, 2));
+  WriteText(FixedField(shownAmount, 7, 2));
   WriteConverted(kCrowns);
   EndLine(kEchoLinePlace);
   WriteConverted(kListTitle);
@@ -85,19 +69,33 @@ void WriteCashReport(const CountedString<255>& inputLine) {
   EndLine(kColumnHeadingsPlace);
   WriteDirect(kDashLine);
   EndLine(kFirstDashLinePlace);
+}
 
-  PieceCounts = {};
-  BreakDown();
-  WriteRows();
+void WriteRows(const PieceCountTable& counts) {
+  for (int k = 0; k < kDenominationCount; ++k) {
+    if (counts[k] <= 0) continue;
+    WriteText(FixedField(Denominations[k], 7, 2));
+    WriteDirect(kBlank);
+    WriteText(IntegerField(counts[k], 4));
+    WriteText(FixedField(RealFromInteger(counts[k]) * Denominations[k], 9, 2));
+    EndLine(kRowPlace);
+  }
+}
 
+void WriteRemainderLine(Real remainder) {
+  if (remainder < RemainderThreshold) return;
+  WriteDirect(kRemainderHeading);
+  WriteText(FixedField(remainder, 4, 2));
+  WriteConverted(kCrowns);
+  EndLine(kRemainderLinePlace);
+}
+
+}  // namespace
+
+void WriteCashList(const CashBreakdown& breakdown) {
+  WriteHead(breakdown.shownAmount);
+  WriteRows(breakdown.counts);
   WriteDirect(kDashLine);
   EndLine(kLastDashLinePlace);
-
-  Amount = Amount - AmountBias;
-  if (Amount >= RemainderThreshold) {
-    WriteDirect(kRemainderHeading);
-    WriteText(FixedField(Amount, 4, 2));
-    WriteConverted(kCrowns);
-    EndLine(kRemainderLinePlace);
-  }
+  WriteRemainderLine(breakdown.remainder);
 }

@@ -1,10 +1,8 @@
-#include "numwords/report.h"
+#include "numwords/result_line.h"
 
 #include <cstdint>
 
-#include "base/counted_string.h"
 #include "console_alphabet/console_alphabet.h"
-#include "numwords/number_to_words.h"
 #include "runtime/console.h"
 #include "runtime/report_place.h"
 
@@ -20,9 +18,9 @@ constexpr ReportPlace kResultLinePlace = {kNumwordsSegment, 0x0001};
 }  // namespace
 
 // The label is ASCII, the same in every output alphabet; the words go through the conversion.
-void WriteNumberInWords(Real value) {
+void WriteResultLine(const CountedString<255>& words) {
   WriteText(kResultLabel);
-  WriteText(OutputText(NumberToWords(value)));
+  WriteText(OutputText(words));
   WriteLineEnd();
   CheckOutput(kResultLinePlace);
 }

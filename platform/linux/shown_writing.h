@@ -7,22 +7,10 @@
 #include <span>
 
 #include "platform/services.h"
+#include "platform/utf8_character.h"
 
-// What a UTF-8 terminal shows for the 8-bit bytes the programs write: each byte stands for one
-// character of the console's alphabet, which goes out encoded in UTF-8.
+// Writing to a UTF-8 terminal, which shows each byte of the program's text as a character.
 namespace platform {
-
-// One character in UTF-8, 1 to 4 bytes.
-struct Utf8Character {
-  std::array<std::uint8_t, 4> bytes{};
-  std::uint8_t length = 0;
-};
-
-// The character each byte value shows as.
-using TerminalCharacters = std::array<Utf8Character, 256>;
-
-// U+FFFD, shown for a byte that stands for no character.
-inline constexpr Utf8Character kReplacementCharacter{{0xEF, 0xBF, 0xBD, 0x00}, 3};
 
 // Writes `text` as the characters its bytes show, a piece at a time, through `writeUtf8`, which
 // takes UTF-8 bytes and returns a Transfer counting them. The Transfer returned counts bytes of

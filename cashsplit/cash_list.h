@@ -1,0 +1,8 @@
+#pragma once
+
+#include "cashsplit/breakdown.h"
+
+// The cash list of one broken-down amount: an empty line, the echoed amount, the headings, one row
+// per denomination used, and the remainder when at least 0.01 Kč is left. Each line's output is
+// tested after its line end.
+void WriteCashList(const CashBreakdown& breakdown);
