@@ -18,6 +18,7 @@
 #include "fuzz/fuzz_target.h"
 #include "fuzz/property_check.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/hex_bytes.h"
 
 namespace {
 

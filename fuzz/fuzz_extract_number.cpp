@@ -8,13 +8,14 @@
 #include "fuzz/property_check.h"
 #include "fuzz/reference_number.h"
 #include "number_entry/number_entry.h"
+#include "tests/support/hex_bytes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> text(data, std::min<std::size_t>(size, 255));
   CountedString<255> line;
   line.Append(text);
-  const RealBytes value = ExtractNumber(line).ToBytes();
-  const RealBytes expected = ReferenceNumber(text);
+  const Real value = ExtractNumber(line);
+  const Real expected = ReferenceNumber(text);
   RequireProperty(value == expected, "ExtractNumber equals the exact model",
                   "text " + Printable(text) + "\nvalue    " + HexBytes(value) + "\nexpected " +
                       HexBytes(expected));

@@ -13,23 +13,18 @@
 #include <string>
 
 #include "cashsplit/fields.h"
-#include "fuzz/exact_real.h"
 #include "fuzz/fuzz_target.h"
 #include "fuzz/property_check.h"
-#include "fuzz/reference_fixed_text.h"
 #include "number_entry/number_entry.h"
 #include "real/real_decimal.h"
+#include "tests/support/exact_real.h"
+#include "tests/support/hex_bytes.h"
+#include "tests/support/real_parts.h"
+#include "tests/support/reference_fixed_text.h"
 
 namespace {
 
 constexpr std::size_t kSignificantDigits = 11;
-constexpr RealBytes kSmallestReal = {0x01, 0, 0, 0, 0, 0};  // 2^-128
-
-mpz_class PowerOfTen(int exponent) {
-  mpz_class power;
-  mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(exponent));
-  return power;
-}
 
 std::string Text(const CountedString<255>& text) {
   return std::string(text.Bytes().begin(), text.Bytes().end());
@@ -77,18 +72,17 @@ std::string WithoutTrailingDecimalZeros(std::string text) {
   return text;
 }
 
-void CheckText(const RealBytes& bytes, int decimals) {
-  const Real x = Real::FromBytes(bytes);
+void CheckText(Real x, int decimals) {
   const std::string text = Text(FixedDecimalText(x, decimals));
-  const std::string detail = "value " + HexBytes(bytes) + ", " + std::to_string(decimals) +
+  const std::string detail = "value " + HexBytes(x) + ", " + std::to_string(decimals) +
                              " decimals, text " + Printable(text);
   RequireProperty(HasFixedForm(text, decimals), "digits, point and decimals", detail);
-  RequireProperty(text.starts_with('-') == IsNegativeReal(bytes), "\"-\" exactly when negative",
+  RequireProperty(text.starts_with('-') == (ExactValue(x) < 0), "\"-\" exactly when negative",
                   detail);
   const std::string digits = DigitsOf(text);
   RequireProperty(OnlyZerosPastEleventhSignificantDigit(digits),
                   "at most 11 significant digits, then zeros", detail);
-  const std::string expected = ReferenceFixedText(bytes, decimals);
+  const std::string expected = ReferenceFixedText(x, decimals);
   RequireProperty(text == expected, "the exact model's text",
                   detail + ", expected " + Printable(expected));
 
@@ -97,49 +91,47 @@ void CheckText(const RealBytes& bytes, int decimals) {
   // magnitude (a value near it shown with few of its digits) reads as 0.
   const mpz_class mantissa(digits, 10);
   Real readBack = ExtractFrom(text);
-  if (mantissa > LargestRealValue()) {
+  if (mantissa > LargestWholeValue()) {
     RequireProperty(readBack.IsZero(), "a mantissa beyond the largest value reads as 0", detail);
     readBack = ExtractFrom(WithoutTrailingDecimalZeros(text));
   }
-  mpq_class shownValue(mantissa, PowerOfTen(decimals));
-  shownValue.canonicalize();
-  if (mantissa != 0 && shownValue < ExactValueOf(kSmallestReal)) {
+  const mpq_class shownValue = mantissa * PowerOfTen(-decimals);
+  if (mantissa != 0 && shownValue < ExactValue(SmallestReal())) {
     RequireProperty(readBack.IsZero(), "a text below the smallest magnitude reads as 0", detail);
     return;
   }
   const bool shownAsZero = mantissa == 0;
   const std::string reprinted = shownAsZero && text.starts_with('-') ? text.substr(1) : text;
   const std::string again = Text(FixedDecimalText(readBack, decimals));
-  RequireProperty(
-      again == reprinted, "read back, the text prints the same",
-      detail + ", read back " + HexBytes(readBack.ToBytes()) + " printing " + Printable(again));
+  RequireProperty(again == reprinted, "read back, the text prints the same",
+                  detail + ", read back " + HexBytes(readBack) + " printing " + Printable(again));
 }
 
-void CheckField(const RealBytes& bytes, int width, int decimals) {
-  const Real x = Real::FromBytes(bytes);
+void CheckField(Real x, int width, int decimals) {
   const std::string text = Text(FixedDecimalText(x, decimals));
   const std::string field = Text(FixedField(x, width, decimals));
   const std::size_t blanks = text.size() < static_cast<std::size_t>(width)
                                  ? static_cast<std::size_t>(width) - text.size()
                                  : 0;
-  RequireProperty(field == std::string(blanks, ' ') + text,
-                  "blanks in front up to the width, the text never cut",
-                  "value " + HexBytes(bytes) + ", width " + std::to_string(width) + ", field " +
-                      Printable(field));
+  RequireProperty(
+      field == std::string(blanks, ' ') + text,
+      "blanks in front up to the width, the text never cut",
+      "value " + HexBytes(x) + ", width " + std::to_string(width) + ", field " + Printable(field));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  RealBytes bytes{};
+  Real::Bytes bytes{};
   std::copy_n(data, std::min(size, bytes.size()), bytes.begin());
-  CheckText(bytes, 2);
-  CheckField(bytes, 7, 2);
+  const Real x = Real::FromBytes(bytes);
+  CheckText(x, 2);
+  CheckField(x, 7, 2);
   if (size > 6) {
     const int decimals = data[6] % (kMaximumDecimals + 1);
     const int width = size > 7 ? data[7] % 48 : 0;
-    CheckText(bytes, decimals);
-    CheckField(bytes, width, decimals);
+    CheckText(x, decimals);
+    CheckField(x, width, decimals);
   }
   return 0;
 }

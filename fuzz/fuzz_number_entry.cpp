@@ -149,8 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckPrompting(fake, script, shownPrompt, exit);
   }
   if (!exit) {
-    const RealBytes expected = ReferenceNumber(InputLine.Bytes());
-    RequireProperty(ExtractNumber(InputLine).ToBytes() == expected,
+    RequireProperty(ExtractNumber(InputLine) == ReferenceNumber(InputLine.Bytes()),
                     "the number read from the line is the exact one", Printable(Text(InputLine)));
   }
   return 0;

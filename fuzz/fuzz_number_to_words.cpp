@@ -13,10 +13,11 @@
 #include <string>
 
 #include "fuzz/czech_number_reader.h"
-#include "fuzz/exact_real.h"
 #include "fuzz/fuzz_target.h"
 #include "fuzz/property_check.h"
 #include "numwords/number_to_words.h"
+#include "tests/support/exact_real.h"
+#include "tests/support/hex_bytes.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ constexpr std::size_t kLongestWords = 98;
 constexpr std::uint64_t kBillion = 1000000000;
 
 // The whole part of the magnitude, or nothing when it is 10^9 or more.
-std::optional<std::uint32_t> WholeMagnitudeBelowBillion(const RealBytes& bytes) {
-  const mpz_class whole = mpz_class(abs(ExactValueOf(bytes)));
+std::optional<std::uint32_t> WholeMagnitudeBelowBillion(Real x) {
+  const mpz_class whole = mpz_class(abs(ExactValue(x)));
   if (whole >= kBillion) return std::nullopt;
   return static_cast<std::uint32_t>(whole.get_ui());
 }
@@ -33,17 +34,18 @@ std::optional<std::uint32_t> WholeMagnitudeBelowBillion(const RealBytes& bytes) 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  RealBytes bytes{};
+  Real::Bytes bytes{};
   std::copy_n(data, std::min(size, bytes.size()), bytes.begin());
+  const Real value = Real::FromBytes(bytes);
   HundredsStyle = size > 6 && (data[6] & 1) != 0;
-  const CountedString<255> result = NumberToWords(Real::FromBytes(bytes));
+  const CountedString<255> result = NumberToWords(value);
   const std::string words(result.Bytes().begin(), result.Bytes().end());
-  const std::string detail = "value " + HexBytes(bytes) +
+  const std::string detail = "value " + HexBytes(value) +
                              (HundredsStyle ? ", hundreds style" : "") + ", words " +
                              Printable(words);
 
   RequireProperty(words.size() <= kLongestWords, "at most 98 bytes", detail);
-  const std::optional<std::uint32_t> whole = WholeMagnitudeBelowBillion(bytes);
+  const std::optional<std::uint32_t> whole = WholeMagnitudeBelowBillion(value);
   RequireProperty((words == "Sorry!") == !whole, "\"Sorry!\" exactly from 10^9 on", detail);
   if (!whole) return 0;
 
@@ -52,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   detail + ": " + reading.fault);
   RequireProperty(reading.number.value == *whole, "the words name the whole part",
                   detail + " read as " + std::to_string(reading.number.value));
-  RequireProperty(reading.number.negative == (IsNegativeReal(bytes) && *whole != 0),
+  RequireProperty(reading.number.negative == (ExactValue(value) < 0 && *whole != 0),
                   "\"mínus\" exactly for a negative value with a whole part", detail);
   const std::uint32_t belowMillion = *whole % 1000000;
   RequireProperty(reading.number.elevenToNineteenHundreds ==

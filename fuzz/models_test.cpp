@@ -8,23 +8,22 @@
 #include <vector>
 
 #include "fuzz/czech_number_reader.h"
-#include "fuzz/exact_real.h"
 #include "fuzz/number_entry_model.h"
 #include "fuzz/property_check.h"
-#include "fuzz/reference_fixed_text.h"
 #include "fuzz/reference_number.h"
-#include "tests/numwords/czech_test_text.h"
+#include "tests/support/czech_text.h"
+#include "tests/support/hex_bytes.h"
 
 namespace {
 
-RealBytes NumberOf(std::string_view text) {
+Real NumberOf(std::string_view text) {
   return ReferenceNumber(
       std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 struct NumberCase {
   std::string text;
-  RealBytes expected;
+  Real::Bytes expected;
 };
 
 TEST(ReferenceNumber, ReadsTheSyntaxAndRoundsOnce) {
@@ -45,48 +44,25 @@ TEST(ReferenceNumber, ReadsTheSyntaxAndRoundsOnce) {
       {"1099511627776.9999", {0xA9, 0, 0, 0, 0, 0}},
       // Just below 2^-128 rounds up to it and stays; 2.9e-39 rounds below it and is 0.
       {"2.938735877055718e-39", {0x01, 0, 0, 0, 0, 0}},
-      {"2.9e-39", kZeroRealBytes},
+      {"2.9e-39", Real::Bytes{}},
       {largest, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}},
       {"-" + largest, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
-      {largest.substr(0, 38) + "7", kZeroRealBytes},
-      {"-0", kZeroRealBytes},
-      {".", kZeroRealBytes},
-      {"12 ", kZeroRealBytes},
-      {"\t12", kZeroRealBytes},
-      {"12,5", kZeroRealBytes},
-      {"1e$-A", kZeroRealBytes},
-      {"1e64", kZeroRealBytes},
-      {"1e39", kZeroRealBytes},
-      {".000000000001e-63", kZeroRealBytes},
-      {"1." + std::string(80, '0'), kZeroRealBytes},
-      {"e5", kZeroRealBytes},
+      {largest.substr(0, 38) + "7", Real::Bytes{}},
+      {"-0", Real::Bytes{}},
+      {".", Real::Bytes{}},
+      {"12 ", Real::Bytes{}},
+      {"\t12", Real::Bytes{}},
+      {"12,5", Real::Bytes{}},
+      {"1e$-A", Real::Bytes{}},
+      {"1e64", Real::Bytes{}},
+      {"1e39", Real::Bytes{}},
+      {".000000000001e-63", Real::Bytes{}},
+      {"1." + std::string(80, '0'), Real::Bytes{}},
+      {"e5", Real::Bytes{}},
   };
   for (const NumberCase& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(HexBytes(NumberOf(c.text)), HexBytes(c.expected));
-  }
-}
-
-struct FixedCase {
-  RealBytes value;
-  int decimals;
-  std::string text;
-};
-
-TEST(ReferenceFixedText, RoundsHalfAwayAtDecimalsOrElevenDigits) {
-  const std::vector<FixedCase> cases = {
-      {kZeroRealBytes, 2, "0.00"},
-      {{0x81, 0, 0, 0, 0, 0}, 2, "1.00"},
-      {{0x7E, 0, 0, 0, 0, 0}, 2, "0.13"},                             // 1/8
-      {{0x7E, 0, 0, 0, 0, 0x80}, 2, "-0.13"},                         // -1/8
-      {{0x80, 0, 0, 0, 0, 0}, 0, "1"},                                // 1/2
-      {{0x01, 0, 0, 0, 0, 0x80}, 2, "-0.00"},                         // -2^-128
-      {{0xA8, 0xFF, 0x0F, 0xA5, 0xD4, 0x68}, 2, "1000000000000.00"},  // 999999999999
-      {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, 2, "170141183460000000000000000000000000000.00"},
-  };
-  for (const FixedCase& c : cases) {
-    SCOPED_TRACE(HexBytes(c.value));
-    EXPECT_EQ(ReferenceFixedText(c.value, c.decimals), c.text);
+    EXPECT_EQ(HexBytes(NumberOf(c.text)), HexBytes(Real::FromBytes(c.expected)));
   }
 }
 

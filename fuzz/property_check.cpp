@@ -30,14 +30,3 @@ std::string Printable(std::span<const std::uint8_t> bytes) {
 std::string Printable(std::string_view bytes) {
   return Printable(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
-
-std::string HexBytes(std::span<const std::uint8_t> bytes) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string hex;
-  for (const std::uint8_t byte : bytes) {
-    if (!hex.empty()) hex += ' ';
-    hex += kDigits[byte >> 4];
-    hex += kDigits[byte & 0x0F];
-  }
-  return hex;
-}

@@ -12,6 +12,3 @@ void RequireProperty(bool holds, std::string_view property, std::string_view det
 // Bytes as a C-style literal: printable ASCII as it is, every other byte as \xNN.
 std::string Printable(std::span<const std::uint8_t> bytes);
 std::string Printable(std::string_view bytes);
-
-// Bytes in hexadecimal, separated by blanks ("81 00 00 00 00 00").
-std::string HexBytes(std::span<const std::uint8_t> bytes);

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/exact_real.h"
+
 namespace {
 
 constexpr long kExponentLimit = 63;
@@ -98,23 +100,16 @@ std::optional<WrittenNumber> ParseWrittenNumber(std::span<const std::uint8_t> te
   return number;
 }
 
-mpq_class PowerOfTen(long exponent) {
-  mpz_class power;
-  mpz_ui_pow_ui(power.get_mpz_t(), 10,
-                static_cast<unsigned long>(exponent < 0 ? -exponent : exponent));
-  return exponent < 0 ? mpq_class(mpz_class(1), power) : mpq_class(power);
-}
-
 }  // namespace
 
-RealBytes ReferenceNumber(std::span<const std::uint8_t> text) {
+Real ReferenceNumber(std::span<const std::uint8_t> text) {
   const std::optional<WrittenNumber> number = ParseWrittenNumber(text);
-  if (!number) return kZeroRealBytes;
+  if (!number) return Real();
   const mpz_class mantissa = number->digits.empty() ? mpz_class(0) : mpz_class(number->digits, 10);
-  if (mantissa > LargestRealValue()) return kZeroRealBytes;
+  if (mantissa > LargestWholeValue()) return Real();
   const long scale = number->exponent - number->fractionDigits;
-  if (scale < kLowestScale || scale > kHighestScale) return kZeroRealBytes;
-  mpq_class value = mpq_class(mantissa) * PowerOfTen(scale);
+  if (scale < kLowestScale || scale > kHighestScale) return Real();
+  mpq_class value = mpq_class(mantissa) * PowerOfTen(static_cast<int>(scale));
   if (number->negative) value = -value;
-  return RoundedToReal(value).value_or(kZeroRealBytes);
+  return RoundedToReal(value).value_or(Real());
 }

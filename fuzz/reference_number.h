@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "fuzz/exact_real.h"
+#include "real/real.h"
 
 // A slow, exact model of reading the number that a whole text spells: blanks, an optional sign,
 // a mantissa with an optional point, an optional exponent (decimal, or "$" and hexadecimal
@@ -12,4 +12,4 @@
 // count of fraction digits, lies from -74 to +38; m * 10^s is rounded once into the type and may
 // not pass its range. Any fault gives 0, and so does a value with no digit; "-" makes a value
 // other than 0 negative.
-RealBytes ReferenceNumber(std::span<const std::uint8_t> text);
+Real ReferenceNumber(std::span<const std::uint8_t> text);

@@ -8,21 +8,12 @@
 
 #include "console_alphabet/console_alphabet.h"
 #include "console_alphabet/tables.h"
+#include "tests/support/hex_bytes.h"
 
 namespace {
 
 using Text = CountedString<255>;
 using InPlaceProcedure = void (*)(Text&);
-
-std::string HexBytes(const Text& text) {
-  std::string hex;
-  for (std::uint8_t byte : text.Bytes()) {
-    char pair[4];
-    std::snprintf(pair, sizeof pair, "%02X ", byte);
-    hex += pair;
-  }
-  return hex;
-}
 
 Text TextOf(const std::vector<std::uint8_t>& bytes) {
   Text text;

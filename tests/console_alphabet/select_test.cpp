@@ -9,6 +9,7 @@
 
 #include "console_alphabet/console_alphabet.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/hex_bytes.h"
 
 namespace {
 
@@ -20,21 +21,6 @@ std::string ConversionName(OutputTextFunction conversion) {
   if (conversion == Latin2Text) return "Latin2Text";
   if (conversion == WindowsCzText) return "WindowsCzText";
   return "an unknown function";
-}
-
-template <std::size_t Max>
-std::string HexBytes(const CountedString<Max>& text) {
-  std::string hex;
-  for (std::uint8_t byte : text.Bytes()) {
-    char pair[4];
-    std::snprintf(pair, sizeof pair, "%02X ", byte);
-    hex += pair;
-  }
-  return hex;
-}
-
-std::string HexBytes(std::string_view bytes) {
-  return HexBytes(CountedString<255>(bytes));
 }
 
 // What a selection leaves in the public record.

@@ -14,7 +14,8 @@
 #include "tests/differential/mismatch_budget.h"
 #include "tests/differential/mpfr_real.h"
 #include "tests/differential/operand_patterns.h"
-#include "tests/differential/real_bits.h"
+#include "tests/support/hex_bytes.h"
+#include "tests/support/real_parts.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
-// ExtractNumber on texts within the input syntax, against MPFR's correctly rounded reading and
+// ExtractNumber on texts within the input syntax, against their exact values rounded once and
 // against the midpoints of neighbouring values.
 
 #include <gmpxx.h>
 #include <gtest/gtest.h>
-#include <mpfr.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -16,11 +15,11 @@
 #include "number_entry/number_entry.h"
 #include "real/real.h"
 #include "tests/differential/decimal_text.h"
-#include "tests/differential/exact_value.h"
 #include "tests/differential/mismatch_budget.h"
-#include "tests/differential/mpfr_real.h"
 #include "tests/differential/operand_patterns.h"
-#include "tests/differential/real_bits.h"
+#include "tests/support/exact_real.h"
+#include "tests/support/hex_bytes.h"
+#include "tests/support/real_parts.h"
 
 namespace {
 
@@ -32,29 +31,17 @@ Real Extract(const std::string& text) {
 }
 
 // What a number of the syntax is worth: 0 when the whole number of its digits passes the
-// largest value of the type or its scale lies outside -74..+38; otherwise MPFR's reading of
-// m * 10^s rounded once to nearest, ties away from zero, which gives 0 below 2^-128 and 0 again
-// when it reaches 2^127.
-class ReferenceDecimalInput {
- public:
-  Real Read(const DecimalNumber& number) {
-    const mpz_class mantissa(number.digits, 10);
-    if (mantissa > largest_ || number.scale < kLowestScale || number.scale > kHighestScale) {
-      return Real();
-    }
-    const std::string text = std::string(number.negative ? "-" : "") + mantissa.get_str() + "e" +
-                             std::to_string(number.scale);
-    RoundNearestAway(value_, [&](mpfr_ptr value, mpfr_rnd_t rounding) {
-      return mpfr_strtofr(value, text.c_str(), nullptr, 10, rounding);
-    });
-    const TypeValue value = TypeValueOf(value_);
-    return value.overflow ? Real() : value.value;
+// largest value of the type or its scale lies outside -74..+38; otherwise m * 10^s rounded once
+// to nearest, ties away from zero, which gives 0 below 2^-128 and 0 again when it reaches 2^127.
+Real ReferenceValue(const DecimalNumber& number) {
+  const mpz_class mantissa(number.digits, 10);
+  if (mantissa > LargestWholeValue() || number.scale < kLowestScale ||
+      number.scale > kHighestScale) {
+    return Real();
   }
-
- private:
-  const mpz_class largest_ = LargestWholeValue();
-  Mpfr40 value_;
-};
+  const mpq_class value = mpq_class(mantissa) * PowerOfTen(number.scale);
+  return RoundedToReal(number.negative ? mpq_class(-value) : value).value_or(Real());
+}
 
 // Random numbers for the syntax: digits of any kind, or the leading digits of a value of the type.
 class RandomDecimals {
@@ -78,7 +65,7 @@ class RandomDecimals {
   DecimalNumber NearAValue() {
     Real target = operands_.AnyBytes();
     if (Between(0, 7) == 0) {
-      target = Coin() ? LargestReal(false) : RealFromBits(false, 1, 0);
+      target = Coin() ? LargestReal(false) : RealFromFields(false, 1, 0);
     }
     const mpq_class magnitude = abs(ExactValue(target));
     DecimalNumber number{Coin(), "0", 0};
@@ -117,14 +104,13 @@ constexpr std::uint64_t kTextsPerShard = REAL_DIFFERENTIAL_OPERATIONS / (8 * kRa
 
 class RandomDecimalTexts : public ::testing::TestWithParam<int> {};
 
-TEST_P(RandomDecimalTexts, ReadAsMpfrReadsThem) {
+TEST_P(RandomDecimalTexts, ReadAsTheirExactValueRoundedOnce) {
   RandomDecimals random(0xDEC0'0000 + static_cast<std::uint64_t>(GetParam()));
-  ReferenceDecimalInput reference;
   MismatchBudget budget;
   for (std::uint64_t i = 0; i < kTextsPerShard; ++i) {
     for (const DecimalNumber& number : {random.AnyDigits(), random.NearAValue()}) {
       const std::string text = SpellDecimal(number, random.Engine());
-      if (!ExtractsAs(text, reference.Read(number), budget)) return;
+      if (!ExtractsAs(text, ReferenceValue(number), budget)) return;
     }
   }
 }
@@ -143,7 +129,7 @@ struct Neighbours {
 // What ExtractNumber gives for a number that rounds to these fields: 0 outside the type's range.
 Real InRange(bool negative, int exponent, std::uint64_t fraction) {
   if (exponent < 1 || exponent > kLargestExponent) return Real();
-  return RealFromBits(negative, exponent, fraction);
+  return RealFromFields(negative, exponent, fraction);
 }
 
 Real Lower(const Neighbours& pair, bool negative) {

@@ -3,7 +3,6 @@
 
 #include <gmpxx.h>
 #include <gtest/gtest.h>
-#include <mpfr.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -12,10 +11,11 @@
 
 #include "real/real.h"
 #include "real/real_decimal.h"
-#include "tests/differential/exact_value.h"
 #include "tests/differential/mismatch_budget.h"
-#include "tests/differential/mpfr_real.h"
-#include "tests/differential/real_bits.h"
+#include "tests/support/exact_real.h"
+#include "tests/support/hex_bytes.h"
+#include "tests/support/real_parts.h"
+#include "tests/support/reference_fixed_text.h"
 
 namespace {
 
@@ -26,31 +26,6 @@ mpz_class WholePowerOfTen(int power) {
   mpz_class result;
   mpz_ui_pow_ui(result.get_mpz_t(), 10, static_cast<unsigned long>(power));
   return result;
-}
-
-// x rounded half away from zero at the coarser of 10^-decimals and its 11th significant digit,
-// on its exact value; written with "-" for every negative x, at least one integer digit and,
-// when decimals > 0, a point and exactly `decimals` digits.
-std::string ReferenceFixedText(Real x, int decimals) {
-  const mpq_class magnitude = abs(ExactValue(x));
-  mpz_class units;  // the rounded magnitude in units of 10^-decimals
-  if (magnitude != 0) {
-    const int position = std::max(-decimals, DecimalExponent(magnitude) - (kSignificantDigits - 1));
-    const mpq_class scaled = magnitude / PowerOfTen(position) + mpq_class(1, 2);
-    mpz_fdiv_q(units.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
-    units *= WholePowerOfTen(position + decimals);
-  }
-  std::string digits = units.get_str();
-  const auto needed = static_cast<std::size_t>(decimals + 1);
-  if (digits.size() < needed) digits.insert(0, needed - digits.size(), '0');
-  const std::size_t point = digits.size() - static_cast<std::size_t>(decimals);
-  std::string text = BitsOf(x).negative ? "-" : "";
-  text += digits.substr(0, point);
-  if (decimals > 0) {
-    text += '.';
-    text += digits.substr(point);
-  }
-  return text;
 }
 
 // Compares FixedDecimalText with the reference; false once the case should stop.
@@ -125,7 +100,7 @@ TEST_P(FixedOutput, ValuesOfEveryExponentAgreeWithTheExactReference) {
     for (int i = 0; i < 24; ++i) {
       const std::uint64_t fraction = random() & kFractionMask;
       for (const bool negative : {false, true}) {
-        if (!WritesAsReference(RealFromBits(negative, exponent, fraction), decimals, budget)) {
+        if (!WritesAsReference(RealFromFields(negative, exponent, fraction), decimals, budget)) {
           return;
         }
       }
@@ -140,7 +115,7 @@ TEST_P(FixedOutput, ValuesBesideHalfwayPointsAgreeWithTheExactReference) {
   MismatchBudget budget;
   for (int i = 0; i < 3000; ++i) {
     const mpq_class tie = ties.Next(decimals);
-    for (const mpfr_rnd_t side : {MPFR_RNDD, MPFR_RNDU}) {
+    for (const Side side : {Side::kBelow, Side::kAbove}) {
       const Real x = NeighbourOf(tie, side);
       if (!WritesAsReference(x, decimals, budget)) return;
       if (!WritesAsReference(-x, decimals, budget)) return;

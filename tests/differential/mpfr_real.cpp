@@ -1,13 +1,14 @@
 #include "tests/differential/mpfr_real.h"
 
+#include <gmpxx.h>
+
 #include <cstdint>
 
-#include "tests/differential/real_bits.h"
+#include "tests/support/real_parts.h"
 
 namespace {
 
-// Wide enough for any exact product or quotient of two values and any decimal m * 10^s of the
-// input syntax (both stay within 2^-500 .. 2^500).
+// Wide enough for any exact product or quotient of two values (within 2^-500 .. 2^500).
 constexpr mpfr_exp_t kWideExponentLimit = 4000;
 
 }  // namespace
@@ -23,7 +24,7 @@ Mpfr40::~Mpfr40() {
 }
 
 void Mpfr40::Set(Real x) {
-  const RealBits bits = BitsOf(x);
+  const RealFields bits = FieldsOf(x);
   if (bits.exponent == 0) {
     mpfr_set_zero(value_, 1);
     return;
@@ -44,11 +45,5 @@ TypeValue TypeValueOf(const Mpfr40& rounded) {
   if (exponent < 1) return {};
   if (exponent > kLargestExponent) return {LargestReal(negative), true};
   const std::uint64_t fraction = significand.get_ui() & kFractionMask;
-  return {RealFromBits(negative, static_cast<int>(exponent), fraction), false};
-}
-
-Real NeighbourOf(const mpq_class& q, mpfr_rnd_t direction) {
-  Mpfr40 rounded;
-  mpfr_set_q(rounded.get(), q.get_mpq_t(), direction);
-  return TypeValueOf(rounded).value;
+  return {RealFromFields(negative, static_cast<int>(exponent), fraction), false};
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <gmpxx.h>
 #include <mpfr.h>
 
 #include "real/real.h"
@@ -41,7 +40,3 @@ struct TypeValue {
 // A number already rounded to 40 bits, brought into the type: a magnitude below 2^-128 gives 0,
 // one of 2^127 or more an overflow.
 TypeValue TypeValueOf(const Mpfr40& rounded);
-
-// The value of the type next to q in `direction` (MPFR_RNDD or MPFR_RNDU), q itself when the type
-// holds it; q lies within the range of the type.
-Real NeighbourOf(const mpq_class& q, mpfr_rnd_t direction);

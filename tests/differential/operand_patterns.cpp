@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "tests/differential/real_bits.h"
+#include "tests/support/real_parts.h"
 
 namespace {
 
@@ -52,8 +52,8 @@ std::vector<Real> StructuredOperands() {
   std::vector<Real> operands{Real()};
   for (const int exponent : ExponentPatterns()) {
     for (const std::uint64_t fraction : FractionPatterns()) {
-      operands.push_back(RealFromBits(false, exponent, fraction));
-      operands.push_back(RealFromBits(true, exponent, fraction));
+      operands.push_back(RealFromFields(false, exponent, fraction));
+      operands.push_back(RealFromFields(true, exponent, fraction));
     }
   }
   return operands;
@@ -97,7 +97,8 @@ std::pair<Real, Real> RandomOperands::NearbyExponents() {
     // Nearly the same fraction: the two differ only in a few low bits.
     fractionB = fractionA ^ (engine_() & LowOnes(1 + static_cast<int>(Below(12))));
   }
-  return {RealFromBits(Coin(), exponentA, fractionA), RealFromBits(Coin(), exponentB, fractionB)};
+  return {RealFromFields(Coin(), exponentA, fractionA),
+          RealFromFields(Coin(), exponentB, fractionB)};
 }
 
 std::pair<Real, Real> RandomOperands::ShortProducts() {
@@ -111,6 +112,6 @@ std::pair<Real, Real> RandomOperands::ShortProducts() {
     // The product's exponent byte is about exponentA + exponentB - 129.
     exponentB = ClampExponent(258 - exponentA + static_cast<int>(Below(5)) - 2);
   }
-  return {RealFromBits(Coin(), exponentA, significandA & kFractionMask),
-          RealFromBits(Coin(), exponentB, significandB & kFractionMask)};
+  return {RealFromFields(Coin(), exponentA, significandA & kFractionMask),
+          RealFromFields(Coin(), exponentB, significandB & kFractionMask)};
 }

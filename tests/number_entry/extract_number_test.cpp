@@ -9,43 +9,23 @@
 #include "base/counted_string.h"
 #include "number_entry/number_entry.h"
 #include "real/real.h"
+#include "tests/support/hex_bytes.h"
+#include "tests/support/real_parts.h"
 
 namespace {
 
 using namespace std::string_literals;
-
-// A value from its stored fields: the biased exponent and the 39-bit fraction.
-Real Fields(std::uint8_t exponent, std::uint64_t fraction) {
-  return Real::FromFields(false, exponent, fraction);
-}
-
-// A whole number from 1 to 2^40 - 1, which the type holds exactly.
-Real Whole(std::uint64_t n) {
-  const int length = std::bit_width(n);
-  return Fields(static_cast<std::uint8_t>(128 + length),
-                (n << (Real::kSignificandBits - length)) & Real::kFractionMask);
-}
-
-std::string HexBytes(const Real& value) {
-  std::string text;
-  for (std::uint8_t byte : value.ToBytes()) {
-    char hex[4];
-    std::snprintf(hex, sizeof hex, "%02X ", byte);
-    text += hex;
-  }
-  return text;
-}
 
 std::string Repeated(char c, std::size_t count) {
   return std::string(count, c);
 }
 
 const Real kZero;
-const Real kLargest = Fields(0xFF, Real::kFractionMask);  // (2^40 - 1) * 2^87
-const Real kTenToThe38 = Fields(0xFF, 0x16769950B5);
-const Real kTenToThe37 = Fields(0xFB, 0x70BDC21ABB);
-const Real kTenToTheMinus37 = Fields(0x06, 0x081CEA1454);
-const Real kTenToTheMinus26 = Fields(0x2A, 0x4612062576);
+const Real kLargest = RealFromFields(false, 0xFF, Real::kFractionMask);  // (2^40 - 1) * 2^87
+const Real kTenToThe38 = RealFromFields(false, 0xFF, 0x16769950B5);
+const Real kTenToThe37 = RealFromFields(false, 0xFB, 0x70BDC21ABB);
+const Real kTenToTheMinus37 = RealFromFields(false, 0x06, 0x081CEA1454);
+const Real kTenToTheMinus26 = RealFromFields(false, 0x2A, 0x4612062576);
 
 struct Case {
   std::string text;
@@ -55,41 +35,41 @@ struct Case {
 TEST(ExtractNumber, ReadsTheWholeTextAsOneNumberOrGivesZero) {
   const std::vector<Case> cases = {
       // Plain numbers, signs, points and blanks.
-      {"1234", Whole(1234)},
+      {"1234", RealFromParts(false, 1234, 0)},
       {"12 345", kZero},
-      {"-7", -Whole(7)},
-      {"   12", Whole(12)},
+      {"-7", -RealFromParts(false, 7, 0)},
+      {"   12", RealFromParts(false, 12, 0)},
       {"12 ", kZero},
       {"\t12", kZero},
       {"12\t", kZero},
-      {"+5", Whole(5)},
+      {"+5", RealFromParts(false, 5, 0)},
       {"-0", kZero},
       {"-0.000e5", kZero},
       {"-.", kZero},
-      {"12.", Whole(12)},
-      {".5", Fields(0x80, 0)},
+      {"12.", RealFromParts(false, 12, 0)},
+      {".5", RealFromFields(false, 0x80, 0)},
       {".", kZero},
       {"12,5", kZero},
-      {"007", Whole(7)},
-      {"999999999999", Whole(999999999999)},
-      {"3.000000000000000000000", Whole(3)},
-      {"0.1", Fields(0x7D, 0x4CCCCCCCCD)},
+      {"007", RealFromParts(false, 7, 0)},
+      {"999999999999", RealFromParts(false, 999999999999, 0)},
+      {"3.000000000000000000000", RealFromParts(false, 3, 0)},
+      {"0.1", RealFromFields(false, 0x7D, 0x4CCCCCCCCD)},
       // Halfway between two values of the type: away from zero.
-      {"1099511627777", Fields(0xA9, 1)},
+      {"1099511627777", RealFromFields(false, 0xA9, 1)},
       // Past 19 digits: 2^64 + 2^24 is halfway, one below it is not.
-      {"18446744073726328832", Fields(0xC1, 1)},
-      {"18446744073726328831", Fields(0xC1, 0)},
-      {"0000012345678901234567890", Fields(0xC0, 0x2B54A98CEB)},
-      {"1234567890123456789.1", Fields(0xBD, 0x091087A3EF)},
+      {"18446744073726328832", RealFromFields(false, 0xC1, 1)},
+      {"18446744073726328831", RealFromFields(false, 0xC1, 0)},
+      {"0000012345678901234567890", RealFromFields(false, 0xC0, 0x2B54A98CEB)},
+      {"1234567890123456789.1", RealFromFields(false, 0xBD, 0x091087A3EF)},
       {"-2.5e-1", Real::FromFields(true, 0x7F, 0)},
       // Exponents: decimal, "$" hexadecimal, signs, bounds -63..+63.
-      {"1e3", Whole(1000)},
-      {"1E+03", Whole(1000)},
-      {"2.5e-1", Fields(0x7F, 0)},
-      {"+.5e1", Whole(5)},
-      {"1e$A", Whole(10000000000)},
-      {"1e$a", Whole(10000000000)},
-      {"1e+$0A", Whole(10000000000)},
+      {"1e3", RealFromParts(false, 1000, 0)},
+      {"1E+03", RealFromParts(false, 1000, 0)},
+      {"2.5e-1", RealFromFields(false, 0x7F, 0)},
+      {"+.5e1", RealFromParts(false, 5, 0)},
+      {"1e$A", RealFromParts(false, 10000000000, 0)},
+      {"1e$a", RealFromParts(false, 10000000000, 0)},
+      {"1e+$0A", RealFromParts(false, 10000000000, 0)},
       {"0."s + Repeated('0', 24) + "1e$3F", kTenToThe38},
       {"0."s + Repeated('0', 25) + "1e$3F", kTenToThe37},
       {"0."s + Repeated('0', 25) + "1e$40", kZero},
@@ -99,7 +79,7 @@ TEST(ExtractNumber, ReadsTheWholeTextAsOneNumberOrGivesZero) {
       {"1"s + Repeated('0', 37) + "e-$40", kZero},
       {"1"s + Repeated('0', 37) + "e-63", kTenToTheMinus26},
       {"1"s + Repeated('0', 37) + "e-64", kZero},
-      {"1e"s + Repeated('0', 252) + "5", Whole(100000)},
+      {"1e"s + Repeated('0', 252) + "5", RealFromParts(false, 100000, 0)},
       {"1e"s + Repeated('9', 253), kZero},
       {"1e-"s + Repeated('9', 252), kZero},
       {"1e$"s + Repeated('F', 252), kZero},
@@ -112,15 +92,15 @@ TEST(ExtractNumber, ReadsTheWholeTextAsOneNumberOrGivesZero) {
       {"1.7014118346046e38", kZero},  // rounds to 2^127
       {"170141183460314489226776631181521715200", kLargest},
       {"170141183460314489226776631181521715201", kZero},
-      {"1."s + Repeated('0', 38), Whole(1)},
+      {"1."s + Repeated('0', 38), RealFromParts(false, 1, 0)},
       {"1."s + Repeated('0', 39), kZero},
-      {"3e-39", Fields(0x01, 0x02AB1E27FF)},
+      {"3e-39", RealFromFields(false, 0x01, 0x02AB1E27FF)},
       {"2e-39", kZero},
       {"0."s + Repeated('0', 36) + "1" + Repeated('0', 37), kTenToTheMinus37},
       {"0."s + Repeated('0', 37) + "1" + Repeated('0', 37), kZero},
       {"0."s + Repeated('0', 252) + "1", kZero},
       // Lines of 255 digits; 300 nines are cut to 255 that are beyond the type.
-      {Repeated('0', 254) + "7", Whole(7)},
+      {Repeated('0', 254) + "7", RealFromParts(false, 7, 0)},
       {Repeated('9', 255), kZero},
       {Repeated('9', 300), kZero},
       // Texts without a number.
@@ -154,7 +134,7 @@ TEST(ExtractNumber, ReadsTheWholeTextAsOneNumberOrGivesZero) {
 
 TEST(ExtractNumber, LeavesTheCallersTextAsItIs) {
   const CountedString<255> text("  -12.5e1");
-  EXPECT_EQ(HexBytes(ExtractNumber(text)), HexBytes(-Whole(125)));
+  EXPECT_EQ(HexBytes(ExtractNumber(text)), HexBytes(-RealFromParts(false, 125, 0)));
   EXPECT_TRUE(text == CountedString<255>("  -12.5e1"));
 }
 

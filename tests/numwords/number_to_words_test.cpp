@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "real/real_arithmetic.h"
-#include "tests/numwords/czech_test_text.h"
+#include "tests/support/czech_text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/numwords/czech_test_text.h"
+#include "tests/support/czech_text.h"
 #include "tests/support/run_program.h"
 
 namespace {

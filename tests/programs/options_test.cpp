@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/numwords/czech_test_text.h"
 #include "tests/programs/terminal_session.h"
+#include "tests/support/czech_text.h"
 #include "tests/support/run_program.h"
 
 namespace {

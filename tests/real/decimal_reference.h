@@ -9,7 +9,6 @@
 
 #include "real/real.h"
 #include "real/wide_integer.h"
-#include "tests/real/real_test_values.h"
 
 // A deliberately simple, slow model of exact decimal numbers for checking the converters: a
 // non-negative number held as its decimal digits (a string, the most significant first) times a
@@ -93,23 +92,4 @@ inline SlowDecimal Add(const SlowDecimal& a, const SlowDecimal& b) {
   }
   std::reverse(sum.digits.begin(), sum.digits.end());
   return sum;
-}
-
-// An exact value: magnitude * 2^exponent, which must be representable. Built from the stored
-// fields directly, so expectations do not depend on the rounding under test.
-inline Real RealFromParts(bool negative, WideUnsigned magnitude, int exponent) {
-  assert(magnitude != 0);
-  while (BitLength(magnitude) > Real::kSignificandBits) {
-    assert((magnitude & 1) == 0);
-    magnitude >>= 1;
-    ++exponent;
-  }
-  while (BitLength(magnitude) < Real::kSignificandBits) {
-    magnitude <<= 1;
-    --exponent;
-  }
-  const int biased = exponent + Real::kExponentBias + (Real::kSignificandBits - 1);
-  assert(biased >= 1 && biased <= 255);
-  return Real::FromFields(negative, static_cast<std::uint8_t>(biased),
-                          static_cast<std::uint64_t>(magnitude));
 }

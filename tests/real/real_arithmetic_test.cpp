@@ -12,9 +12,13 @@
 #include "real/real.h"
 #include "real/wide_integer.h"
 #include "tests/real/real_reference_model.h"
-#include "tests/real/real_test_values.h"
+#include "tests/support/hex_bytes.h"
+#include "tests/support/real_parts.h"
 
 namespace {
+
+const Real kSmallest = SmallestReal();
+const Real kLargest = LargestReal();
 
 namespace model = real_reference_model;
 
@@ -23,9 +27,9 @@ constexpr std::uint64_t kTop40 = (std::uint64_t{1} << 40) - 1;
 constexpr std::uint64_t kAllFraction = Real::kFractionMask;
 constexpr std::uint64_t kAlternating = 0x5555555555;  // 0101...01, 39 bits
 
-const Real kOne = ExactReal(1, 0);
-const Real kTwo = ExactReal(1, 1);
-const Real kHalf = ExactReal(1, -1);
+const Real kOne = RealFromParts(false, 1, 0);
+const Real kTwo = RealFromParts(false, 1, 1);
+const Real kHalf = RealFromParts(false, 1, -1);
 
 Real Apply(char operation, Real a, Real b) {
   switch (operation) {
@@ -69,7 +73,7 @@ void ExpectResults(const std::vector<OperationCase>& cases) {
 }
 
 TEST(RealArithmetic, ZeroOperands) {
-  const Real x = ExactReal(0x9ABCDEF123, -30);
+  const Real x = RealFromParts(false, 0x9ABCDEF123, -30);
   ExpectResults({
       {"0 + x", Real{}, '+', x, x},
       {"x + 0", x, '+', Real{}, x},
@@ -85,34 +89,36 @@ TEST(RealArithmetic, ZeroOperands) {
 }
 
 TEST(RealArithmetic, HalfwayCasesGoAwayFromZero) {
-  const Real twoTo39 = ExactReal(1, 39);
-  const Real twoTo40 = ExactReal(1, 40);
-  const Real three = ExactReal(3, 0);
-  const Real justAboveTwoTo39 = ExactReal(kBit39 + 1, 0);
-  const Real threeTimesJustAbove = ExactReal(3 * (kBit39 >> 1) + 2, 1);
+  const Real twoTo39 = RealFromParts(false, 1, 39);
+  const Real twoTo40 = RealFromParts(false, 1, 40);
+  const Real three = RealFromParts(false, 3, 0);
+  const Real justAboveTwoTo39 = RealFromParts(false, kBit39 + 1, 0);
+  const Real threeTimesJustAbove = RealFromParts(false, 3 * (kBit39 >> 1) + 2, 1);
   ExpectResults({
       {"2^39 + 1/2", twoTo39, '+', kHalf, justAboveTwoTo39},
       {"-2^39 + -1/2", -twoTo39, '+', -kHalf, -justAboveTwoTo39},
-      {"1 + 2^-40", kOne, '+', ExactReal(1, -40), ExactReal(kBit39 + 1, -39)},
-      {"1 + just below half an ulp", kOne, '+', ExactReal(kTop40, -80), kOne},
-      {"1 + just above half an ulp", kOne, '+', ExactReal(kBit39 + 1, -79),
-       ExactReal(kBit39 + 1, -39)},
+      {"1 + 2^-40", kOne, '+', RealFromParts(false, 1, -40), RealFromParts(false, kBit39 + 1, -39)},
+      {"1 + just below half an ulp", kOne, '+', RealFromParts(false, kTop40, -80), kOne},
+      {"1 + just above half an ulp", kOne, '+', RealFromParts(false, kBit39 + 1, -79),
+       RealFromParts(false, kBit39 + 1, -39)},
       {"2^40 - 1/2", twoTo40, '-', kHalf, twoTo40},
-      {"2^40 - 3/2", twoTo40, '-', ExactReal(3, -1), ExactReal(kTop40, 0)},
-      {"-2^40 - -3/2", -twoTo40, '-', -ExactReal(3, -1), -ExactReal(kTop40, 0)},
-      {"1 - 2^-41", kOne, '-', ExactReal(1, -41), kOne},
-      {"1 - 3/4 ulp below 1", kOne, '-', ExactReal(3, -42), ExactReal(kTop40, -40)},
-      {"(1 + 2^-39) - 2^-40", ExactReal(kBit39 + 1, -39), '-', ExactReal(1, -40),
-       ExactReal(kBit39 + 1, -39)},
-      {"(1 + 2^-39) - just above half an ulp", ExactReal(kBit39 + 1, -39), '-',
-       ExactReal(kBit39 + 1, -79), kOne},
+      {"2^40 - 3/2", twoTo40, '-', RealFromParts(false, 3, -1), RealFromParts(false, kTop40, 0)},
+      {"-2^40 - -3/2", -twoTo40, '-', -RealFromParts(false, 3, -1),
+       -RealFromParts(false, kTop40, 0)},
+      {"1 - 2^-41", kOne, '-', RealFromParts(false, 1, -41), kOne},
+      {"1 - 3/4 ulp below 1", kOne, '-', RealFromParts(false, 3, -42),
+       RealFromParts(false, kTop40, -40)},
+      {"(1 + 2^-39) - 2^-40", RealFromParts(false, kBit39 + 1, -39), '-',
+       RealFromParts(false, 1, -40), RealFromParts(false, kBit39 + 1, -39)},
+      {"(1 + 2^-39) - just above half an ulp", RealFromParts(false, kBit39 + 1, -39), '-',
+       RealFromParts(false, kBit39 + 1, -79), kOne},
       {"3 * (2^39 + 1)", three, '*', justAboveTwoTo39, threeTimesJustAbove},
       {"-3 * (2^39 + 1)", -three, '*', justAboveTwoTo39, -threeTimesJustAbove},
       {"-3 * -(2^39 + 1)", -three, '*', -justAboveTwoTo39, threeTimesJustAbove},
-      {"(1 + 2^-39)^2 just above an exact value", ExactReal(kBit39 + 1, -39), '*',
-       ExactReal(kBit39 + 1, -39), ExactReal(kBit39 + 2, -39)},
-      {"3 * (2^40 - 3) above halfway", three, '*', ExactReal(kTop40 - 2, 0),
-       ExactReal(3 * (kBit39 >> 1) - 2, 2)},
+      {"(1 + 2^-39)^2 just above an exact value", RealFromParts(false, kBit39 + 1, -39), '*',
+       RealFromParts(false, kBit39 + 1, -39), RealFromParts(false, kBit39 + 2, -39)},
+      {"3 * (2^40 - 3) above halfway", three, '*', RealFromParts(false, kTop40 - 2, 0),
+       RealFromParts(false, 3 * (kBit39 >> 1) - 2, 2)},
   });
 }
 
@@ -121,27 +127,32 @@ TEST(RealArithmetic, HalfwayCasesGoAwayFromZero) {
 TEST(RealArithmetic, QuotientsRoundOnTheirFirstDroppedBit) {
   const Real oneThird = Real::FromFields(false, 127, 0x2AAAAAAAAB);
   ExpectResults({
-      {"1 / 3 up", kOne, '/', ExactReal(3, 0), oneThird},
-      {"-1 / 3 away from zero", -kOne, '/', ExactReal(3, 0), -oneThird},
-      {"1 / -3 away from zero", kOne, '/', -ExactReal(3, 0), -oneThird},
-      {"2 / 3 up", kTwo, '/', ExactReal(3, 0), Real::FromFields(false, 128, 0x2AAAAAAAAB)},
-      {"1 / 5 up", kOne, '/', ExactReal(5, 0), Real::FromFields(false, 126, 0x4CCCCCCCCD)},
-      {"-1 / 7 down toward zero", -kOne, '/', ExactReal(7, 0),
+      {"1 / 3 up", kOne, '/', RealFromParts(false, 3, 0), oneThird},
+      {"-1 / 3 away from zero", -kOne, '/', RealFromParts(false, 3, 0), -oneThird},
+      {"1 / -3 away from zero", kOne, '/', -RealFromParts(false, 3, 0), -oneThird},
+      {"2 / 3 up", kTwo, '/', RealFromParts(false, 3, 0),
+       Real::FromFields(false, 128, 0x2AAAAAAAAB)},
+      {"1 / 5 up", kOne, '/', RealFromParts(false, 5, 0),
+       Real::FromFields(false, 126, 0x4CCCCCCCCD)},
+      {"-1 / 7 down toward zero", -kOne, '/', RealFromParts(false, 7, 0),
        Real::FromFields(true, 126, 0x1249249249)},
-      {"exact", ExactReal(kTop40, 0), '/', ExactReal(1, 20), ExactReal(kTop40, -20)},
+      {"exact", RealFromParts(false, kTop40, 0), '/', RealFromParts(false, 1, 20),
+       RealFromParts(false, kTop40, -20)},
   });
 }
 
 TEST(RealArithmetic, CarriesRaiseTheExponent) {
-  const Real justBelowTwoTo40 = ExactReal(kTop40, 0);
+  const Real justBelowTwoTo40 = RealFromParts(false, kTop40, 0);
   ExpectResults({
-      {"(2^40 - 1) + 1", justBelowTwoTo40, '+', kOne, ExactReal(1, 40)},
-      {"(2^40 - 1) + 1/2 rounds up", justBelowTwoTo40, '+', kHalf, ExactReal(1, 40)},
-      {"-(2^40 - 1) - 1/2 rounds away", -justBelowTwoTo40, '-', kHalf, -ExactReal(1, 40)},
+      {"(2^40 - 1) + 1", justBelowTwoTo40, '+', kOne, RealFromParts(false, 1, 40)},
+      {"(2^40 - 1) + 1/2 rounds up", justBelowTwoTo40, '+', kHalf, RealFromParts(false, 1, 40)},
+      {"-(2^40 - 1) - 1/2 rounds away", -justBelowTwoTo40, '-', kHalf,
+       -RealFromParts(false, 1, 40)},
       {"1 + 1", kOne, '+', kOne, kTwo},
-      {"(1 + 2^-39) * (2 - 2^-38) = 2 - 2^-77", ExactReal(kBit39 + 1, -39), '*',
-       ExactReal(kTop40 - 1, -39), kTwo},
-      {"negative product", -ExactReal(kBit39 + 1, -39), '*', ExactReal(kTop40 - 1, -39), -kTwo},
+      {"(1 + 2^-39) * (2 - 2^-38) = 2 - 2^-77", RealFromParts(false, kBit39 + 1, -39), '*',
+       RealFromParts(false, kTop40 - 1, -39), kTwo},
+      {"negative product", -RealFromParts(false, kBit39 + 1, -39), '*',
+       RealFromParts(false, kTop40 - 1, -39), -kTwo},
   });
 }
 
@@ -151,22 +162,25 @@ TEST(RealArithmetic, CarriesRaiseTheExponent) {
 TEST(RealArithmetic, ResultsBelowTheSmallestMagnitudeBecomeZero) {
   const Real justBelowTwoToMinus127 = Real::FromFields(false, 1, kAllFraction);
   ExpectResults({
-      {"product just below 2^-128", ExactReal(1, -64), '*', ExactReal(kTop40, -104), Real{}},
-      {"negative product just below 2^-128", -ExactReal(1, -64), '*', ExactReal(kTop40, -104),
-       Real{}},
-      {"product rounding up to 2^-128", ExactReal(13367, -84), '*', ExactReal(164511353, -85),
+      {"product just below 2^-128", RealFromParts(false, 1, -64), '*',
+       RealFromParts(false, kTop40, -104), Real{}},
+      {"negative product just below 2^-128", -RealFromParts(false, 1, -64), '*',
+       RealFromParts(false, kTop40, -104), Real{}},
+      {"product rounding up to 2^-128", RealFromParts(false, 13367, -84), '*',
+       RealFromParts(false, 164511353, -85), kSmallest},
+      {"negative product rounding up to 2^-128", RealFromParts(false, 13367, -84), '*',
+       -RealFromParts(false, 164511353, -85), -kSmallest},
+      {"product exactly 2^-128", RealFromParts(false, 1, -64), '*', RealFromParts(false, 1, -64),
        kSmallest},
-      {"negative product rounding up to 2^-128", ExactReal(13367, -84), '*',
-       -ExactReal(164511353, -85), -kSmallest},
-      {"product exactly 2^-128", ExactReal(1, -64), '*', ExactReal(1, -64), kSmallest},
       {"product far below", kSmallest, '*', kSmallest, Real{}},
       {"quotient just below 2^-128", justBelowTwoToMinus127, '/', kTwo, Real{}},
       {"negative quotient just below 2^-128", -justBelowTwoToMinus127, '/', kTwo, Real{}},
-      {"quotient rounding down below 2^-128", kSmallest, '/', ExactReal(kBit39 + 1, -39), Real{}},
-      {"quotient exactly 2^-128", ExactReal(1, -127), '/', kTwo, kSmallest},
-      {"difference 2^-167", Real::FromFields(false, 1, 1), '-', kSmallest, Real{}},
-      {"difference 2^-167 across exponents", ExactReal(1, -127), '-', justBelowTwoToMinus127,
+      {"quotient rounding down below 2^-128", kSmallest, '/', RealFromParts(false, kBit39 + 1, -39),
        Real{}},
+      {"quotient exactly 2^-128", RealFromParts(false, 1, -127), '/', kTwo, kSmallest},
+      {"difference 2^-167", Real::FromFields(false, 1, 1), '-', kSmallest, Real{}},
+      {"difference 2^-167 across exponents", RealFromParts(false, 1, -127), '-',
+       justBelowTwoToMinus127, Real{}},
   });
 }
 
@@ -177,13 +191,14 @@ TEST(RealArithmetic, OverflowGivesTheLargestMagnitudeWithTheResultsSign) {
       {"largest * -2", kLargest, '*', -kTwo, -kLargest},
       {"largest + largest", kLargest, '+', kLargest, kLargest},
       {"-largest - largest", -kLargest, '-', kLargest, -kLargest},
-      {"largest + half its ulp rounds to 2^127", kLargest, '+', ExactReal(1, 86), kLargest},
-      {"-largest - half its ulp", -kLargest, '-', ExactReal(1, 86), -kLargest},
+      {"largest + half its ulp rounds to 2^127", kLargest, '+', RealFromParts(false, 1, 86),
+       kLargest},
+      {"-largest - half its ulp", -kLargest, '-', RealFromParts(false, 1, 86), -kLargest},
       {"largest / 0.5", kLargest, '/', kHalf, kLargest},
       {"1 / 2^-128", kOne, '/', kSmallest, kLargest},
       {"-1 / 2^-128", -kOne, '/', kSmallest, -kLargest},
-      {"2^126 * (2 - 2^-39) is the largest, no overflow", ExactReal(1, 126), '*',
-       ExactReal(kTop40, -39), kLargest},
+      {"2^126 * (2 - 2^-39) is the largest, no overflow", RealFromParts(false, 1, 126), '*',
+       RealFromParts(false, kTop40, -39), kLargest},
   });
 }
 
@@ -209,15 +224,19 @@ TEST(RealArithmetic, WholePartTruncatesTowardZero) {
       {"0", Real{}, Real{}, 0},
       {"2^-128", kSmallest, Real{}, 0},
       {"-1/2", -kHalf, Real{}, 0},
-      {"1 - 2^-40", ExactReal(kTop40, -40), Real{}, 0},
+      {"1 - 2^-40", RealFromParts(false, kTop40, -40), Real{}, 0},
       {"1", kOne, kOne, 1},
-      {"-1.75", -ExactReal(7, -2), -kOne, -1},
-      {"2 - 2^-39", ExactReal(kTop40, -39), kOne, 1},
-      {"2^39 - 1/2", ExactReal(kTop40, -1), ExactReal(kBit39 - 1, 0), (WideInt{1} << 39) - 1},
-      {"-(2^38 + 1/2)", -ExactReal(kBit39 + 1, -1), -ExactReal(1, 38), -(WideInt{1} << 38)},
-      {"fraction bits everywhere", -ExactReal(0x9ABCDEF123, -20), -ExactReal(0x9ABCD, 0), -0x9ABCD},
-      {"2^40 - 1", ExactReal(kTop40, 0), ExactReal(kTop40, 0), (WideInt{1} << 40) - 1},
-      {"2^100 + 2^61", ExactReal(kBit39 + 1, 61), ExactReal(kBit39 + 1, 61),
+      {"-1.75", -RealFromParts(false, 7, -2), -kOne, -1},
+      {"2 - 2^-39", RealFromParts(false, kTop40, -39), kOne, 1},
+      {"2^39 - 1/2", RealFromParts(false, kTop40, -1), RealFromParts(false, kBit39 - 1, 0),
+       (WideInt{1} << 39) - 1},
+      {"-(2^38 + 1/2)", -RealFromParts(false, kBit39 + 1, -1), -RealFromParts(false, 1, 38),
+       -(WideInt{1} << 38)},
+      {"fraction bits everywhere", -RealFromParts(false, 0x9ABCDEF123, -20),
+       -RealFromParts(false, 0x9ABCD, 0), -0x9ABCD},
+      {"2^40 - 1", RealFromParts(false, kTop40, 0), RealFromParts(false, kTop40, 0),
+       (WideInt{1} << 40) - 1},
+      {"2^100 + 2^61", RealFromParts(false, kBit39 + 1, 61), RealFromParts(false, kBit39 + 1, 61),
        (WideInt{1} << 100) + (WideInt{1} << 61)},
       {"largest", kLargest, kLargest, largestWhole},
       {"-largest", -kLargest, -kLargest, -largestWhole},
@@ -241,13 +260,14 @@ TEST(RealArithmetic, IntegersBeyond40BitsRoundOnceHalfwayAway) {
   const WideInt largestWhole = static_cast<WideInt>(WideUnsigned{kTop40} << 87);
   const WideInt maximum = static_cast<WideInt>(~WideUnsigned{0} >> 1);
   const IntegerCase cases[] = {
-      {"2^40 + 1", twoTo40 + 1, ExactReal(kBit39 + 1, 1)},
-      {"-(2^40 + 1)", -(twoTo40 + 1), -ExactReal(kBit39 + 1, 1)},
-      {"2^40 + 3", twoTo40 + 3, ExactReal(kBit39 + 2, 1)},
-      {"2^41 + 1", twoTo41 + 1, ExactReal(1, 41)},
-      {"2^41 + 2", twoTo41 + 2, ExactReal(kBit39 + 1, 2)},
-      {"2^41 + 3", twoTo41 + 3, ExactReal(kBit39 + 1, 2)},
-      {"-(2^60 + 2^20)", -((WideInt{1} << 60) + (WideInt{1} << 20)), -ExactReal(kBit39 + 1, 21)},
+      {"2^40 + 1", twoTo40 + 1, RealFromParts(false, kBit39 + 1, 1)},
+      {"-(2^40 + 1)", -(twoTo40 + 1), -RealFromParts(false, kBit39 + 1, 1)},
+      {"2^40 + 3", twoTo40 + 3, RealFromParts(false, kBit39 + 2, 1)},
+      {"2^41 + 1", twoTo41 + 1, RealFromParts(false, 1, 41)},
+      {"2^41 + 2", twoTo41 + 2, RealFromParts(false, kBit39 + 1, 2)},
+      {"2^41 + 3", twoTo41 + 3, RealFromParts(false, kBit39 + 1, 2)},
+      {"-(2^60 + 2^20)", -((WideInt{1} << 60) + (WideInt{1} << 20)),
+       -RealFromParts(false, kBit39 + 1, 21)},
       {"10^20", static_cast<WideInt>(100000000000) * 1000000000,
        Real::FromFields(false, 195, 0x2D78EBC5AC)},
       {"largest", largestWhole, kLargest},
@@ -280,7 +300,7 @@ TEST(RealArithmetic, EveryWholeNumberBelow2To40IsExact) {
     if (n == 0) continue;
     SCOPED_TRACE(n);
     const Real x = RealFromInteger(static_cast<WideInt>(n));
-    ASSERT_EQ(x, ExactReal(n, 0));
+    ASSERT_EQ(x, RealFromParts(false, n, 0));
     ASSERT_EQ(RealFromInteger(-static_cast<WideInt>(n)), -x);
     ASSERT_TRUE(WholePart(x) == static_cast<WideInt>(n));
     ASSERT_TRUE(WholePart(-x) == -static_cast<WideInt>(n));

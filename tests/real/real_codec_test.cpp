@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "real/real.h"
-#include "tests/real/real_test_values.h"
+#include "tests/support/hex_bytes.h"
+#include "tests/support/real_parts.h"
 
 namespace {
+
+const Real kSmallest = SmallestReal();
+const Real kLargest = LargestReal();
 
 struct StoredValue {
   const char* what;

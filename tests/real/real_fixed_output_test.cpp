@@ -11,6 +11,8 @@
 #include "real/real_decimal.h"
 #include "real/wide_integer.h"
 #include "tests/real/decimal_reference.h"
+#include "tests/support/hex_bytes.h"
+#include "tests/support/real_parts.h"
 
 namespace {
 

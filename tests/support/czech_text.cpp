@@ -1,4 +1,4 @@
-#include "tests/numwords/czech_test_text.h"
+#include "tests/support/czech_text.h"
 
 #include <array>
 #include <cstddef>

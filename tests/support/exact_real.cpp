@@ -1,0 +1,102 @@
+#include "tests/support/exact_real.h"
+
+#include <cmath>
+
+#include "tests/support/real_parts.h"
+
+namespace {
+
+constexpr int kLowestPower = -128;  // of the smallest magnitude, 2^-128
+constexpr int kRangePower = 127;    // every magnitude lies below 2^127
+
+// The k with 2^k <= magnitude < 2^(k+1), for a magnitude above 0.
+int BinaryExponent(const mpq_class& magnitude) {
+  int k = static_cast<int>(mpz_sizeinbase(magnitude.get_num_mpz_t(), 2)) -
+          static_cast<int>(mpz_sizeinbase(magnitude.get_den_mpz_t(), 2));
+  while (magnitude < PowerOfTwo(k)) --k;
+  while (magnitude >= PowerOfTwo(k + 1)) ++k;
+  return k;
+}
+
+enum class Rounding { kNearestAway, kDown, kUp };
+
+// A positive magnitude as 40-bit significand * 2^(power - 39), rounded as asked; a carry into a
+// 41st bit moves the power up.
+struct Rounded {
+  mpz_class significand;
+  int power;
+};
+
+Rounded RoundMagnitude(const mpq_class& magnitude, Rounding rounding) {
+  Rounded rounded{0, BinaryExponent(magnitude)};
+  mpq_class scaled = magnitude / PowerOfTwo(rounded.power - (kSignificandBits - 1));
+  if (rounding == Rounding::kNearestAway) scaled += mpq_class(1, 2);
+  if (rounding == Rounding::kUp) {
+    mpz_cdiv_q(rounded.significand.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
+  } else {
+    mpz_fdiv_q(rounded.significand.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
+  }
+  if (rounded.significand == mpz_class(1) << kSignificandBits) {
+    rounded.significand >>= 1;
+    ++rounded.power;
+  }
+  return rounded;
+}
+
+Real RealOf(bool negative, const Rounded& rounded) {
+  const mpz_class fraction = rounded.significand - kHiddenBit;
+  return RealFromFields(negative, rounded.power + 129, fraction.get_ui());
+}
+
+}  // namespace
+
+mpq_class ExactValue(Real x) {
+  const RealFields fields = FieldsOf(x);
+  if (fields.exponent == 0) return 0;
+  const mpq_class value =
+      mpq_class(mpz_class(static_cast<unsigned long>(kHiddenBit | fields.fraction))) *
+      PowerOfTwo(fields.exponent - kUnitExponent);
+  return fields.negative ? mpq_class(-value) : value;
+}
+
+mpq_class PowerOfTen(int power) {
+  mpz_class whole;
+  mpz_ui_pow_ui(whole.get_mpz_t(), 10, static_cast<unsigned long>(power < 0 ? -power : power));
+  if (power >= 0) return mpq_class(whole);
+  return mpq_class(mpz_class(1), whole);
+}
+
+mpq_class PowerOfTwo(int power) {
+  mpq_class result = 1;
+  if (power >= 0) {
+    mpq_mul_2exp(result.get_mpq_t(), result.get_mpq_t(), static_cast<mp_bitcnt_t>(power));
+  } else {
+    mpq_div_2exp(result.get_mpq_t(), result.get_mpq_t(), static_cast<mp_bitcnt_t>(-power));
+  }
+  return result;
+}
+
+int DecimalExponent(const mpq_class& magnitude) {
+  // A double holds every magnitude of the type closely enough to start one step off at most.
+  int power = static_cast<int>(std::floor(std::log10(magnitude.get_d())));
+  while (PowerOfTen(power) > magnitude) --power;
+  while (PowerOfTen(power + 1) <= magnitude) ++power;
+  return power;
+}
+
+mpz_class LargestWholeValue() {
+  const mpz_class largest = (mpz_class(1) << kSignificandBits) - 1;
+  return largest << (kLargestExponent - kUnitExponent);
+}
+
+std::optional<Real> RoundedToReal(const mpq_class& q) {
+  if (q == 0) return Real();
+  const Rounded rounded = RoundMagnitude(abs(q), Rounding::kNearestAway);
+  if (rounded.power < kLowestPower) return Real();
+  if (rounded.power >= kRangePower) return std::nullopt;
+  return RealOf(q < 0, rounded);
+}
+
+Real NeighbourOf(const mpq_class& q, Side side) {
+  return RealOf(false, RoundMagnitude(q, side == Side::kBelow ? Rounding::kDown : Rounding::kUp));
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <gmpxx.h>
+
+#include <optional>
+
+#include "real/real.h"
+
+// Exact rational arithmetic on values of the real type, the ground truth of the tests of decimal
+// input and fixed-point output.
+
+// The value that x holds, exactly.
+mpq_class ExactValue(Real x);
+
+// 10^power and 2^power, exactly, for any sign of power.
+mpq_class PowerOfTen(int power);
+mpq_class PowerOfTwo(int power);
+
+// The p with 10^p <= magnitude < 10^(p+1); magnitude is positive.
+int DecimalExponent(const mpq_class& magnitude);
+
+// The largest value of the type, (2^40 - 1) * 2^87, as a whole number.
+mpz_class LargestWholeValue();
+
+// q rounded once to 40 significant bits, to nearest with halfway cases away from zero: a rounded
+// magnitude below 2^-128 gives 0, and one of 2^127 or more gives nothing (beyond the range).
+std::optional<Real> RoundedToReal(const mpq_class& q);
+
+// The value of the type next to a positive q on the given side, q itself when the type holds it;
+// q lies within the range of the type.
+enum class Side { kBelow, kAbove };
+Real NeighbourOf(const mpq_class& q, Side side);
