@@ -4,12 +4,6 @@
 
 #include "real/real.h"
 #include "real/real_decimal.h"
-#include "real/wide_integer.h"
-
-// The real type's nearest value to mantissa * 10^scale, worked out by the compiler.
-consteval Real NearestReal(WideUnsigned mantissa, int scale) {
-  return RealFromDecimal(mantissa, scale).value();
-}
 
 // The denominations in Kč, from the largest down; entry 1 of the list is Denominations[0]. The 50
 // and the 20 stand twice (entries 7 and 9, 8 and 10): the breakdown reaches the second ones only

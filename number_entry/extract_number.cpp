@@ -8,12 +8,8 @@
 
 namespace {
 
-// The largest value of the type, (2^40 - 1) * 2^87, as a whole number: no mantissa may exceed it.
-constexpr WideUnsigned LargestWholeValue() {
-  const Real::Parts largest = Real::FromFields(false, 255, Real::kFractionMask).Decompose();
-  return WideUnsigned{largest.significand} << largest.exponent;
-}
-constexpr WideUnsigned kLargestMantissa = LargestWholeValue();
+// No mantissa may exceed the largest value of the type.
+constexpr WideUnsigned kLargestMantissa = Real::kLargestWhole;
 // The largest magnitude an exponent may have; larger ones stop growing once past it.
 constexpr unsigned kLargestExponent = 63;
 

@@ -11,8 +11,8 @@
 // implementation (linux_services.h) serves the real programs; tests install a scripted one.
 namespace platform {
 
-// A DOS error code: 0 for success, otherwise the code of the failure (for example 6 for an
-// invalid handle, 101 for a full disk).
+// A DOS error code: 0 for success, otherwise the code of the failure (error_numbers.h names
+// those the programs can meet).
 using ErrorCode = std::uint16_t;
 
 inline constexpr int kStandardInput = 0;

@@ -26,6 +26,17 @@ class Real {
   static constexpr int kExponentBias = 129;
   static constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << (kSignificandBits - 1);
   static constexpr std::uint64_t kFractionMask = kHiddenBit - 1;
+  // The exponent byte of a nonzero value.
+  static constexpr int kSmallestExponentByte = 1;
+  static constexpr int kLargestExponentByte = 255;
+  // The power of two that Decompose gives a nonzero value: -167 to 87.
+  static constexpr int kLowestExponent =
+      kSmallestExponentByte - kExponentBias - (kSignificandBits - 1);
+  static constexpr int kHighestExponent =
+      kLargestExponentByte - kExponentBias - (kSignificandBits - 1);
+  // The largest magnitude, (2^40 - 1) * 2^87, as a whole number, for comparing integers with it.
+  static constexpr WideUnsigned kLargestWhole = WideUnsigned{kHiddenBit | kFractionMask}
+                                                << kHighestExponent;
 
   // The exact value as an integer significand and a power of two:
   // value = (negative ? -1 : 1) * significand * 2^exponent, where significand is 0 for the value
@@ -49,6 +60,11 @@ class Real {
       r.fraction_ = fraction & kFractionMask;
     }
     return r;
+  }
+
+  // The largest magnitude with the sign asked for.
+  static constexpr Real Largest(bool negative) {
+    return FromFields(negative, kLargestExponentByte, kFractionMask);
   }
 
   static constexpr Real FromBytes(const Bytes& bytes) {
@@ -134,9 +150,7 @@ constexpr RoundedReal RoundToReal(bool negative, WideUnsigned magnitude, int exp
     exponent += drop;
   }
   const int biased = exponent + Real::kExponentBias + (Real::kSignificandBits - 1);
-  if (biased < 1) return {};
-  if (biased > 255) {
-    return {Real::FromFields(negative, 255, Real::kFractionMask), true};
-  }
+  if (biased < Real::kSmallestExponentByte) return {};
+  if (biased > Real::kLargestExponentByte) return {Real::Largest(negative), true};
   return {Real::FromFields(negative, static_cast<std::uint8_t>(biased), significand), false};
 }

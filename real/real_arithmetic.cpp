@@ -22,10 +22,6 @@ WideUnsigned ShiftRightJam(WideUnsigned x, int count) {
   return (x >> count) | (lost != 0 ? 1 : 0);
 }
 
-Real LargestMagnitude(bool negative) {
-  return Real::FromFields(negative, 255, Real::kFractionMask);
-}
-
 }  // namespace
 
 Real operator+(Real a, Real b) {
@@ -59,7 +55,7 @@ Real operator*(Real a, Real b) {
 }
 
 Real operator/(Real a, Real b) {
-  if (b.IsZero()) return a.IsZero() ? Real{} : LargestMagnitude(a.IsNegative());
+  if (b.IsZero()) return a.IsZero() ? Real{} : Real::Largest(a.IsNegative());
   if (a.IsZero()) return Real{};
   const Real::Parts x = a.Decompose();
   const Real::Parts y = b.Decompose();

@@ -12,10 +12,11 @@
 inline constexpr int kLowestDecimalScale = -74;
 inline constexpr int kHighestDecimalScale = 38;
 
-namespace decimal_input {
+// The exact division behind decimal input, in this header so that decimal constants are worked
+// out by the compiler.
 
 // 10^exponent, for the exponents whose power fits in 128 bits (up to 38).
-constexpr WideUnsigned PowerOfTen(int exponent) {
+constexpr WideUnsigned WidePowerOfTen(int exponent) {
   WideUnsigned power = 1;
   for (int i = 0; i < exponent; ++i) power *= 10;
   return power;
@@ -26,26 +27,29 @@ constexpr WideUnsigned PowerOfTen(int exponent) {
 // length is at most twice that of 10^37. Normalising shifts the shorter of the two to the length
 // of the longer, plus one bit when the numerator is then the smaller; restoring division doubles
 // a remainder that lies below the divisor. So one bit above the longer side suffices.
-inline constexpr int kNumeratorBits = 128 + BitLength(PowerOfTen(kHighestDecimalScale));
-inline constexpr int kDenominatorBits = 2 * BitLength(PowerOfTen(-kLowestDecimalScale / 2));
+inline constexpr int kDecimalNumeratorBits = 128 + BitLength(WidePowerOfTen(kHighestDecimalScale));
+inline constexpr int kDecimalDenominatorBits =
+    2 * BitLength(WidePowerOfTen(-kLowestDecimalScale / 2));
 static_assert(-kLowestDecimalScale % 2 == 0, "the denominator bound splits 10^74 in halves");
-inline constexpr int kWorkingBits = std::max(kNumeratorBits, kDenominatorBits + 1) + 1;
-inline constexpr int kWorkingLimbs = LimbsForBits(kWorkingBits);
-static_assert(kNumeratorBits == 255 && kDenominatorBits == 246 && kWorkingLimbs == 4);
+inline constexpr int kDecimalWorkingBits =
+    std::max(kDecimalNumeratorBits, kDecimalDenominatorBits + 1) + 1;
+inline constexpr int kDecimalWorkingLimbs = LimbsForBits(kDecimalWorkingBits);
+static_assert(kDecimalNumeratorBits == 255 && kDecimalDenominatorBits == 246 &&
+              kDecimalWorkingLimbs == 4);
 
-using Integer = BigUnsigned<kWorkingLimbs>;
+using DecimalInteger = BigUnsigned<kDecimalWorkingLimbs>;
 
 // The significand's bits and one more: the first bit below the significand decides a halfway
 // rounding alone, so the quotient needs no bits beyond it and no remainder test.
-inline constexpr int kQuotientBits = Real::kSignificandBits + 1;
+inline constexpr int kDecimalQuotientBits = Real::kSignificandBits + 1;
 
 struct TruncatedQuotient {
-  WideUnsigned bits;  // kQuotientBits bits, the top one set
+  WideUnsigned bits;  // kDecimalQuotientBits bits, the top one set
   int exponent;       // numerator / denominator lies in [bits, bits + 1) * 2^exponent
 };
 
-// The leading kQuotientBits bits of numerator / denominator, both nonzero.
-constexpr TruncatedQuotient DivideTruncated(Integer numerator, Integer denominator) {
+// The leading kDecimalQuotientBits bits of numerator / denominator, both nonzero.
+constexpr TruncatedQuotient DivideTruncated(DecimalInteger numerator, DecimalInteger denominator) {
   // Shift one side by a power of two until 1 <= numerator / denominator < 2.
   int exponent = numerator.BitLength() - denominator.BitLength();
   if (exponent >= 0) {
@@ -58,7 +62,7 @@ constexpr TruncatedQuotient DivideTruncated(Integer numerator, Integer denominat
     --exponent;
   }
   WideUnsigned bits = 0;
-  for (int i = 0; i < kQuotientBits; ++i) {
+  for (int i = 0; i < kDecimalQuotientBits; ++i) {
     bits <<= 1;
     if (numerator >= denominator) {
       numerator.Subtract(denominator);
@@ -66,10 +70,8 @@ constexpr TruncatedQuotient DivideTruncated(Integer numerator, Integer denominat
     }
     numerator.ShiftLeft(1);
   }
-  return {bits, exponent - (kQuotientBits - 1)};
+  return {bits, exponent - (kDecimalQuotientBits - 1)};
 }
-
-}  // namespace decimal_input
 
 // Exact decimal input: mantissa * 10^scale rounded once into the type (nearest, halfway cases away
 // from zero), for any mantissa and a scale from -74 to +38. A mantissa of 0 gives 0, and so does a
@@ -79,18 +81,23 @@ constexpr TruncatedQuotient DivideTruncated(Integer numerator, Integer denominat
 constexpr std::optional<Real> RealFromDecimal(WideUnsigned mantissa, int scale) {
   if (scale < kLowestDecimalScale || scale > kHighestDecimalScale) return std::nullopt;
   if (mantissa == 0) return Real();
-  decimal_input::Integer numerator(mantissa);
-  decimal_input::Integer denominator(WideUnsigned{1});
+  DecimalInteger numerator(mantissa);
+  DecimalInteger denominator(WideUnsigned{1});
   if (scale > 0) {
     numerator.MultiplyByPowerOf<10>(scale);
   } else {
     denominator.MultiplyByPowerOf<10>(-scale);
   }
-  const decimal_input::TruncatedQuotient quotient =
-      decimal_input::DivideTruncated(numerator, denominator);
+  const TruncatedQuotient quotient = DivideTruncated(numerator, denominator);
   const RoundedReal rounded = RoundToReal(false, quotient.bits, quotient.exponent);
   if (rounded.overflow) return std::nullopt;
   return rounded.value;
+}
+
+// The type's nearest value to mantissa * 10^scale, worked out by the compiler: the one way to
+// write a decimal constant.
+consteval Real NearestReal(WideUnsigned mantissa, int scale) {
+  return RealFromDecimal(mantissa, scale).value();
 }
 
 // Exact fixed-point output: x rounded once, halfway cases away from zero, at the coarser of the

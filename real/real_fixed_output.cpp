@@ -10,10 +10,6 @@
 
 namespace {
 
-// The binary exponents of a nonzero value significand * 2^exponent (exponent bytes 1 to 255).
-constexpr int kLowestExponent = 1 - Real::kExponentBias - (Real::kSignificandBits - 1);
-constexpr int kHighestExponent = 255 - Real::kExponentBias - (Real::kSignificandBits - 1);
-
 // A value with a negative binary exponent -k is significand * 5^k / 10^k, so its exact decimal
 // digits are those of the integer significand * 5^k. An upper bound on the bits of 5^k follows
 // from 5^3 = 125 < 128 = 2^7 and 5 < 2^3.
@@ -25,8 +21,8 @@ static_assert(5 * 5 * 5 < 128);
 // The widest exact integer: the significand shifted by the highest exponent, or multiplied by
 // 5 to the power of the lowest.
 constexpr int kExactBits =
-    std::max(Real::kSignificandBits + kHighestExponent,
-             Real::kSignificandBits + PowerOfFiveBitsBound(-kLowestExponent));
+    std::max(Real::kSignificandBits + Real::kHighestExponent,
+             Real::kSignificandBits + PowerOfFiveBitsBound(-Real::kLowestExponent));
 constexpr int kExactLimbs = LimbsForBits(kExactBits);
 static_assert(kExactBits == 431 && kExactLimbs == 7);
 using ExactInteger = BigUnsigned<kExactLimbs>;
@@ -48,8 +44,7 @@ constexpr int kSignificantDigits = 11;
 
 // The number of decimal digits of the integer part of the largest magnitude.
 constexpr int LargestIntegerDigits() {
-  WideUnsigned largest = WideUnsigned{(std::uint64_t{1} << Real::kSignificandBits) - 1}
-                         << kHighestExponent;
+  WideUnsigned largest = Real::kLargestWhole;
   int digits = 0;
   for (; largest != 0; largest /= 10) ++digits;
   return digits;

@@ -6,12 +6,8 @@
 
 namespace platform {
 
-// The errno values that have a DOS counterpart:
-//   ENOSPC, EDQUOT  101  disk full (also what a short write means)
-//   EBADF             6  invalid handle (for example a closed standard stream)
-//   EACCES, EPERM     5  access denied
-//   EIO              29  write fault on a write, 30 read fault on a read
-// Every other errno is 31, general failure.
+// The errno values that have a DOS counterpart take it; an EIO is a fault of the transfer that
+// met it. Every other errno is a general failure.
 ErrorCode ErrorCodeOfErrno(int errnoValue, TransferDirection direction) {
   switch (errnoValue) {
     case ENOSPC:

@@ -3,14 +3,8 @@
 #include <algorithm>
 
 #include "platform/command_tail.h"
+#include "platform/error_numbers.h"
 #include "runtime/console.h"
-
-namespace {
-
-// The error code of a handle that the fake does not serve (invalid handle).
-constexpr platform::ErrorCode kInvalidHandle = 6;
-
-}  // namespace
 
 void FakeServices::SetCommandTail(std::string_view tail) {
   arguments_.clear();
@@ -45,7 +39,7 @@ bool FakeServices::IsCharacterDevice(int handle) const {
 }
 
 platform::Transfer FakeServices::Read(int handle, std::span<std::uint8_t> buffer) {
-  if (handle != platform::kStandardInput) return {0, kInvalidHandle};
+  if (handle != platform::kStandardInput) return {0, platform::kInvalidHandle};
   ++readCalls;
   const std::size_t count = std::min({buffer.size(), readLimit, input.size() - inputPosition_});
   if (count == 0 && inputPosition_ == input.size()) return {0, inputError};
@@ -59,7 +53,7 @@ platform::Transfer FakeServices::Write(int handle, std::span<const std::uint8_t>
     standardError.append(bytes.begin(), bytes.end());
     return {bytes.size(), 0};
   }
-  if (handle != platform::kStandardOutput) return {0, kInvalidHandle};
+  if (handle != platform::kStandardOutput) return {0, platform::kInvalidHandle};
   ++writeCalls;
   std::size_t count = bytes.size();
   platform::ErrorCode error = 0;
