@@ -123,7 +123,7 @@ class Scanner {
 
 }  // namespace
 
-Real ExtractNumber(CountedString<255> text) {
+std::optional<Real> ReadNumber(CountedString<255> text) {
   Scanner scanner(text);
   scanner.SkipBlanks();
   const bool negative = scanner.ReadSign();
@@ -131,21 +131,25 @@ Real ExtractNumber(CountedString<255> text) {
   Mantissa mantissa;
   int integerDigits = 0;
   int fractionDigits = 0;
-  if (!scanner.ReadMantissaDigits(mantissa, integerDigits)) return Real();
+  if (!scanner.ReadMantissaDigits(mantissa, integerDigits)) return std::nullopt;
   const bool point = scanner.Skip('.');
-  if (point && !scanner.ReadMantissaDigits(mantissa, fractionDigits)) return Real();
-  if (integerDigits == 0 && !point) return Real();
+  if (point && !scanner.ReadMantissaDigits(mantissa, fractionDigits)) return std::nullopt;
+  if (integerDigits == 0 && !point) return std::nullopt;
 
   int exponent = 0;
   if (scanner.Skip('E') || scanner.Skip('e')) {
     const std::optional<int> written = scanner.ReadExponent();
-    if (!written) return Real();
+    if (!written) return std::nullopt;
     exponent = *written;
   }
-  if (!scanner.AtEnd()) return Real();
+  if (!scanner.AtEnd()) return std::nullopt;
 
   // A scale outside -74..+38, or a value beyond the range of the type, gives no value.
   const std::optional<Real> value = RealFromDecimal(mantissa.Value(), exponent - fractionDigits);
-  if (!value) return Real();
+  if (!value) return std::nullopt;
   return negative ? -*value : *value;
+}
+
+Real ExtractNumber(CountedString<255> text) {
+  return ReadNumber(text).value_or(Real());
 }

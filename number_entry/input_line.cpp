@@ -20,9 +20,9 @@ constexpr ReportPlace kLineRead{kNumberEntrySegment, 0x0002};
 // Every argument followed by one blank, each append cut to what still fits; then the line is
 // shortened by one byte. That byte is the blank after the last argument unless the line was full
 // before the blank fitted, in which case it is the last byte of the cut argument.
-void JoinArguments(const platform::Services& services, std::size_t count) {
+void JoinArguments(const platform::Services& services, std::size_t first, std::size_t count) {
   const CountedString<1> joiningBlank(" ");
-  for (std::size_t i = 1; i <= count; ++i) {
+  for (std::size_t i = first; i <= count; ++i) {
     InputLine.Append(services.Argument(i));
     InputLine.Append(joiningBlank);
   }
@@ -45,12 +45,12 @@ void PromptForLine(const CountedString<255>& prompt) {
 
 }  // namespace
 
-void GetInputLine(const CountedString<255>& prompt) {
+void GetInputLine(const CountedString<255>& prompt, std::size_t firstArgument) {
   InputLine.Clear();
   const platform::Services& services = platform::CurrentServices();
   const std::size_t count = services.ArgumentCount();
-  if (count > 0) {
-    JoinArguments(services, count);
+  if (count >= firstArgument) {
+    JoinArguments(services, firstArgument, count);
   } else {
     PromptForLine(prompt);
   }

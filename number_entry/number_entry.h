@@ -1,15 +1,21 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
+
 #include "base/counted_string.h"
 #include "real/real.h"
 
 // The input line of the program: filled once by GetInputLine, read once by ExtractNumber.
 extern CountedString<255> InputLine;
 
-// Forms InputLine from the command-line arguments, joined by single blanks, or, when there are
-// none, by writing `prompt` (a Kamenický text, passed through OutputText) and reading lines from
-// standard input until one is not empty.
-void GetInputLine(const CountedString<255>& prompt);
+// Forms InputLine from the command-line arguments from `firstArgument` on (those before it were
+// options), joined by single blanks, or, when there are none, by writing `prompt` (a Kamenický
+// text, passed through OutputText) and reading lines from standard input until one is not empty.
+void GetInputLine(const CountedString<255>& prompt, std::size_t firstArgument = 1);
 
 // The number that the whole text spells, in the real type; 0 when the text is not a number.
 Real ExtractNumber(CountedString<255> text);
+
+// The same reading, telling a text that is not a number (nothing) from one that spells 0.
+std::optional<Real> ReadNumber(CountedString<255> text);

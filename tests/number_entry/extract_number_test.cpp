@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,45 @@ TEST(ExtractNumber, LeavesTheCallersTextAsItIs) {
   const CountedString<255> text("  -12.5e1");
   EXPECT_EQ(HexBytes(ExtractNumber(text)), HexBytes(-RealFromParts(false, 125, 0)));
   EXPECT_TRUE(text == CountedString<255>("  -12.5e1"));
+}
+
+// A text that is no number gives nothing, one that spells 0 gives 0: a column of numbers tells
+// the two apart.
+TEST(ReadNumber, TellsATextThatIsNoNumberFromZero) {
+  struct NumberCase {
+    std::string text;
+    std::optional<Real> expected;
+  };
+  const std::vector<NumberCase> cases = {
+      {"0", kZero},
+      {"-0", kZero},
+      {"  0.000", kZero},
+      {".", kZero},
+      {"0e5", kZero},
+      {"1e-45", kZero},  // below the smallest magnitude: a number, and 0
+      {"-7", -Whole(7)},
+      {"1e3", Whole(1000)},
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+      {"12 345", std::nullopt},
+      {"12,5", std::nullopt},
+      {"1e", std::nullopt},
+      {"1e64", std::nullopt},
+      {"1e39", std::nullopt},  // beyond the range of the type
+      {"-", std::nullopt},
+      {"abc", std::nullopt},
+      {"12\r", std::nullopt},
+  };
+  for (const NumberCase& c : cases) {
+    SCOPED_TRACE("text \"" + c.text + "\"");
+    const std::optional<Real> read = ReadNumber(CountedString<255>(c.text));
+    ASSERT_EQ(read.has_value(), c.expected.has_value());
+    if (read) {
+      EXPECT_EQ(HexBytes(*read), HexBytes(*c.expected));
+    }
+    EXPECT_EQ(HexBytes(ExtractNumber(CountedString<255>(c.text))),
+              HexBytes(c.expected.value_or(kZero)));
+  }
 }
 
 }  // namespace

@@ -88,6 +88,40 @@ TEST(GetInputLine, JoinsTheArgumentsAndTouchesNeitherStream) {
   }
 }
 
+// The arguments before `firstArgument` were options: the line is joined from the rest, and when
+// none is left the program prompts as without arguments.
+TEST(GetInputLine, StartsAtTheFirstArgumentAfterTheOptions) {
+  struct FirstArgumentCase {
+    std::string tail;
+    std::size_t firstArgument;
+    std::string line;
+    std::string shown;
+  };
+  const std::vector<FirstArgumentCase> cases = {
+      {"--modern 12 345", 2, "12 345", ""},
+      {"--money -- -5", 3, "-5", ""},
+      {"--lines", 2, "7", kNumwordsPromptLatin2},
+      {"", 1, "7", kNumwordsPromptLatin2},
+      {"5", 1, "5", ""},
+  };
+  for (const FirstArgumentCase& c : cases) {
+    SCOPED_TRACE("tail \"" + c.tail + "\"");
+    FakeServices fake;
+    fake.codePage = kLatin2CodePage;
+    fake.SetCommandTail(c.tail);
+    fake.input = "7\n";
+    InstalledFake installed(fake);
+    StartConsoleAlphabet();
+    const std::optional<std::uint8_t> exit = TerminationOf([&] {
+      GetInputLine(kNumwordsPrompt, c.firstArgument);
+      FlushOutput();
+    });
+    EXPECT_EQ(exit, std::nullopt);
+    EXPECT_EQ(Text(InputLine), c.line);
+    EXPECT_EQ(fake.standardOutput, c.shown);
+  }
+}
+
 struct PromptCase {
   std::string input;
   std::string line;
