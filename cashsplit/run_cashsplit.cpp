@@ -19,8 +19,8 @@ constexpr CountedString<255> kPrompt("Celkov\xA0 \x87\xA0stka: ");
 }  // namespace
 
 void RunCashsplit(platform::Services& services) {
-  StartProgram(services, kAbout);
-  GetInputLine(kPrompt);
+  const CommandLineOptions options = StartProgram(services, kAbout);
+  GetInputLine(kPrompt, options.inputStart + 1);
   const Real amount = ExtractNumber(InputLine);
   const CashBreakdown breakdown = BreakDownAmount(amount);
   WriteCashList(breakdown);

@@ -20,9 +20,9 @@ constexpr CountedString<255> kPrompt("\x80\xA1slo: ");  // Číslo:
 
 // The style is drawn before the input line is read, so it depends on nothing the user enters.
 void RunNumwords(platform::Services& services) {
-  StartProgram(services, kAbout);
+  const CommandLineOptions options = StartProgram(services, kAbout);
   HundredsStyle = DrawHundredsStyle(services.TimeOfDay());
-  GetInputLine(kPrompt);
+  GetInputLine(kPrompt, options.inputStart + 1);
   const Real value = ExtractNumber(InputLine);
   const CountedString<255> words = NumberToWords(value);
   WriteResultLine(words);

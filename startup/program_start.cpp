@@ -24,17 +24,14 @@ void WriteAscii(std::string_view text) {
   WriteText(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-// Answers --help or --version, the one and only argument, and ends the program. Anything else
-// returns: it is the program's input.
-void AnswerOption(const platform::Services& services, const ProgramAbout& about) {
-  if (services.ArgumentCount() != 1) return;
-  const std::string_view argument = services.Argument(1);
-  if (argument == "--help") {
+// Answers --help or --version and ends the program; without them it returns.
+void AnswerAboutOptions(const OptionSet& options, const ProgramAbout& about) {
+  if (options.Has(Option::kHelp)) {
     WriteAscii(about.usage);
     CheckOutput(kUsagePlace);
     EndProgram();
   }
-  if (argument == "--version") {
+  if (options.Has(Option::kVersion)) {
     WriteAscii(about.name);
     WriteAscii(" ");
     WriteAscii(kVersion);
@@ -46,13 +43,15 @@ void AnswerOption(const platform::Services& services, const ProgramAbout& about)
 
 }  // namespace
 
-void StartProgram(platform::Services& services, const ProgramAbout& about) {
+CommandLineOptions StartProgram(platform::Services& services, const ProgramAbout& about) {
   platform::InstallServices(services);
+  const CommandLineOptions read = ReadProgramOptions(services, about.name, about.options);
   StartConsole();
   StartConsoleAlphabet();
   // Only a terminal that shows UTF-8 needs the characters of the alphabet.
   if (services.HasUtf8Terminal()) {
     services.ShowOnUtf8Terminals(TerminalCharactersOf(AlphabetCodePage));
   }
-  AnswerOption(services, about);
+  AnswerAboutOptions(read.options, about);
+  return read;
 }

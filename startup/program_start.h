@@ -1,19 +1,23 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "platform/services.h"
+#include "startup/command_line_options.h"
 
 // What a program tells about itself when asked with --help or --version: plain ASCII, each line
-// ended by LF alone, as usual for such texts on Linux.
+// ended by LF alone, as usual for such texts on Linux. It also names the program's own options.
 struct ProgramAbout {
   std::string_view name;   // as the user types it, e.g. "numwords"
   std::string_view usage;  // the whole usage text
+  std::span<const KnownOption> options = {};
 };
 
 // The start of both programs, first thing in their bodies: installs `services` as the services in
-// force for the rest of the run, opens the console, selects the console alphabet and tells a UTF-8
-// terminal what the bytes of that alphabet show. Then, when the one and only argument is "--help"
-// or "--version", writes the usage text or the name and version to standard output and ends the
-// program; every other command line is left to the program as its input line.
-void StartProgram(platform::Services& services, const ProgramAbout& about);
+// force for the rest of the run and reads the options; an unknown one ends the program with the
+// usage error. Then opens the console, selects the console alphabet and tells a UTF-8 terminal
+// what the bytes of that alphabet show. With --help or --version among the options it writes the
+// usage text or the name and version to standard output and ends the program, --help first.
+// Otherwise it gives the options to the program; the arguments after them are its input line.
+CommandLineOptions StartProgram(platform::Services& services, const ProgramAbout& about);

@@ -153,8 +153,8 @@ TEST(ReadNumber, TellsATextThatIsNoNumberFromZero) {
       {".", kZero},
       {"0e5", kZero},
       {"1e-45", kZero},  // below the smallest magnitude: a number, and 0
-      {"-7", -Whole(7)},
-      {"1e3", Whole(1000)},
+      {"-7", -RealFromParts(false, 7, 0)},
+      {"1e3", RealFromParts(false, 1000, 0)},
       {"", std::nullopt},
       {"   ", std::nullopt},
       {"12 345", std::nullopt},

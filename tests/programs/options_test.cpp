@@ -97,30 +97,89 @@ TEST(Options, AFailedWriteEndsWithTheReport) {
   }
 }
 
-// Only the one and only argument is an option; everything else is the input line as before.
-TEST(Options, AnythingElseIsInput) {
+// --help and --version combine with every other option and win over the input line; --help
+// wins over --version.
+TEST(Options, HelpAndVersionWin) {
+  struct Case {
+    std::vector<std::string> arguments;
+    bool help;
+  };
+  const Case cases[] = {
+      {{"--help", "5"}, true},       {{"--version", "--help"}, true},
+      {{"--help --version"}, true},  {{"--version", "--", "7"}, false},
+      {{"--version", "abc"}, false},
+  };
+  for (const Program& program : BothPrograms()) {
+    const std::string usage = RunWithInput(program.path, {"--help"}).standardOutput;
+    for (const Case& c : cases) {
+      SCOPED_TRACE(program.name + " " + c.arguments[0] + " " + std::to_string(c.help));
+      const ProgramRun run = RunWithInput(program.path, c.arguments);
+      EXPECT_EQ(run.standardOutput, c.help ? usage : program.name + " " + PROGRAM_VERSION + "\n");
+      EXPECT_EQ(run.standardError, "");
+      EXPECT_EQ(run.exitCode, 0);
+    }
+  }
+}
+
+// An option starts with "--" and a letter and comes before the number; the first argument that
+// is none, or "--", ends the options, and the rest is the input line as before.
+TEST(Options, TheInputLineFollowsTheOptions) {
   struct Case {
     std::vector<std::string> arguments;
     std::string words;
   };
   const Case cases[] = {
-      {{"--help", "5"}, "nula"},      {{"5", "--version"}, "nula"}, {{"--", "--help"}, "nula"},
-      {{"--help --version"}, "nula"}, {{"--HELP"}, "nula"},         {{"-h"}, "nula"},
-      {{"--help=1"}, "nula"},         {{"-5"}, "mínus pět"},        {{"--5"}, "nula"},
+      {{"5", "--version"}, "nula"},
+      {{"--", "--help"}, "nula"},
+      {{"-h"}, "nula"},
+      {{"-5"}, "mínus pět"},
+      {{"--", "-5"}, "mínus pět"},
+      {{"--5"}, "nula"},
+      {{"--", "12", "345"}, "nula"},
+      {{"--", "--", "5"}, "nula"},
+      {{"-", "5"}, "nula"},
+      {{"--", "1234"}, "jeden tisíc dvěstě třicet čtyři"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.arguments[0]);
+    SCOPED_TRACE(c.arguments[0] + " " + c.arguments.back());
     const ProgramRun run = RunWithInput(NumwordsPath(), c.arguments);
     EXPECT_EQ(run.standardOutput, "Slovy: " + CzechText(c.words, TestAlphabet::kCp437) + "\r\n");
+    EXPECT_EQ(run.standardError, "");
     EXPECT_EQ(run.exitCode, 0);
   }
 
-  ProgramInput typed;
-  typed.standardInput = "--help\n";
-  const ProgramRun prompted = RunProgram(NumwordsPath(), typed);
-  EXPECT_EQ(prompted.standardOutput,
-            CzechText("Číslo: ", TestAlphabet::kCp437) + "Slovy: nula\r\n");
-  EXPECT_EQ(prompted.exitCode, 0);
+  // With no argument after the options the program prompts, and what is typed is never an option.
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--"}, std::vector<std::string>{}}) {
+    for (const std::string& typed : {std::string("--help\n"), std::string("7\n")}) {
+      ProgramInput input;
+      input.arguments = arguments;
+      input.standardInput = typed;
+      const ProgramRun prompted = RunProgram(NumwordsPath(), input);
+      EXPECT_EQ(prompted.standardOutput, CzechText("Číslo: ", TestAlphabet::kCp437) + "Slovy: " +
+                                             (typed == "7\n" ? "sedm" : "nula") + "\r\n");
+      EXPECT_EQ(prompted.exitCode, 0);
+    }
+  }
+}
+
+TEST(Options, AnUnknownOptionIsAMistakeOfTheCommandLine) {
+  const std::vector<std::vector<std::string>> commandLines = {
+      {"--foo"},           {"--foo", "5"},      {"--HELP"}, {"--help=1"},
+      {"--help", "--foo"}, {"--version --foo"}, {"--hel"},  {"--x-y", "--help"},
+  };
+  for (const Program& program : BothPrograms()) {
+    for (const std::vector<std::string>& arguments : commandLines) {
+      SCOPED_TRACE(program.name + " " + arguments[0]);
+      std::string unknown = arguments[0] == "--help" ? arguments[1] : arguments[0];
+      if (unknown.starts_with("--version ")) unknown = "--foo";
+      const ProgramRun run = RunWithInput(program.path, arguments);
+      EXPECT_EQ(run.standardOutput, "");
+      EXPECT_EQ(run.standardError, program.name + ": unknown option '" + unknown + "'\nTry '" +
+                                       program.name + " --help' for more information.\n");
+      EXPECT_EQ(run.exitCode, 2);
+    }
+  }
 }
 
 }  // namespace
