@@ -138,7 +138,7 @@ TEST(Options, TheInputLineFollowsTheOptions) {
       {{"--", "12", "345"}, "nula"},
       {{"--", "--", "5"}, "nula"},
       {{"-", "5"}, "nula"},
-      {{"--", "1234"}, "jeden tisíc dvěstě třicet čtyři"},
+      {{"--", "2024"}, "dva tisíce dvacet čtyři"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments[0] + " " + c.arguments.back());
