@@ -95,7 +95,7 @@ void CheckText(Real x, int decimals) {
     RequireProperty(readBack.IsZero(), "a mantissa beyond the largest value reads as 0", detail);
     readBack = ExtractFrom(WithoutTrailingDecimalZeros(text));
   }
-  const mpq_class shownValue = mantissa * PowerOfTen(-decimals);
+  const mpq_class shownValue = mantissa * ExactPowerOfTen(-decimals);
   if (mantissa != 0 && shownValue < ExactValue(SmallestReal())) {
     RequireProperty(readBack.IsZero(), "a text below the smallest magnitude reads as 0", detail);
     return;

@@ -109,7 +109,7 @@ Real ReferenceNumber(std::span<const std::uint8_t> text) {
   if (mantissa > LargestWholeValue()) return Real();
   const long scale = number->exponent - number->fractionDigits;
   if (scale < kLowestScale || scale > kHighestScale) return Real();
-  mpq_class value = mpq_class(mantissa) * PowerOfTen(static_cast<int>(scale));
+  mpq_class value = mpq_class(mantissa) * ExactPowerOfTen(static_cast<int>(scale));
   if (number->negative) value = -value;
   return RoundedToReal(value).value_or(Real());
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "real/real.h"
@@ -117,7 +118,7 @@ class ArithmeticComparison {
 
 // Random operations per run, over all random sources and shards together.
 constexpr std::uint64_t kRandomOperations = REAL_DIFFERENTIAL_OPERATIONS;
-constexpr int kRandomSources = 3;
+constexpr int kRandomSources = 4;
 constexpr int kRandomShards = 4;
 constexpr std::uint64_t kPairsPerShard =
     kRandomOperations / (std::size(kOperations) * kRandomSources * kRandomShards) + 1;
@@ -139,6 +140,25 @@ TEST_P(StructuredOperandPairs, AgreeWithMpfr) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shard, StructuredOperandPairs, ::testing::Range(0, kStructuredShards));
+
+// Every distance from 0 to 200 places between the operands, so that alignment, the sticky bits
+// and the borrow of a much smaller operand are tried at each shift count.
+TEST(OperandsAtEveryDistance, AgreeWithMpfr) {
+  const std::uint64_t fractions[] = {0, 1, kFractionMask, 0x5555555555 & kFractionMask,
+                                     kHiddenBit >> 1};
+  ArithmeticComparison comparison;
+  for (int distance = 0; distance <= 200; ++distance) {
+    for (const std::uint64_t fractionA : fractions) {
+      for (const std::uint64_t fractionB : fractions) {
+        const Real a = RealFromFields(false, 230, fractionA);
+        const Real b = RealFromFields(false, 230 - distance, fractionB);
+        for (const auto& [x, y] : {std::pair{a, b}, {a, -b}, {b, a}, {-b, a}}) {
+          if (!comparison.Compare(x, y)) return;
+        }
+      }
+    }
+  }
+}
 
 class RandomOperandPairs : public ::testing::TestWithParam<int> {
  protected:
@@ -172,6 +192,15 @@ TEST_P(RandomOperandPairs, ShortProductsAgreeWithMpfr) {
   ArithmeticComparison comparison;
   for (std::uint64_t i = 0; i < kPairsPerShard; ++i) {
     const auto [a, b] = random.ShortProducts();
+    if (!comparison.Compare(a, b)) return;
+  }
+}
+
+TEST_P(RandomOperandPairs, SingleRunsAgreeWithMpfr) {
+  RandomOperands random = Source(3);
+  ArithmeticComparison comparison;
+  for (std::uint64_t i = 0; i < kPairsPerShard; ++i) {
+    const auto [a, b] = random.SingleRuns();
     if (!comparison.Compare(a, b)) return;
   }
 }

@@ -14,6 +14,8 @@
 #include "base/counted_string.h"
 #include "number_entry/number_entry.h"
 #include "real/real.h"
+#include "real/real_decimal.h"
+#include "real/wide_integer.h"
 #include "tests/differential/decimal_text.h"
 #include "tests/differential/mismatch_budget.h"
 #include "tests/differential/operand_patterns.h"
@@ -39,7 +41,7 @@ Real ReferenceValue(const DecimalNumber& number) {
       number.scale > kHighestScale) {
     return Real();
   }
-  const mpq_class value = mpq_class(mantissa) * PowerOfTen(number.scale);
+  const mpq_class value = mpq_class(mantissa) * ExactPowerOfTen(number.scale);
   return RoundedToReal(number.negative ? mpq_class(-value) : value).value_or(Real());
 }
 
@@ -72,7 +74,7 @@ class RandomDecimals {
     if (magnitude == 0) return number;
     const int digits = Between(1, 39);
     number.scale = std::max(kLowestScale, DecimalExponent(magnitude) - digits + 1);
-    const mpq_class scaled = magnitude / PowerOfTen(number.scale) + mpq_class(1, 2);
+    const mpq_class scaled = magnitude / ExactPowerOfTen(number.scale) + mpq_class(1, 2);
     mpz_class mantissa;
     mpz_fdiv_q(mantissa.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
     mantissa += Between(-1, 1);
@@ -169,7 +171,7 @@ MidpointTexts NumbersAround(const mpq_class& midpoint) {
   mpq_class scaled;
   mpz_class ceiling;
   for (;; ++texts.scale) {
-    scaled = midpoint / PowerOfTen(texts.scale);
+    scaled = midpoint / ExactPowerOfTen(texts.scale);
     mpz_cdiv_q(ceiling.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
     if (ceiling <= largest) break;
   }
@@ -203,6 +205,29 @@ TEST(DecimalInputHalfway, StructuredNeighboursSplitAtTheirMidpoint) {
   for (int exponent = 1; exponent <= kLargestExponent; ++exponent) {
     for (const std::uint64_t fraction : FractionPatterns()) {
       if (!MidpointSplits({exponent, fraction}, random, budget)) return;
+    }
+  }
+}
+
+// RealFromDecimal itself, on mantissas of 1 to 38 digits at every scale it takes.
+TEST(RealFromDecimalDirectly, RandomInputsAreTheirExactValueRoundedOnce) {
+  std::mt19937_64 random(12345);
+  MismatchBudget budget;
+  for (int i = 0; i < 4000; ++i) {
+    const WideUnsigned bits = (WideUnsigned{random()} << 64) | random();
+    const int digits = 1 + static_cast<int>(random() % 38);
+    const WideUnsigned mantissa = bits % WholePowerOfTen(digits);
+    const int scale =
+        kLowestScale + static_cast<int>(random() % (kHighestScale - kLowestScale + 1));
+    const std::optional<Real> actual = RealFromDecimal(mantissa, scale);
+    const std::optional<Real> expected =
+        RoundedToReal(ExactWhole(mantissa) * ExactPowerOfTen(scale));
+    if (actual == expected) continue;
+    const std::string shown = ExactWhole(mantissa).get_str() + "e" + std::to_string(scale);
+    if (!budget.Report("RealFromDecimal(" + shown + ") gives " +
+                       (actual ? HexBytes(*actual) : "nothing") + ", expected " +
+                       (expected ? HexBytes(*expected) : "nothing"))) {
+      return;
     }
   }
 }

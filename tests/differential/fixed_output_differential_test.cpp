@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "real/real.h"
 #include "real/real_decimal.h"
+#include "real/wide_integer.h"
 #include "tests/differential/mismatch_budget.h"
 #include "tests/support/exact_real.h"
 #include "tests/support/hex_bytes.h"
@@ -68,7 +70,7 @@ class RandomTies {
         break;
       }
     }
-    return (mpq_class(n) + mpq_class(1, 2)) * PowerOfTen(position);
+    return (mpq_class(n) + mpq_class(1, 2)) * ExactPowerOfTen(position);
   }
 
  private:
@@ -108,6 +110,31 @@ TEST_P(FixedOutput, ValuesOfEveryExponentAgreeWithTheExactReference) {
   }
 }
 
+// Fractions of single bits, runs of ones from the top and runs from the bottom, every third place.
+std::vector<std::uint64_t> StructuredFractions() {
+  std::vector<std::uint64_t> fractions = {0, 1, kFractionMask, kFractionMask - 1};
+  for (int bit = 0; bit < kSignificandBits - 1; bit += 3) {
+    fractions.push_back(std::uint64_t{1} << bit);
+    fractions.push_back(kFractionMask >> bit);
+    fractions.push_back(kFractionMask & ~((std::uint64_t{1} << bit) - 1));
+  }
+  return fractions;
+}
+
+TEST_P(FixedOutput, StructuredFractionsOfEveryExponentAgreeWithTheExactReference) {
+  const int decimals = GetParam();
+  MismatchBudget budget;
+  for (int exponent = 1; exponent <= kLargestExponent; ++exponent) {
+    for (const std::uint64_t fraction : StructuredFractions()) {
+      for (const bool negative : {false, true}) {
+        if (!WritesAsReference(RealFromFields(negative, exponent, fraction), decimals, budget)) {
+          return;
+        }
+      }
+    }
+  }
+}
+
 // The values on both sides of a halfway point, or on it, round apart as the exact value says.
 TEST_P(FixedOutput, ValuesBesideHalfwayPointsAgreeWithTheExactReference) {
   const int decimals = GetParam();
@@ -125,6 +152,37 @@ TEST_P(FixedOutput, ValuesBesideHalfwayPointsAgreeWithTheExactReference) {
 
 // The programs use 2 decimals; the others check that nothing depends on that.
 INSTANTIATE_TEST_SUITE_P(Decimals, FixedOutput,
-                         ::testing::Values(0, 1, 2, 3, 4, 6, 10, 16, 32, kMaximumDecimals));
+                         ::testing::Values(0, 1, 2, 3, 4, 6, 10, 11, 16, 32, 40, kMaximumDecimals));
+
+// Random values, half of them of everyday size (about 10^-6 to 10^13), with any count of decimals
+// and most often a few.
+TEST(FixedOutputAnyDecimals, RandomValuesAgreeWithTheExactReference) {
+  std::mt19937_64 random(20240601);
+  MismatchBudget budget;
+  for (int i = 0; i < 20000; ++i) {
+    const int exponent =
+        i % 2 == 0 ? 1 + static_cast<int>(random() % 255) : 110 + static_cast<int>(random() % 66);
+    const Real x = RealFromFields((random() & 1) != 0, exponent, random() & kFractionMask);
+    const int decimals = i % 4 == 0 ? static_cast<int>(random() % (kMaximumDecimals + 1))
+                                    : static_cast<int>(random() % 13);
+    if (!WritesAsReference(x, decimals, budget)) return;
+  }
+}
+
+// An odd multiple of 2^-(d+1) ends in a 5 at the place d+1 decimals down: held exactly, it is a
+// tie with d decimals, unless the 11 significant digits cut earlier.
+TEST(FixedOutputAnyDecimals, ExactHalvesAgreeWithTheExactReference) {
+  std::mt19937_64 random(7);
+  MismatchBudget budget;
+  for (int decimals = 0; decimals <= 12; ++decimals) {
+    for (int bits = 1; bits <= kSignificandBits; ++bits) {
+      const WideUnsigned odd = (random() >> (64 - bits)) | 1;
+      for (const bool negative : {false, true}) {
+        const Real x = RealFromParts(negative, odd, -(decimals + 1));
+        if (!WritesAsReference(x, decimals, budget)) return;
+      }
+    }
+  }
+}
 
 }  // namespace

@@ -34,6 +34,7 @@ std::vector<std::uint64_t> FractionPatterns() {
       kTopBit | 1,
       HighOnes(2),
       HighOnes(20),
+      LowOnes(20) << 10,
       LowOnes(2),
       LowOnes(20),
       LowOnes(38),
@@ -45,7 +46,8 @@ std::vector<std::uint64_t> FractionPatterns() {
 }
 
 std::vector<int> ExponentPatterns() {
-  return {1, 2, 3, 88, 89, 90, 127, 128, 129, 130, 131, 168, 169, 170, 253, 254, 255};
+  return {1,   2,   3,   40,  41,  64,  88,  89,  90,  127, 128,
+          129, 130, 131, 168, 169, 170, 214, 253, 254, 255};
 }
 
 std::vector<Real> StructuredOperands() {
@@ -114,4 +116,19 @@ std::pair<Real, Real> RandomOperands::ShortProducts() {
   }
   return {RealFromFields(Coin(), exponentA, significandA & kFractionMask),
           RealFromFields(Coin(), exponentB, significandB & kFractionMask)};
+}
+
+std::uint64_t RandomOperands::SingleRunFraction() {
+  if (Coin()) return engine_() & kFractionMask;
+  const int start = static_cast<int>(Below(kSignificandBits - 1));
+  const int length = 1 + static_cast<int>(Below(static_cast<std::uint64_t>(39 - start)));
+  return LowOnes(length) << start;
+}
+
+std::pair<Real, Real> RandomOperands::SingleRuns() {
+  const int exponentA = 1 + static_cast<int>(Below(kLargestExponent));
+  int exponentB = 1 + static_cast<int>(Below(kLargestExponent));
+  if (Coin()) exponentB = ClampExponent(exponentA - 45 + static_cast<int>(Below(91)));
+  return {RealFromFields(Coin(), exponentA, SingleRunFraction()),
+          RealFromFields(Coin(), exponentB, SingleRunFraction())};
 }

@@ -8,12 +8,13 @@
 #include "real/real.h"
 
 // Fractions (the 39 bits below the hidden one) that stress rounding and alignment: none set,
-// single bits at both ends and in the middle, runs of ones from either end, all ones, all ones
-// but the last, alternating bits, and the two end bits together.
+// single bits at both ends and in the middle, runs of ones from either end and in the middle, all
+// ones, all ones but the last, alternating bits, and the two end bits together.
 std::vector<std::uint64_t> FractionPatterns();
 
 // Exponent bytes at and next to both ends of the range, at the bias and around 39 to 41 steps
-// on either side of it, so that crossed pairs meet every alignment that decides a rounding.
+// on either side of it, so that crossed pairs meet every alignment that decides a rounding, and
+// a few between (64, 214) so that sums of far-apart values meet too.
 std::vector<int> ExponentPatterns();
 
 // Every exponent pattern crossed with every fraction pattern, with both signs, and 0.
@@ -36,11 +37,17 @@ class RandomOperands {
   // product near 1, sometimes put it anywhere in the range or beyond it.
   std::pair<Real, Real> ShortProducts();
 
+  // Two values of any exponents, half the time within 45 of each other, each fraction random or
+  // a single run of ones at any place, as floating-point test suites draw them.
+  std::pair<Real, Real> SingleRuns();
+
  private:
   std::uint64_t Below(std::uint64_t bound) { return engine_() % bound; }
   bool Coin() { return (engine_() & 1) != 0; }
   // A fraction uniform over its 39 bits, or built of random runs of ones and zeros.
   std::uint64_t Fraction();
+  // Random bits, or one run of ones of random place and length.
+  std::uint64_t SingleRunFraction();
   // An odd number of exactly `bits` bits.
   std::uint64_t OddOfWidth(int bits);
 

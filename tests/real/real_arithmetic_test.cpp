@@ -2,16 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "real/real.h"
 #include "real/wide_integer.h"
-#include "tests/real/real_reference_model.h"
 #include "tests/support/hex_bytes.h"
 #include "tests/support/real_parts.h"
 
@@ -19,8 +16,6 @@ namespace {
 
 const Real kSmallest = SmallestReal();
 const Real kLargest = LargestReal();
-
-namespace model = real_reference_model;
 
 constexpr std::uint64_t kBit39 = std::uint64_t{1} << 39;
 constexpr std::uint64_t kTop40 = (std::uint64_t{1} << 40) - 1;
@@ -306,123 +301,6 @@ TEST(RealArithmetic, EveryWholeNumberBelow2To40IsExact) {
     ASSERT_TRUE(WholePart(-x) == -static_cast<WideInt>(n));
     ASSERT_EQ(Trunc(x), x);
   }
-}
-
-// Operands for the comparison with the slow model: exponents at both ends of the range and
-// around the bias, each with significands of single bits, runs of ones and halfway patterns.
-std::vector<Real> StructuredOperands() {
-  const std::uint8_t exponents[] = {1,   2,   40,  41,  64,  88,  127, 128,
-                                    129, 130, 168, 169, 214, 254, 255};
-  const std::uint64_t fractions[] = {
-      0,
-      1,
-      2,
-      kAllFraction,
-      kAllFraction - 1,
-      kAllFraction >> 1,
-      std::uint64_t{1} << 38,
-      (std::uint64_t{1} << 38) + 1,
-      kAlternating & kAllFraction,
-      ((std::uint64_t{1} << 20) - 1) << 10,
-      std::uint64_t{1} << 19,
-  };
-  std::vector<Real> operands = {Real{}};
-  for (const std::uint8_t exponent : exponents) {
-    for (const std::uint64_t fraction : fractions) {
-      operands.push_back(Real::FromFields(false, exponent, fraction));
-    }
-  }
-  return operands;
-}
-
-// A significand pattern as TestFloat draws them: either random bits or one run of ones.
-std::uint64_t RandomFraction(std::mt19937_64& random) {
-  if (random() % 2 == 0) return random() & kAllFraction;
-  const unsigned start = random() % 39;
-  const unsigned length = 1 + random() % (39 - start);
-  return ((std::uint64_t{1} << length) - 1) << start;
-}
-
-std::uint8_t RandomExponentNear(std::mt19937_64& random, int center, int spread) {
-  const int exponent = center - spread + static_cast<int>(random() % (2 * spread + 1));
-  return static_cast<std::uint8_t>(std::clamp(exponent, 1, 255));
-}
-
-// Compares all four operations with the slow model on every pair, the second operand with
-// either sign, and reports the first mismatches as the bytes of both operands and both results.
-void ExpectModelAgreement(const std::vector<std::pair<Real, Real>>& pairs) {
-  struct Operation {
-    char symbol;
-    model::ExactBinary (*exact)(const model::ExactBinary&, const model::ExactBinary&);
-  };
-  const Operation operations[] = {
-      {'+', model::Sum},
-      {'-', model::Difference},
-      {'*', model::Product},
-      {'/', model::Quotient},
-  };
-  std::string firstMismatches;
-  int mismatches = 0;
-  for (const auto& [a, b] : pairs) {
-    const model::ExactBinary exactA = model::FromReal(a);
-    const model::ExactBinary exactB = model::FromReal(b);
-    for (const Operation& operation : operations) {
-      if (operation.symbol == '/' && b.IsZero()) continue;
-      const Real got = Apply(operation.symbol, a, b);
-      const Real want = model::Round(operation.exact(exactA, exactB));
-      if (got == want) continue;
-      if (++mismatches <= 10) {
-        firstMismatches += HexBytes(a) + " " + operation.symbol + " " + HexBytes(b) + " gives " +
-                           HexBytes(got) + ", the model " + HexBytes(want) + "\n";
-      }
-    }
-  }
-  EXPECT_EQ(mismatches, 0) << firstMismatches;
-}
-
-TEST(RealArithmetic, StructuredOperandsAgreeWithTheSlowModel) {
-  const std::vector<Real> operands = StructuredOperands();
-  std::vector<std::pair<Real, Real>> pairs;
-  for (const Real a : operands) {
-    for (const Real b : operands) {
-      pairs.emplace_back(a, b);
-      pairs.emplace_back(-a, b);
-    }
-  }
-  ExpectModelAgreement(pairs);
-}
-
-// Every distance from 0 to 200 places between the operands, so that alignment, jamming and the
-// borrow of a much smaller operand are tried at each shift count.
-TEST(RealArithmetic, EveryAlignmentAgreesWithTheSlowModel) {
-  const std::uint64_t fractions[] = {0, 1, kAllFraction, kAlternating & kAllFraction,
-                                     std::uint64_t{1} << 38};
-  std::vector<std::pair<Real, Real>> pairs;
-  for (int distance = 0; distance <= 200; ++distance) {
-    for (const std::uint64_t fa : fractions) {
-      for (const std::uint64_t fb : fractions) {
-        const Real a = Real::FromFields(false, 230, fa);
-        const Real b = Real::FromFields(false, static_cast<std::uint8_t>(230 - distance), fb);
-        pairs.insert(pairs.end(), {{a, b}, {a, -b}, {b, a}, {-b, a}});
-      }
-    }
-  }
-  ExpectModelAgreement(pairs);
-}
-
-TEST(RealArithmetic, RandomOperandsAgreeWithTheSlowModel) {
-  std::mt19937_64 random(0x5EED0003);
-  std::vector<std::pair<Real, Real>> pairs;
-  for (int i = 0; i < 20000; ++i) {
-    const std::uint8_t ea = RandomExponentNear(random, 128, 127);
-    // Half the time the exponents are close, where sums and differences round.
-    const std::uint8_t eb =
-        i % 2 == 0 ? RandomExponentNear(random, ea, 45) : RandomExponentNear(random, 128, 127);
-    const Real a = Real::FromFields(random() % 2 == 0, ea, RandomFraction(random));
-    const Real b = Real::FromFields(random() % 2 == 0, eb, RandomFraction(random));
-    pairs.emplace_back(a, b);
-  }
-  ExpectModelAgreement(pairs);
 }
 
 }  // namespace

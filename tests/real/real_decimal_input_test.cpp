@@ -3,7 +3,6 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +10,7 @@
 #include "real/real.h"
 #include "real/real_decimal.h"
 #include "real/wide_integer.h"
-#include "tests/real/decimal_reference.h"
+#include "tests/support/exact_real.h"
 #include "tests/support/hex_bytes.h"
 #include "tests/support/real_parts.h"
 
@@ -32,16 +31,9 @@ constexpr WideUnsigned Digits(std::string_view digits) {
   return value;
 }
 
-constexpr WideUnsigned PowerOfTen(int exponent) {
-  WideUnsigned power = 1;
-  for (int i = 0; i < exponent; ++i) power *= 10;
-  return power;
-}
-
 // The input as mantissa "e" scale, for failure messages.
 std::string InputText(WideUnsigned mantissa, int scale) {
-  const std::string digits = SlowDecimalOf(mantissa).digits;
-  return (digits.empty() ? "0" : digits) + "e" + std::to_string(scale);
+  return ExactWhole(mantissa).get_str() + "e" + std::to_string(scale);
 }
 
 // 0.1 = 1.6 * 2^-4, so the exponent byte is -4 + 129 = 125 = 0x7D. 1.6 is 1.1001 1001 1001...
@@ -51,32 +43,18 @@ static_assert(RealFromDecimal(1, -1)->ToBytes() == Real::Bytes{0x7D, 0xCD, 0xCC,
 static_assert(RealFromDecimal(1, 38).has_value());
 static_assert(!RealFromDecimal(1, 39).has_value());
 
-// Checks that `result` is mantissa * 10^scale rounded to nearest with halfway cases away from
-// zero: the exact value must lie at or above the result's lower rounding boundary and below its
-// upper one. Below the smallest magnitude the boundary is the one to the 40-bit value under it;
-// above the largest, the value is beyond the range.
+mpq_class ExactDecimal(WideUnsigned mantissa, int scale) {
+  return ExactWhole(mantissa) * ExactPowerOfTen(scale);
+}
+
+// Checks that `result` is mantissa * 10^scale rounded once to nearest with halfway cases away
+// from zero, 0 below the smallest magnitude, nothing beyond the range.
 testing::AssertionResult IsRoundedToNearest(WideUnsigned mantissa, int scale,
                                             const std::optional<Real>& result) {
-  const SlowDecimal exact = SlowDecimalOf(mantissa, scale);
-  const SlowDecimal beyondRange = SlowDecimalOfBinary(2 * kTwoTo40 - 1, 86);
-  const SlowDecimal flushedBelow = SlowDecimalOfBinary(2 * kTwoTo40 - 1, -169);
-  if (!result) {
-    if (exact >= beyondRange) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "refused a value within the range";
-  }
-  if (result->IsNegative()) return testing::AssertionFailure() << "negative " << HexBytes(*result);
-  if (result->IsZero()) {
-    if (exact < flushedBelow) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "gave 0 for a value that rounds to a magnitude";
-  }
-  const Real::Parts parts = result->Decompose();
-  const WideUnsigned significand = parts.significand;
-  const SlowDecimal lower = significand == kTwoTo39
-                                ? SlowDecimalOfBinary(4 * significand - 1, parts.exponent - 2)
-                                : SlowDecimalOfBinary(2 * significand - 1, parts.exponent - 1);
-  const SlowDecimal upper = SlowDecimalOfBinary(2 * significand + 1, parts.exponent - 1);
-  if (lower <= exact && exact < upper) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "gave " << HexBytes(*result) << ", not the nearest value";
+  const std::optional<Real> expected = RoundedToReal(ExactDecimal(mantissa, scale));
+  if (result == expected) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "gave " << (result ? HexBytes(*result) : "nothing")
+                                     << ", not " << (expected ? HexBytes(*expected) : "nothing");
 }
 
 TEST(RealFromDecimalTest, StoredValuesLieOnTheirKnownSideOfTheDecimal) {
@@ -95,9 +73,7 @@ TEST(RealFromDecimalTest, StoredValuesLieOnTheirKnownSideOfTheDecimal) {
     const std::optional<Real> stored = RealFromDecimal(c.mantissa, c.scale);
     ASSERT_TRUE(stored.has_value());
     EXPECT_TRUE(IsRoundedToNearest(c.mantissa, c.scale, stored));
-    const Real::Parts parts = stored->Decompose();
-    EXPECT_EQ(SlowDecimalOfBinary(parts.significand, parts.exponent) <=>
-                  SlowDecimalOf(c.mantissa, c.scale),
+    EXPECT_EQ(cmp(ExactValue(*stored), ExactDecimal(c.mantissa, c.scale)) <=> 0,
               c.storedVersusDecimal);
   }
 }
@@ -114,7 +90,7 @@ TEST(RealFromDecimalTest, ExactValues) {
       {0, 38, Real()},
       {5, -1, RealFromParts(false, 1, -1)},
       {625, -4, RealFromParts(false, 1, -4)},
-      {3 * PowerOfTen(21), -21, RealFromParts(false, 3, 0)},
+      {3 * WholePowerOfTen(21), -21, RealFromParts(false, 3, 0)},
       {999999999999, 0, RealFromParts(false, 999999999999, 0)},
       {kTwoTo40 - 1, 0, RealFromParts(false, kTwoTo40 - 1, 0)},
       {kTwoTo40 * 5, 0, RealFromParts(false, 5, 40)},
@@ -134,14 +110,14 @@ TEST(RealFromDecimalTest, WholeNumbersBelow2To40AreExactAtAnyScale) {
     wholes.push_back((kTwoTo40 >> (40 - bits)) - 1);
     if (bits < 40) wholes.push_back((kTwoTo40 >> (40 - bits)) + 1);
   }
-  for (int digits = 1; digits <= 12; ++digits) wholes.push_back(PowerOfTen(digits) - 1);
+  for (int digits = 1; digits <= 12; ++digits) wholes.push_back(WholePowerOfTen(digits) - 1);
   for (WideUnsigned whole : wholes) {
     if (whole == 0) continue;
     SCOPED_TRACE(InputText(whole, 0));
     const Real expected = RealFromParts(false, whole, 0);
     EXPECT_EQ(RealFromDecimal(whole, 0), expected);
     // Trailing decimal zeros: the same number as a quotient of two large integers.
-    EXPECT_EQ(RealFromDecimal(whole * PowerOfTen(26), -26), expected);
+    EXPECT_EQ(RealFromDecimal(whole * WholePowerOfTen(26), -26), expected);
   }
 }
 
@@ -152,8 +128,8 @@ TEST(RealFromDecimalTest, ScaleLimits) {
     bool accepted;
   };
   const Case cases[] = {
-      {PowerOfTen(38), -74, true},
-      {PowerOfTen(38), -75, false},
+      {WholePowerOfTen(38), -74, true},
+      {WholePowerOfTen(38), -75, false},
       {0, -75, false},
       {1, 38, true},
       {1, 39, false},
@@ -257,19 +233,6 @@ TEST(RealFromDecimalTest, HalfwayBetweenNeighboursGoesAwayFromZero) {
       EXPECT_EQ(RealFromDecimal(midpoint.mantissa - 1, midpoint.scale), lower);
       EXPECT_EQ(RealFromDecimal(midpoint.mantissa + 1, midpoint.scale), upper);
     }
-  }
-}
-
-TEST(RealFromDecimalTest, AgreesWithTheSlowModelOnRandomInputs) {
-  std::mt19937_64 random(12345);
-  std::uniform_int_distribution<int> digitCounts(1, 38);
-  std::uniform_int_distribution<int> scales(kLowestDecimalScale, kHighestDecimalScale);
-  for (int i = 0; i < 4000; ++i) {
-    const WideUnsigned bits = (WideUnsigned{random()} << 64) | random();
-    const WideUnsigned mantissa = bits % PowerOfTen(digitCounts(random));
-    const int scale = scales(random);
-    SCOPED_TRACE(InputText(mantissa, scale));
-    ASSERT_TRUE(IsRoundedToNearest(mantissa, scale, RealFromDecimal(mantissa, scale)));
   }
 }
 

@@ -1,16 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdint>
-#include <random>
 #include <string>
-#include <vector>
 
 #include "base/counted_string.h"
 #include "real/real.h"
 #include "real/real_decimal.h"
 #include "real/wide_integer.h"
-#include "tests/real/decimal_reference.h"
 #include "tests/support/hex_bytes.h"
 #include "tests/support/real_parts.h"
 
@@ -18,26 +13,6 @@ namespace {
 
 std::string Text(const CountedString<>& text) {
   return std::string(text.Bytes().begin(), text.Bytes().end());
-}
-
-// The slow model of the fixed-point text: add half a unit of the rounding position to the exact
-// magnitude, then cut every digit below that position.
-std::string SlowFixedText(Real x, int decimals) {
-  const Real::Parts parts = x.Decompose();
-  SlowDecimal rounded;
-  int rounding = -decimals;
-  if (!x.IsZero()) {
-    const SlowDecimal exact = SlowDecimalOfBinary(parts.significand, parts.exponent);
-    rounding = std::max(-decimals, LeadingPosition(exact) - 10);
-    rounded = Add(exact, SlowDecimal{"5", rounding - 1});
-  }
-  std::string text = x.IsNegative() ? "-" : "";
-  const int highest = rounded.digits.empty() ? 0 : std::max(LeadingPosition(rounded), 0);
-  for (int position = highest; position >= -decimals; --position) {
-    if (position == -1) text += '.';
-    text += position >= rounding ? static_cast<char>('0' + DigitAt(rounded, position)) : '0';
-  }
-  return text;
 }
 
 const Real kSmallest = RealFromParts(false, 1, -128);
@@ -99,58 +74,6 @@ TEST(FixedDecimalTextTest, Cases) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << HexBytes(c.x) << " with " << c.decimals << " decimals");
     EXPECT_EQ(Text(FixedDecimalText(c.x, c.decimals)), c.expected);
-  }
-}
-
-void ExpectAgreesWithSlowModel(Real x, int decimals) {
-  ASSERT_EQ(Text(FixedDecimalText(x, decimals)), SlowFixedText(x, decimals))
-      << HexBytes(x) << " with " << decimals << " decimals";
-}
-
-TEST(FixedDecimalTextTest, AgreesWithTheSlowModelOnStructuredValues) {
-  const std::uint8_t exponents[] = {1,   2,   3,   60,  90,  100, 110, 120, 128, 129,
-                                    130, 140, 150, 160, 167, 168, 200, 254, 255};
-  std::vector<std::uint64_t> fractions = {0, 1, Real::kFractionMask, Real::kFractionMask - 1};
-  for (int bit = 0; bit < 39; bit += 3) {
-    fractions.push_back(std::uint64_t{1} << bit);
-    fractions.push_back(Real::kFractionMask >> bit);
-    fractions.push_back(Real::kFractionMask & ~((std::uint64_t{1} << bit) - 1));
-  }
-  const int decimalCounts[] = {0, 1, 2, 3, 11, 40, kMaximumDecimals};
-  for (std::uint8_t exponent : exponents) {
-    for (std::uint64_t fraction : fractions) {
-      for (int decimals : decimalCounts) {
-        ExpectAgreesWithSlowModel(Real::FromFields(false, exponent, fraction), decimals);
-        ExpectAgreesWithSlowModel(Real::FromFields(true, exponent, fraction), decimals);
-      }
-    }
-  }
-}
-
-TEST(FixedDecimalTextTest, AgreesWithTheSlowModelOnRandomValues) {
-  std::mt19937_64 random(20240601);
-  std::uniform_int_distribution<int> anyExponent(1, 255);
-  std::uniform_int_distribution<int> everydayExponent(110, 175);  // about 10^-6 to 10^13
-  std::uniform_int_distribution<int> fewDecimals(0, 12);
-  std::uniform_int_distribution<int> anyDecimals(0, kMaximumDecimals);
-  for (int i = 0; i < 20000; ++i) {
-    const int exponent = i % 2 == 0 ? anyExponent(random) : everydayExponent(random);
-    const Real x = Real::FromFields((random() & 1) != 0, static_cast<std::uint8_t>(exponent),
-                                    random() & Real::kFractionMask);
-    ExpectAgreesWithSlowModel(x, i % 4 == 0 ? anyDecimals(random) : fewDecimals(random));
-  }
-}
-
-TEST(FixedDecimalTextTest, AgreesWithTheSlowModelOnExactHalves) {
-  // An odd multiple of 2^-(d+1) ends in a 5 at the position d+1 decimals down: a tie with d
-  // decimals, unless the 11 significant digits cut earlier.
-  std::mt19937_64 random(7);
-  for (int decimals = 0; decimals <= 12; ++decimals) {
-    for (int bits = 1; bits <= 40; ++bits) {
-      const WideUnsigned odd = (random() >> (64 - bits)) | 1;
-      ExpectAgreesWithSlowModel(RealFromParts(false, odd, -(decimals + 1)), decimals);
-      ExpectAgreesWithSlowModel(RealFromParts(true, odd, -(decimals + 1)), decimals);
-    }
   }
 }
 

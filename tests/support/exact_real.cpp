@@ -1,6 +1,7 @@
 #include "tests/support/exact_real.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "tests/support/real_parts.h"
 
@@ -13,8 +14,8 @@ constexpr int kRangePower = 127;    // every magnitude lies below 2^127
 int BinaryExponent(const mpq_class& magnitude) {
   int k = static_cast<int>(mpz_sizeinbase(magnitude.get_num_mpz_t(), 2)) -
           static_cast<int>(mpz_sizeinbase(magnitude.get_den_mpz_t(), 2));
-  while (magnitude < PowerOfTwo(k)) --k;
-  while (magnitude >= PowerOfTwo(k + 1)) ++k;
+  while (magnitude < ExactPowerOfTwo(k)) --k;
+  while (magnitude >= ExactPowerOfTwo(k + 1)) ++k;
   return k;
 }
 
@@ -29,7 +30,7 @@ struct Rounded {
 
 Rounded RoundMagnitude(const mpq_class& magnitude, Rounding rounding) {
   Rounded rounded{0, BinaryExponent(magnitude)};
-  mpq_class scaled = magnitude / PowerOfTwo(rounded.power - (kSignificandBits - 1));
+  mpq_class scaled = magnitude / ExactPowerOfTwo(rounded.power - (kSignificandBits - 1));
   if (rounding == Rounding::kNearestAway) scaled += mpq_class(1, 2);
   if (rounding == Rounding::kUp) {
     mpz_cdiv_q(rounded.significand.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
@@ -55,18 +56,24 @@ mpq_class ExactValue(Real x) {
   if (fields.exponent == 0) return 0;
   const mpq_class value =
       mpq_class(mpz_class(static_cast<unsigned long>(kHiddenBit | fields.fraction))) *
-      PowerOfTwo(fields.exponent - kUnitExponent);
+      ExactPowerOfTwo(fields.exponent - kUnitExponent);
   return fields.negative ? mpq_class(-value) : value;
 }
 
-mpq_class PowerOfTen(int power) {
+mpz_class ExactWhole(WideUnsigned n) {
+  mpz_class whole(static_cast<unsigned long>(n >> 64));
+  whole <<= 64;
+  return whole + static_cast<unsigned long>(n & ~std::uint64_t{0});
+}
+
+mpq_class ExactPowerOfTen(int power) {
   mpz_class whole;
   mpz_ui_pow_ui(whole.get_mpz_t(), 10, static_cast<unsigned long>(power < 0 ? -power : power));
   if (power >= 0) return mpq_class(whole);
   return mpq_class(mpz_class(1), whole);
 }
 
-mpq_class PowerOfTwo(int power) {
+mpq_class ExactPowerOfTwo(int power) {
   mpq_class result = 1;
   if (power >= 0) {
     mpq_mul_2exp(result.get_mpq_t(), result.get_mpq_t(), static_cast<mp_bitcnt_t>(power));
@@ -79,8 +86,8 @@ mpq_class PowerOfTwo(int power) {
 int DecimalExponent(const mpq_class& magnitude) {
   // A double holds every magnitude of the type closely enough to start one step off at most.
   int power = static_cast<int>(std::floor(std::log10(magnitude.get_d())));
-  while (PowerOfTen(power) > magnitude) --power;
-  while (PowerOfTen(power + 1) <= magnitude) ++power;
+  while (ExactPowerOfTen(power) > magnitude) --power;
+  while (ExactPowerOfTen(power + 1) <= magnitude) ++power;
   return power;
 }
 

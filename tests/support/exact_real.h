@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "real/real.h"
+#include "real/wide_integer.h"
 
 // Exact rational arithmetic on values of the real type, the ground truth of the tests of decimal
 // input and fixed-point output.
@@ -12,9 +13,12 @@
 // The value that x holds, exactly.
 mpq_class ExactValue(Real x);
 
+// n as a GMP whole number.
+mpz_class ExactWhole(WideUnsigned n);
+
 // 10^power and 2^power, exactly, for any sign of power.
-mpq_class PowerOfTen(int power);
-mpq_class PowerOfTwo(int power);
+mpq_class ExactPowerOfTen(int power);
+mpq_class ExactPowerOfTwo(int power);
 
 // The p with 10^p <= magnitude < 10^(p+1); magnitude is positive.
 int DecimalExponent(const mpq_class& magnitude);

@@ -33,6 +33,13 @@ Real RealFromParts(bool negative, WideUnsigned significand, int power);
 // The fields of x; all zero for the value 0.
 RealFields FieldsOf(Real x);
 
+// 10^power as a wide whole number, for mantissas of decimal inputs; power is 0 to 38.
+constexpr WideUnsigned WholePowerOfTen(int power) {
+  WideUnsigned result = 1;
+  for (int i = 0; i < power; ++i) result *= 10;
+  return result;
+}
+
 // The smallest magnitude, 2^-128, and the largest, (2^40 - 1) * 2^87, with the given sign.
 Real SmallestReal(bool negative = false);
 Real LargestReal(bool negative = false);

@@ -16,9 +16,9 @@ std::string ReferenceFixedText(Real x, int decimals) {
   mpz_class units;  // the rounded magnitude in units of 10^-decimals
   if (magnitude != 0) {
     const int position = std::max(-decimals, DecimalExponent(magnitude) - (kSignificantDigits - 1));
-    const mpq_class scaled = magnitude / PowerOfTen(position) + mpq_class(1, 2);
+    const mpq_class scaled = magnitude / ExactPowerOfTen(position) + mpq_class(1, 2);
     mpz_fdiv_q(units.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
-    units *= PowerOfTen(position + decimals).get_num();
+    units *= ExactPowerOfTen(position + decimals).get_num();
   }
   std::string digits = units.get_str();
   const auto needed = static_cast<std::size_t>(decimals + 1);

@@ -52,20 +52,21 @@ struct RoundingCase {
 };
 
 TEST(RoundedToReal, RoundsOnceToNearestWithTiesAwayFromZero) {
-  const mpq_class twoTo127 = PowerOfTwo(127);
+  const mpq_class twoTo127 = ExactPowerOfTwo(127);
   const std::vector<RoundingCase> cases = {
       {"0", 0, Real::Bytes{}},
       {"1/10 rounds up", mpq_class(1, 10), Real::Bytes{0x7D, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C}},
-      {"2^40 + 1 is a tie", PowerOfTwo(40) + 1, Real::Bytes{0xA9, 0x01, 0, 0, 0, 0}},
-      {"-(2^40 + 1) is a tie", -(PowerOfTwo(40) + 1), Real::Bytes{0xA9, 0x01, 0, 0, 0, 0x80}},
-      {"2^40 + 1 - 2^-9 goes down", PowerOfTwo(40) + 1 - PowerOfTwo(-9),
+      {"2^40 + 1 is a tie", ExactPowerOfTwo(40) + 1, Real::Bytes{0xA9, 0x01, 0, 0, 0, 0}},
+      {"-(2^40 + 1) is a tie", -(ExactPowerOfTwo(40) + 1), Real::Bytes{0xA9, 0x01, 0, 0, 0, 0x80}},
+      {"2^40 + 1 - 2^-9 goes down", ExactPowerOfTwo(40) + 1 - ExactPowerOfTwo(-9),
        Real::Bytes{0xA9, 0, 0, 0, 0, 0}},
-      {"just below 2^-128 rounds up to it", PowerOfTwo(-128) - PowerOfTwo(-170),
+      {"just below 2^-128 rounds up to it", ExactPowerOfTwo(-128) - ExactPowerOfTwo(-170),
        Real::Bytes{0x01, 0, 0, 0, 0, 0}},
-      {"2^-129 is 0", PowerOfTwo(-129), Real::Bytes{}},
-      {"just below the tie above the largest", twoTo127 - PowerOfTwo(86) - PowerOfTwo(-1),
+      {"2^-129 is 0", ExactPowerOfTwo(-129), Real::Bytes{}},
+      {"just below the tie above the largest", twoTo127 - ExactPowerOfTwo(86) - ExactPowerOfTwo(-1),
        Real::Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}},
-      {"the tie above the largest is beyond the range", twoTo127 - PowerOfTwo(86), std::nullopt},
+      {"the tie above the largest is beyond the range", twoTo127 - ExactPowerOfTwo(86),
+       std::nullopt},
   };
   for (const RoundingCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -82,13 +83,13 @@ TEST(NeighbourOf, GivesTheValuesOnEitherSide) {
   EXPECT_EQ(HexBytes(NeighbourOf(mpq_class(1, 10), Side::kAbove)), "7D CD CC CC CC 4C");
   EXPECT_EQ(HexBytes(NeighbourOf(1, Side::kBelow)), "81 00 00 00 00 00");
   EXPECT_EQ(HexBytes(NeighbourOf(1, Side::kAbove)), "81 00 00 00 00 00");
-  EXPECT_EQ(HexBytes(NeighbourOf(PowerOfTwo(40) - PowerOfTwo(-2), Side::kAbove)),
+  EXPECT_EQ(HexBytes(NeighbourOf(ExactPowerOfTwo(40) - ExactPowerOfTwo(-2), Side::kAbove)),
             "A9 00 00 00 00 00");
 }
 
 TEST(ExactValue, IsTheValueTheBytesStandFor) {
   EXPECT_EQ(ExactValue(Real::FromBytes({0x7D, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C})),
-            mpq_class(mpz_class(0xCCCCCCCCCDul), PowerOfTwo(43).get_num()));
+            mpq_class(mpz_class(0xCCCCCCCCCDul), ExactPowerOfTwo(43).get_num()));
   EXPECT_EQ(ExactValue(Real::FromBytes({0x83, 0, 0, 0, 0, 0xE0})), -7);
   EXPECT_EQ(ExactValue(Real::FromBytes({0, 0xFF, 0, 0, 0, 0xFF})), 0);
   EXPECT_EQ(DecimalExponent(mpq_class(1, 10)), -1);
