@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs the build tree into a fresh prefix, checks that the programs and the man pages land in
-# their usual places, and runs the installed programs.
-# Usage: check_installed_programs.sh CMAKE BUILD_DIR MAN_SOURCE_DIR
+# Installs the build tree into a fresh prefix, checks that the stripped programs, the compressed
+# man pages and the copyright file land in their usual places, runs the installed programs, and
+# checks that the uninstall target takes every installed file away again.
+# Usage: check_installed_programs.sh CMAKE READELF BUILD_DIR MAN_SOURCE_DIR
 set -euo pipefail
 
 cmake_command=$1
-build_dir=$2
-man_source_dir=$3
+readelf=$2
+build_dir=$3
+man_source_dir=$4
 
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/installed-programs.XXXXXX")
 trap 'rm -rf "$prefix"' EXIT
@@ -20,14 +22,24 @@ fail() {
 }
 
 for program in numwords cashsplit; do
-  [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed as an executable"
-  page="share/man/man1/$program.1"
+  if [ ! -x "$prefix/bin/$program" ]; then
+    fail "bin/$program is not installed as an executable"
+  elif "$readelf" -S -W "$prefix/bin/$program" | grep -Eq ' \.(symtab|comment) '; then
+    fail "bin/$program is not stripped"
+  fi
+  page="share/man/man1/$program.1.gz"
   if [ ! -f "$prefix/$page" ]; then
     fail "$page is not installed"
-  elif ! cmp -s "$prefix/$page" "$man_source_dir/$program.1"; then
-    fail "$page differs from its source"
+  elif ! gzip -dc "$prefix/$page" | cmp -s - "$man_source_dir/$program.1"; then
+    fail "$page does not hold its source"
   fi
 done
+
+copyright="$prefix/share/doc/czech-console-programs/copyright"
+if ! grep -qx 'License: Expat' "$copyright" ||
+  ! grep -qx 'Copyright: 2026 The numwords and cashsplit authors' "$copyright"; then
+  fail "share/doc/czech-console-programs/copyright is missing or does not name the licence"
+fi
 
 # program|argument|the exact standard output, as printf %b reads it
 runs=(
@@ -51,5 +63,9 @@ for run in "${runs[@]}"; do
   [ "$status" -eq 0 ] || fail "$program $argument exited with $status"
   [ ! -s "$prefix/stderr" ] || fail "$program $argument wrote to standard error: $(cat "$prefix/stderr")"
 done
+
+"$cmake_command" --build "$build_dir" --target uninstall >/dev/null
+left=$(find "$prefix" -mindepth 2 -type f)
+[ -z "$left" ] || fail "uninstall left $left"
 
 [ "$failures" -eq 0 ]
