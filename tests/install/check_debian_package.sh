@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a configured build tree with CPack and checks it as a user would
+# meet it: its control fields, its exact contents, the programs unpacked into a scratch root with
+# dpkg -x and run from there, and lintian's verdict when lintian is installed.
+# Usage: check_debian_package.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+
+build_dir=$1
+source_dir=$2
+
+# Directories in the package keep the permissions they have on disk.
+umask 022
+rm -f "$build_dir"/czech-console-programs_*.deb
+(cd "$build_dir" && cpack -G DEB >/dev/null)
+debs=("$build_dir"/czech-console-programs_*.deb)
+deb=${debs[0]}
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+dpkg-deb -I "$deb"
+# The programs are static: the package needs nothing at run time.
+for field in Depends Pre-Depends Recommends; do
+  value=$(dpkg-deb -f "$deb" "$field")
+  [ -z "$value" ] || fail "the package has $field: $value"
+done
+[ "$(dpkg-deb -f "$deb" Package)" = czech-console-programs ] || fail "the package has another name"
+
+# mode owner path, of every file that is not a directory
+expected_contents="-rwxr-xr-x root/root ./usr/bin/cashsplit
+-rwxr-xr-x root/root ./usr/bin/numwords
+-rw-r--r-- root/root ./usr/share/doc/czech-console-programs/changelog.gz
+-rw-r--r-- root/root ./usr/share/doc/czech-console-programs/copyright
+-rw-r--r-- root/root ./usr/share/lintian/overrides/czech-console-programs
+-rw-r--r-- root/root ./usr/share/man/man1/cashsplit.1.gz
+-rw-r--r-- root/root ./usr/share/man/man1/numwords.1.gz"
+contents=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | sort -k3)
+if [ "$contents" != "$expected_contents" ]; then
+  fail "the package holds other files:"
+  diff <(echo "$expected_contents") <(echo "$contents") >&2 || true
+fi
+if dpkg-deb -c "$deb" | awk '$1 ~ /^d/ && $1 != "drwxr-xr-x"' | grep -q .; then
+  fail "a directory of the package is not drwxr-xr-x"
+fi
+
+root=$(mktemp -d "${TMPDIR:-/tmp}/debian-package.XXXXXX")
+trap 'rm -rf "$root"' EXIT
+dpkg -x "$deb" "$root"
+
+for program in numwords cashsplit; do
+  if readelf -l -W "$root/usr/bin/$program" | grep -q 'INTERP'; then
+    fail "usr/bin/$program needs a dynamic loader"
+  fi
+  gzip -dc "$root/usr/share/man/man1/$program.1.gz" | cmp -s - "$source_dir/man/$program.1" ||
+    fail "usr/share/man/man1/$program.1.gz does not hold man/$program.1"
+done
+
+# program|argument|the exact standard output, as printf %b reads it
+runs=(
+  'numwords|21|Slovy: dvacet jedna\r\n'
+  'cashsplit|0.30|\r\nCastka:    0.30 Kc\r\nVycetka:\r\nHodnota  Ks  Kc\r\n----------------------\r\n   0.20    1     0.20\r\n   0.10    1     0.10\r\n----------------------\r\n'
+)
+for run in "${runs[@]}"; do
+  IFS='|' read -r program argument expected <<<"$run"
+  status=0
+  output=$(env -i ALPHABET=A "$root/usr/bin/$program" "$argument" </dev/null | od -An -c) || status=$?
+  [ "$output" = "$(printf '%b' "$expected" | od -An -c)" ] ||
+    fail "usr/bin/$program $argument wrote$output"
+  [ "$status" -eq 0 ] || fail "usr/bin/$program $argument exited with $status"
+done
+
+if command -v lintian >/dev/null; then
+  # Errors and warnings fail; the statically linked programs are an override the package carries
+  # (usr/share/lintian/overrides), and informational tags are only shown.
+  lintian_options=(--fail-on error,warning --display-info)
+  [ "$(id -u)" -ne 0 ] || lintian_options+=(--allow-root)
+  lintian "${lintian_options[@]}" "$deb" || fail "lintian found errors or warnings"
+else
+  echo "lintian is not installed; the package is not linted" >&2
+fi
+
+[ "$failures" -eq 0 ] && echo "The Debian package $(basename "$deb") is sound."
