@@ -52,11 +52,15 @@ TEST(Options, HelpWritesTheUsageAndEndsWell) {
   }
 }
 
-TEST(Options, VersionWritesTheNameAndVersion) {
+TEST(Options, VersionWritesTheNameVersionCopyrightAndLicence) {
   for (const Program& program : BothPrograms()) {
     SCOPED_TRACE(program.name);
     const ProgramRun run = RunWithInput(program.path, {"--version"});
-    EXPECT_EQ(run.standardOutput, program.name + " " + PROGRAM_VERSION + "\n");
+    EXPECT_EQ(run.standardOutput, program.name + " " + PROGRAM_VERSION +
+                                      "\n"
+                                      "Copyright (C) 2026 The numwords and cashsplit authors.\n"
+                                      "License MIT <https://opensource.org/licenses/MIT>.\n"
+                                      "There is NO WARRANTY, to the extent permitted by law.\n");
     EXPECT_EQ(run.standardError, "");
     EXPECT_EQ(run.exitCode, 0);
   }
