@@ -27,6 +27,14 @@ ProgramRun RunWithInput(const std::string& path, std::vector<std::string> argume
   return RunProgram(path, input);
 }
 
+std::string VersionText(const std::string& name) {
+  return name + " " + PROGRAM_VERSION +
+         "\n"
+         "Copyright (C) 2026 The numwords and cashsplit authors.\n"
+         "License MIT <https://opensource.org/licenses/MIT>.\n"
+         "There is NO WARRANTY, to the extent permitted by law.\n";
+}
+
 bool IsPlainAsciiWithLfLines(const std::string& text) {
   if (text.empty() || text.back() != '\n') return false;
   for (const char c : text) {
@@ -56,11 +64,7 @@ TEST(Options, VersionWritesTheNameVersionCopyrightAndLicence) {
   for (const Program& program : BothPrograms()) {
     SCOPED_TRACE(program.name);
     const ProgramRun run = RunWithInput(program.path, {"--version"});
-    EXPECT_EQ(run.standardOutput, program.name + " " + PROGRAM_VERSION +
-                                      "\n"
-                                      "Copyright (C) 2026 The numwords and cashsplit authors.\n"
-                                      "License MIT <https://opensource.org/licenses/MIT>.\n"
-                                      "There is NO WARRANTY, to the extent permitted by law.\n");
+    EXPECT_EQ(run.standardOutput, VersionText(program.name));
     EXPECT_EQ(run.standardError, "");
     EXPECT_EQ(run.exitCode, 0);
   }
@@ -118,7 +122,7 @@ TEST(Options, HelpAndVersionWin) {
     for (const Case& c : cases) {
       SCOPED_TRACE(program.name + " " + c.arguments[0] + " " + std::to_string(c.help));
       const ProgramRun run = RunWithInput(program.path, c.arguments);
-      EXPECT_EQ(run.standardOutput, c.help ? usage : program.name + " " + PROGRAM_VERSION + "\n");
+      EXPECT_EQ(run.standardOutput, c.help ? usage : VersionText(program.name));
       EXPECT_EQ(run.standardError, "");
       EXPECT_EQ(run.exitCode, 0);
     }
