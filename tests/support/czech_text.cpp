@@ -12,7 +12,7 @@ struct Letter {
 };
 
 // ASCII, CP 437, Kamenický, Latin 2 (CP 852), Windows-1250.
-constexpr std::array<Letter, 9> kLetters = {{
+constexpr std::array<Letter, 10> kLetters = {{
     {"Č", {'C', 'C', '\x80', '\xAC', '\xC8'}},
     {"á", {'a', '\xA0', '\xA0', '\xA0', '\xE1'}},
     {"č", {'c', 'c', '\x87', '\x9F', '\xE8'}},
@@ -22,6 +22,7 @@ constexpr std::array<Letter, 9> kLetters = {{
     {"ř", {'r', 'r', '\xA9', '\xFD', '\xF8'}},
     {"š", {'s', 's', '\xA8', '\xE7', '\x9A'}},
     {"ů", {'u', 'u', '\x96', '\x85', '\xF9'}},
+    {"ý", {'y', 'y', '\x98', '\xEC', '\xFD'}},
 }};
 
 }  // namespace

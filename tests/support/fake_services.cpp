@@ -102,3 +102,10 @@ std::optional<std::uint8_t> TerminationOf(const std::function<void()>& action) {
   }
   return std::nullopt;
 }
+
+int RunProgramBody(void (&body)(platform::Services&), FakeServices& fake) {
+  platform::Services* const previous = platform::InstalledServices();
+  const std::optional<std::uint8_t> exitCode = TerminationOf([&] { body(fake); });
+  platform::InstallServices(previous);
+  return exitCode ? *exitCode : -1;
+}

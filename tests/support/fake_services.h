@@ -93,3 +93,8 @@ class InstalledFake {
 
 // Runs `action`; gives the exit code when it ended the program, nothing when it returned.
 std::optional<std::uint8_t> TerminationOf(const std::function<void()>& action);
+
+// Runs a program's body (RunNumwords, RunCashsplit) in-process against `fake`, as main runs it
+// against the Linux services, and gives the exit code it ended with, or -1 should it return. The
+// services installed before are in force again afterwards.
+int RunProgramBody(void (&body)(platform::Services&), FakeServices& fake);

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "numwords/hundreds_style.h"
+#include "numwords/number_to_words.h"
+#include "numwords/run_numwords.h"
+#include "platform/error_numbers.h"
+#include "platform/services.h"
+#include "tests/support/czech_text.h"
+#include "tests/support/fake_services.h"
+
+namespace {
+
+// The first clock reading of the day whose draw sets the hundreds style, or the first whose draw
+// does not. A draw that never, or always, sets it leaves one of them unfound.
+platform::ClockTime ClockWhoseDrawIs(bool hundredsStyle) {
+  for (std::uint8_t second = 0; second < 60; ++second) {
+    for (std::uint8_t hundredths = 0; hundredths < 100; ++hundredths) {
+      const platform::ClockTime time{0, 0, second, hundredths};
+      if (DrawHundredsStyle(time) == hundredsStyle) return time;
+    }
+  }
+  ADD_FAILURE() << "no clock reading in the first minute draws " << hundredsStyle;
+  return {};
+}
+
+enum class Draw { kPlain, kHundredsStyle };
+
+struct Case {
+  const char* label{};
+  std::string commandTail{};
+  std::string input{};
+  std::vector<std::string> environment{};
+  std::uint16_t codePage = 0;
+  Draw draw = Draw::kPlain;
+  bool outputIsDevice = false;
+  std::optional<WriteFailure> writeFailure{};
+  platform::ErrorCode inputError = 0;
+  std::string standardOutput{};
+  std::string console{};
+  int exitCode = 0;
+};
+
+std::string Prompt(TestAlphabet alphabet) {
+  return CzechText("Číslo: ", alphabet);
+}
+
+std::string ResultLine(const char* words, TestAlphabet alphabet) {
+  return "Slovy: " + CzechText(words, alphabet) + "\r\n";
+}
+
+// Runs the cases through the program's own path, from its start-up on, the clock included.
+class NumwordsInProcess : public testing::Test {
+ protected:
+  void TearDown() override { HundredsStyle = false; }
+
+  static void Check(const Case& c) {
+    SCOPED_TRACE(c.label);
+    FakeServices fake;
+    fake.SetCommandTail(c.commandTail);
+    fake.input = c.input;
+    fake.environment = c.environment;
+    fake.codePage = c.codePage;
+    fake.clock = ClockWhoseDrawIs(c.draw == Draw::kHundredsStyle);
+    fake.outputIsDevice = c.outputIsDevice;
+    fake.writeFailure = c.writeFailure;
+    fake.inputError = c.inputError;
+    EXPECT_EQ(RunProgramBody(RunNumwords, fake), c.exitCode);
+    EXPECT_EQ(fake.standardOutput, c.standardOutput);
+    EXPECT_EQ(fake.console, c.console);
+    EXPECT_EQ(fake.standardError, "");
+  }
+};
+
+// 1234 and the other numbers from 1100 to 1999 after the millions change with the draw; the
+// clock is all that tells the two runs apart.
+TEST_F(NumwordsInProcess, SaysTheHundredsStyleExactlyWhenTheClockDrawsIt) {
+  const TestAlphabet cp437 = TestAlphabet::kCp437;
+  const Case cases[] = {
+      {.label = "1234, a clock that does not draw the style",
+       .commandTail = "1234",
+       .standardOutput = ResultLine("jeden tisíc dvěstě třicet čtyři", cp437)},
+      {.label = "1234, a clock that draws the style",
+       .commandTail = "1234",
+       .draw = Draw::kHundredsStyle,
+       .standardOutput = ResultLine("dvanáctset třicet čtyři", cp437)},
+      {.label = "1999 from the prompt, drawn",
+       .input = "1999\n",
+       .environment = {"ALPHABET=K"},
+       .draw = Draw::kHundredsStyle,
+       .standardOutput = Prompt(TestAlphabet::kKamenicky) +
+                         ResultLine("devatenáctset devadesát devět", TestAlphabet::kKamenicky)},
+      {.label = "3001234, drawn: the remainder after the millions",
+       .commandTail = "3001234",
+       .codePage = 852,
+       .draw = Draw::kHundredsStyle,
+       .standardOutput = ResultLine("tři milióny dvanáctset třicet čtyři", TestAlphabet::kLatin2)},
+      {.label = "3001234, not drawn",
+       .commandTail = "3001234",
+       .codePage = 852,
+       .standardOutput =
+           ResultLine("tři milióny jeden tisíc dvěstě třicet čtyři", TestAlphabet::kLatin2)},
+      {.label = "1234000, drawn: no remainder from 1100 to 1999",
+       .commandTail = "1234000",
+       .draw = Draw::kHundredsStyle,
+       .standardOutput = ResultLine("jeden milión dvěstě třicet čtyři tisíce", cp437)},
+      {.label = "2000, drawn",
+       .commandTail = "2000",
+       .draw = Draw::kHundredsStyle,
+       .standardOutput = ResultLine("dva tisíce", cp437)},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST_F(NumwordsInProcess, WritesTheResultLineInTheAlphabetOfCodePageAndEnvironment) {
+  const Case cases[] = {
+      {.label = "code page 1250",
+       .commandTail = "5000000",
+       .codePage = 1250,
+       .standardOutput = ResultLine("pět miliónů", TestAlphabet::kWindowsCz)},
+      {.label = "code page 895",
+       .commandTail = "22000",
+       .codePage = 895,
+       .standardOutput = ResultLine("dvacet dva tisíce", TestAlphabet::kKamenicky)},
+      {.label = "ALPHABET overrides the code page",
+       .commandTail = "-1000000",
+       .environment = {"PATH=/bin", "ALPHABET=ascii"},
+       .codePage = 852,
+       .standardOutput = ResultLine("mínus jeden milión", TestAlphabet::kAscii)},
+      {.label = "two arguments joined are no number",
+       .commandTail = "12 345",
+       .standardOutput = ResultLine("nula", TestAlphabet::kCp437)},
+      {.label = "a billion",
+       .commandTail = "1e9",
+       .standardOutput = ResultLine("Sorry!", TestAlphabet::kCp437)},
+      {.label = "empty lines prompt again",
+       .input = "\n\r\n1100\r\n",
+       .environment = {"ALPHABET=W"},
+       .standardOutput = Prompt(TestAlphabet::kWindowsCz) + Prompt(TestAlphabet::kWindowsCz) +
+                         Prompt(TestAlphabet::kWindowsCz) +
+                         ResultLine("jeden tisíc jedno sto", TestAlphabet::kWindowsCz)},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+TEST_F(NumwordsInProcess, EndsWithTheRunTimeErrorWhenInputOrOutputFails) {
+  const Case cases[] = {
+      {.label = "a full device: found after the result line",
+       .commandTail = "5",
+       .outputIsDevice = true,
+       .writeFailure = WriteFailure{0, 0},
+       .console = "Runtime error 101 at 0003:0001.\r\n",
+       .exitCode = 101},
+      {.label = "a file that fails: found by the final write",
+       .commandTail = "5",
+       .writeFailure = WriteFailure{3, platform::kWriteFault},
+       .standardOutput = "Slo",
+       .console = "Runtime error 029 at 0001:0001.\r\n",
+       .exitCode = 29},
+      {.label = "a failed read after the prompt",
+       .inputError = platform::kReadFault,
+       .standardOutput = Prompt(TestAlphabet::kCp437),
+       .console = "Runtime error 030 at 0002:0002.\r\n",
+       .exitCode = 30},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+// The byte of č in each alphabet shows as č on a UTF-8 terminal; elsewhere nothing is told.
+TEST_F(NumwordsInProcess, TellsAUtf8TerminalWhatTheBytesOfTheAlphabetShow) {
+  const struct {
+    const char* alphabetVariable;
+    TestAlphabet alphabet;
+  } alphabets[] = {
+      {"ALPHABET=K", TestAlphabet::kKamenicky},
+      {"ALPHABET=L", TestAlphabet::kLatin2},
+      {"ALPHABET=W", TestAlphabet::kWindowsCz},
+  };
+  for (const auto& a : alphabets) {
+    SCOPED_TRACE(a.alphabetVariable);
+    FakeServices fake;
+    fake.SetCommandTail("4");
+    fake.environment = {a.alphabetVariable};
+    fake.utf8Terminal = true;
+    EXPECT_EQ(RunProgramBody(RunNumwords, fake), 0);
+    EXPECT_EQ(fake.standardOutput, "Slovy: " + CzechText("čtyři", a.alphabet) + "\r\n");
+    ASSERT_TRUE(fake.shownCharacters.has_value());
+    const platform::Utf8Character& shown =
+        (*fake.shownCharacters)[static_cast<std::uint8_t>(CzechText("č", a.alphabet)[0])];
+    EXPECT_EQ(std::string(shown.bytes.begin(), shown.bytes.begin() + shown.length), "č");
+  }
+  FakeServices fake;
+  fake.SetCommandTail("4");
+  EXPECT_EQ(RunProgramBody(RunNumwords, fake), 0);
+  EXPECT_FALSE(fake.shownCharacters.has_value());
+}
+
+}  // namespace
