@@ -92,6 +92,14 @@ class CountedString {
     }
   }
 
+  // Builds the text in place: `write` gets the whole storage, fills the text from its start and
+  // returns the text's length, of which at most Max bytes are kept. It may write past that length
+  // up to the end of the storage, for copies of a fixed size whose tail is not part of the text.
+  template <typename Write>
+  constexpr void Overwrite(Write write) {
+    length_ = std::min<std::size_t>(write(bytes_), Max);
+  }
+
   template <std::size_t OtherMax>
   constexpr CountedString& operator=(const CountedString<OtherMax>& other) {
     Clear();

@@ -1,14 +1,12 @@
 #include "numwords/number_to_words.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <span>
+#include <cstring>
 #include <string_view>
 
-#include "real/real_arithmetic.h"
-#include "real/real_decimal.h"
+#include "numwords/number_pieces.h"
 
 bool HundredsStyle = false;
 
@@ -16,300 +14,232 @@ namespace {
 
 using Text = CountedString<255>;
 
-// The fixed pieces of text. Each blank belongs to its piece: the pieces for million, thousand and
-// one hundred begin with one, the hundreds endings join their word directly (dvěstě, pětset), and
-// every piece that more words can follow ends with one.
-constexpr std::string_view kMinus = "m\xA1nus ";  // mínus
-constexpr std::string_view kSorry = "Sorry!";
-constexpr std::string_view kHundredOne = " sto ";
-constexpr std::string_view kHundredsTwo = "st\x88 ";  // stě
-constexpr std::string_view kHundredsFew = "sta ";
-constexpr std::string_view kHundredsMany = "set ";
-constexpr std::string_view kWordGap = " ";
-
-// The forms of the word for a group (million, thousand): after a count ending in 1, after one
-// ending in 2, 3 or 4, and after every other count.
-struct GroupWords {
-  std::string_view one;
-  std::string_view few;
-  std::string_view many;
-};
-
-constexpr GroupWords kMillionWords = {
-    " mili\xA2n ",      // milión
-    " mili\xA2ny ",     // milióny
-    " mili\xA2n\x96 ",  // miliónů
-};
-// clang-format off
-constexpr GroupWords kThousandWords = {
-    " tis\xA1" "c ",   // tisíc
-    " tis\xA1" "ce ",  // tisíce
-    " tis\xA1" "c ",   // tisíc
-};
-// clang-format on
-
-// 10^9, exact in the type.
-constexpr Real kBillion = *RealFromDecimal(1, 9);
-
-constexpr std::int32_t kThousand = 1000;
-constexpr std::int32_t kMillion = 1000000;
+constexpr std::uint64_t kThousand = 1000;
+constexpr std::uint64_t kMillion = 1000000;
+constexpr std::uint64_t kBillion = 1000000000;
+constexpr std::uint64_t kTrillion = 1000000000000;
+constexpr std::uint64_t kHalersPerCrown = 100;
 
 // In the hundreds style a remainder after the millions from 1100 up to 1999 is said as hundreds.
-constexpr std::int32_t kFirstSaidAsHundreds = 1100;
-constexpr std::int32_t kPastSaidAsHundreds = 2000;
+constexpr std::uint64_t kFirstSaidAsHundreds = 1100;
+constexpr std::uint64_t kPastSaidAsHundreds = 2000;
 
-constexpr std::uint8_t kSmallEWithCaron = 0x88;  // ě
+constexpr std::string_view kZeroCrowns = "nula korun";
 
-constexpr bool SaidAsHundreds(bool hundredsStyle, std::int32_t belowMillion) {
-  return hundredsStyle && belowMillion >= kFirstSaidAsHundreds &&
-         belowMillion < kPastSaidAsHundreds;
+// Past every limit of the speller: a magnitude of 2^40 or more.
+constexpr std::uint64_t kBeyondEveryLimit = UINT64_MAX;
+
+// The whole part of the magnitude of `value`: exact, since below 2^40 the value is its
+// significand shifted, and kBeyondEveryLimit from 2^40 on.
+constexpr std::uint64_t WholeMagnitude(Real value) {
+  const Real::Parts parts = value.Decompose();
+  if (parts.exponent > 0) return kBeyondEveryLimit;
+  if (parts.exponent <= -64) return 0;
+  return parts.significand >> -parts.exponent;
 }
 
-constexpr void ReplaceLastByte(Text& text, std::uint8_t byte) {
-  text[text.Length() - 1] = byte;
+// The magnitude of `value` in whole haléře, rounded half away from zero from its exact value,
+// and kBeyondEveryLimit from 2^40 crowns on. Below that the significand times 100 has fewer
+// than 47 bits, and a shift by 48 or more leaves less than half a haléř.
+constexpr std::uint64_t MagnitudeInHalers(Real value) {
+  const Real::Parts parts = value.Decompose();
+  if (parts.exponent > 0) return kBeyondEveryLimit;
+  const std::uint64_t scaled = parts.significand * kHalersPerCrown;
+  const int shift = -parts.exponent;
+  if (shift == 0) return scaled;
+  if (shift >= 48) return 0;
+  return (scaled + (std::uint64_t{1} << (shift - 1))) >> shift;
 }
 
-constexpr void TrimTrailingBlanks(Text& text) {
-  while (!text.Empty() && text.Last() == ' ') text.Truncate(text.Length() - 1);
+// The text being built, with its length kept apart from the bytes so that it stays in a
+// register. A copy of a piece writes the whole piece; no text comes near enough to the end of
+// the storage for a piece to run past it (kRoomForPieces).
+class TextWriter {
+ public:
+  explicit TextWriter(std::uint8_t* bytes) : bytes_(bytes) {}
+
+  template <typename Piece>
+  void Put(const Piece& piece) {
+    std::memcpy(bytes_ + length_, &piece, sizeof piece);
+    length_ += piece.length;
+  }
+  void Put(std::string_view text) {
+    std::memcpy(bytes_ + length_, text.data(), text.size());
+    length_ += text.size();
+  }
+  void Trim(std::size_t count) { length_ -= count; }
+  std::size_t Length() const { return length_; }
+
+ private:
+  std::uint8_t* bytes_;
+  std::size_t length_ = 0;
+};
+
+// A count of a group word or a money noun, 1 to 999, and what follows it.
+void PutCount(TextWriter& text, const SpellingPieces& pieces, std::uint64_t count,
+              const EndingPieces& endings) {
+  const GroupPiece& words = pieces.groups[count];
+  text.Put(words);
+  text.Put(endings[static_cast<std::size_t>(words.ending)]);
 }
 
-// Appends the hundreds, tens and units of n, from 0 to 999, or up to 1999 in the hundreds style,
-// where 11 to 19 hundreds are one word (dvanáctset). A blank may follow the words.
-constexpr void AppendHundredsTensUnits(Text& text, std::int32_t n) {
-  const std::int32_t hundreds = n / 100;
-  if (hundreds > 0) {
-    text.Append(UnitWords[static_cast<std::size_t>(hundreds)]);
-    if (hundreds == 1) {
-      ReplaceLastByte(text, 'o');  // jedno
-      text.Append(kHundredOne);
-    } else if (hundreds == 2) {
-      ReplaceLastByte(text, kSmallEWithCaron);  // dvě
-      text.Append(kHundredsTwo);
-    } else if (hundreds <= 4) {
-      text.Append(kHundredsFew);
+// The last group of a number, 0 to 999, and the end of the number.
+void PutLastGroup(TextWriter& text, const SpellingPieces& pieces, std::uint64_t group) {
+  if (group == 0) {
+    text.Trim(pieces.separatorLength);  // after the group word
+    return;
+  }
+  PutCount(text, pieces, group, pieces.numberEnd);
+}
+
+// A DOS number below 10^9, with its millions and thousands and their group words. The groups
+// come from 32-bit divisions, which compile to a multiplication each.
+void PutDosNumber(TextWriter& text, const SpellingPieces& pieces, std::uint32_t whole) {
+  const std::uint32_t aboveLastGroup = whole / 1000;
+  const std::uint32_t millions = aboveLastGroup / 1000;
+  const std::uint32_t thousands = aboveLastGroup - millions * 1000;
+  if (millions != 0) PutCount(text, pieces, millions, pieces.millions);
+  if (thousands != 0) PutCount(text, pieces, thousands, pieces.thousands);
+  PutLastGroup(text, pieces, whole - aboveLastGroup * 1000);
+}
+
+// A count of a group word in today's spelling: a count of one that starts the number is left
+// out (tisíc, but milion jeden tisíc).
+void PutModernCount(TextWriter& text, const SpellingPieces& pieces, std::uint64_t count,
+                    const EndingPieces& endings, const EndingPiece& bareWord, bool startsNumber) {
+  if (count == 0) return;
+  if (count == 1 && startsNumber) {
+    text.Put(bareWord);
+    return;
+  }
+  PutCount(text, pieces, count, endings);
+}
+
+// The miliardy, millions and thousands of a number below 10^12 in today's spelling.
+void PutModernCounts(TextWriter& text, const SpellingPieces& pieces, std::uint64_t whole) {
+  const std::uint64_t billions = whole / kBillion;
+  const std::uint64_t millions = whole / kMillion % kThousand;
+  const std::uint64_t thousands = whole / kThousand % kThousand;
+  PutModernCount(text, pieces, billions, pieces.billions, pieces.bareBillion, true);
+  PutModernCount(text, pieces, millions, pieces.millions, pieces.bareMillion, billions == 0);
+  PutModernCount(text, pieces, thousands, pieces.thousands, pieces.bareThousand,
+                 billions == 0 && millions == 0);
+}
+
+// Crowns below 10^12 and haléře below 100, not both 0, each with its noun.
+void PutAmount(TextWriter& text, const SpellingPieces& pieces, std::uint64_t halers) {
+  const std::uint64_t crowns = halers / kHalersPerCrown;
+  const std::uint64_t belowCrown = halers % kHalersPerCrown;
+  if (crowns != 0) {
+    PutModernCounts(text, pieces, crowns);
+    const std::uint64_t lastGroup = crowns % kThousand;
+    if (lastGroup != 0) {
+      PutCount(text, pieces, lastGroup, pieces.crowns);
     } else {
-      text.Append(kHundredsMany);
+      text.Put(pieces.crownsAfterNoun);
     }
-    n %= 100;
   }
-  if (n >= 20) {
-    text.Append(TensWords[static_cast<std::size_t>(n / 10)]);
-    if (n % 10 > 0) {
-      text.Append(kWordGap);
-      text.Append(UnitWords[static_cast<std::size_t>(n % 10)]);
-    }
-  } else if (n > 0) {
-    text.Append(UnitWords[static_cast<std::size_t>(n)]);
-  }
+  if (belowCrown != 0) PutCount(text, pieces, belowCrown, pieces.halers);
+  text.Trim(1);  // the blank after the last noun
 }
 
-// The forms of a group word, GroupWords' one, few and many.
-enum class GroupForm : std::uint8_t { kOne, kFew, kMany };
-
-// The form of the group word after a count of millions or thousands, 1 to 999, whose words end in
-// `lastByte`. It follows the count's last digit and that byte: the words of a count ending in 1
-// end in "a" (jedna, which becomes jeden) unless the count ends in 11, and those of a count
-// ending in 2, 3 or 4 end in "t" exactly when it ends in 12, 13 or 14 (dvanáct).
-constexpr GroupForm FormOfGroupWord(std::int32_t count, std::uint8_t lastByte) {
-  const std::int32_t lastDigit = count % 10;
-  if (lastDigit == 1 && lastByte == 'a') return GroupForm::kOne;
-  if (lastDigit >= 2 && lastDigit <= 4 && lastByte != 't') return GroupForm::kFew;
-  return GroupForm::kMany;
+// The DOS hundreds style: a remainder of 1100 to 1999 after the millions as eleven to nineteen
+// hundreds.
+void PutInHundredsStyle(TextWriter& text, std::uint64_t whole) {
+  const std::uint64_t millions = whole / kMillion;
+  const std::uint64_t belowMillion = whole % kMillion;
+  if (millions != 0) PutCount(text, kDosPieces, millions, kDosPieces.millions);
+  text.Put(kElevenToNineteenHundreds[belowMillion / 100 - 11]);
+  PutLastGroup(text, kDosPieces, belowMillion % 100);
 }
 
-// Before the form for one, the count's last word jedna becomes jeden: its last two bytes, "na",
-// give way to "en".
-constexpr std::size_t kJednaEndingLength = 2;
-constexpr std::string_view kJedenEnding = "en";
-
-// After the words of a count of millions or thousands, 1 to 999, appends the group word in the
-// form the count takes, with its blank after it.
-constexpr void AppendGroupWord(Text& text, std::int32_t count, const GroupWords& words) {
-  switch (FormOfGroupWord(count, text.Last())) {
-    case GroupForm::kOne:
-      text.Truncate(text.Length() - kJednaEndingLength);
-      text.Append(kJedenEnding);
-      text.Append(words.one);
-      break;
-    case GroupForm::kFew:
-      text.Append(words.few);
-      break;
-    case GroupForm::kMany:
-      text.Append(words.many);
-      break;
-  }
+constexpr bool SaidAsHundreds(std::uint64_t whole) {
+  const std::uint64_t belowMillion = whole % kMillion;
+  return belowMillion >= kFirstSaidAsHundreds && belowMillion < kPastSaidAsHundreds;
 }
 
-// Appends a count of millions or thousands, 1 to 999, and the group word in its form.
-constexpr void AppendGroup(Text& text, std::int32_t count, const GroupWords& words) {
-  AppendHundredsTensUnits(text, count);
-  TrimTrailingBlanks(text);
-  AppendGroupWord(text, count, words);
-}
+// The longest text: "mínus ", four counts and their nouns and the haléře with theirs. Every copy
+// starts within it and writes at most 32 bytes, which the storage has room for.
+constexpr std::size_t kLongestGroup = 25;
+constexpr std::size_t kLongestEnding = 12;
+constexpr std::size_t kLongestText = kMinus.size() + 5 * (kLongestGroup + kLongestEnding);
+static_assert(kLongestText + sizeof(GroupPiece) <= Text::kMaximum,
+              "every copy of a piece stays within the storage");
 
-// The words for a whole part from 1 to 10^9 - 1, "mínus " before them for a negative value, put
-// together one word at a time.
-constexpr Text SpellWordByWord(bool negative, std::int32_t whole, bool hundredsStyle) {
+template <typename Pieces>
+constexpr std::size_t Longest(const Pieces& pieces) {
+  std::size_t longest = 0;
+  for (const auto& piece : pieces) longest = std::max<std::size_t>(longest, piece.length);
+  return longest;
+}
+static_assert(Longest(kDosPieces.groups) <= kLongestGroup &&
+                  Longest(kModernPieces.groups) <= kLongestGroup,
+              "no group is longer than kLongestGroup");
+static_assert(Longest(kDosPieces.millions) <= kLongestEnding &&
+                  Longest(kModernPieces.billions) <= kLongestEnding &&
+                  Longest(kModernPieces.crowns) <= kLongestEnding &&
+                  Longest(kModernPieces.halers) <= kLongestEnding,
+              "no ending is longer than kLongestEnding");
+
+// Builds a text of a sign and words: `put` writes the words of the magnitude.
+template <typename PutWords>
+Text SignedWords(bool negative, PutWords put) {
   Text text;
-  if (negative) text.Append(kMinus);
-  if (whole >= kMillion) {
-    AppendGroup(text, whole / kMillion, kMillionWords);
-    whole %= kMillion;
-  }
-  if (!SaidAsHundreds(hundredsStyle, whole) && whole >= kThousand) {
-    AppendGroup(text, whole / kThousand, kThousandWords);
-    whole %= kThousand;
-  }
-  AppendHundredsTensUnits(text, whole);
-  TrimTrailingBlanks(text);
+  text.Overwrite([&](std::array<std::uint8_t, Text::kMaximum>& bytes) {
+    TextWriter writer(bytes.data());
+    if (negative) writer.Put(kMinus);
+    put(writer);
+    return writer.Length();
+  });
   return text;
 }
 
-// Without the hundreds style a number is three groups of digits, and each group's words depend
-// only on its own digits and its place. So the words of every group, 0 to 999, are built while
-// compiling, by the word-by-word code above: as a last group, and as a count of millions or
-// thousands, which differs only before the form for one (jedna becomes jeden) and which records
-// the form of the group word it takes. At run time a group costs a look-up and a copy of a fixed
-// size, which compiles to a few wide moves, and a count one more for its group word. The bytes a
-// copy brings past the words are overwritten by the next copy or lie past the end of the text.
-// The tables are kept small, so that a run maps few of their pages.
-
-// The words of a group, with no blank at either end; the longest, such as jedno sto sedmdesát
-// čtyři, have 25 bytes. Words longer than the bytes of a piece make the copy into it run past
-// them, which stops the compilation of the tables.
-constexpr std::size_t kPieceSize = 32;
-
-struct Piece {
-  std::array<std::uint8_t, kPieceSize - 2> bytes;
-  std::uint8_t length;
-  GroupForm form;  // of the group word after a count
-};
-static_assert(sizeof(Piece) == kPieceSize, "the pieces of a table lie kPieceSize bytes apart");
-
-// The values of a group of three digits, 0 to 999, and so the entries of a table.
-constexpr std::size_t kGroupValues = 1000;
-using PieceTable = std::array<Piece, kGroupValues>;
-
-constexpr Piece MakePiece(const Text& words, GroupForm form) {
-  Piece piece{};
-  std::ranges::copy(words.Bytes(), piece.bytes.begin());
-  piece.length = static_cast<std::uint8_t>(words.Length());
-  piece.form = form;
-  return piece;
-}
-
-// One text serves for all the words of a table, emptied for each: every new text would cost the
-// compiler a pass over its 255 bytes, and compilers limit the steps of one constant evaluation.
-constexpr PieceTable BuildGroupPieces() {
-  PieceTable table{};
-  Text words;
-  for (std::size_t n = 1; n < table.size(); ++n) {
-    words.Clear();
-    AppendHundredsTensUnits(words, static_cast<std::int32_t>(n));
-    TrimTrailingBlanks(words);
-    table[n] = MakePiece(words, GroupForm::kMany);
-  }
-  return table;
-}
-
-// A count's words are those of the same number as a last group, up to the ending of jedna,
-// which gives way to the group word's form for one.
-constexpr PieceTable BuildCountPieces(const PieceTable& groupPieces) {
-  PieceTable table{};
-  Text words;
-  for (std::size_t n = 1; n < table.size(); ++n) {
-    const Piece& group = groupPieces[n];
-    words.Clear();
-    words.Append(std::span<const std::uint8_t>(group.bytes.data(), group.length));
-    const GroupForm form = FormOfGroupWord(static_cast<std::int32_t>(n), words.Last());
-    if (form == GroupForm::kOne) words.Truncate(words.Length() - kJednaEndingLength);
-    table[n] = MakePiece(words, form);
-  }
-  return table;
-}
-
-constexpr PieceTable kGroupPieces = BuildGroupPieces();
-constexpr PieceTable kCountPieces = BuildCountPieces(kGroupPieces);
-
-// A form of a group word as it follows a count's words, with the blank after it.
-struct GroupWordPiece {
-  std::array<std::uint8_t, 16> bytes;  // one wide move
-  std::uint8_t length;
-};
-
-constexpr GroupWordPiece MakeGroupWordPiece(std::string_view before, std::string_view word) {
-  GroupWordPiece piece{};
-  Text text(before);
-  text.Append(word);
-  std::ranges::copy(text.Bytes(), piece.bytes.begin());
-  piece.length = static_cast<std::uint8_t>(text.Length());
-  return piece;
-}
-
-// Indexed by GroupForm.
-using GroupWordPieces = std::array<GroupWordPiece, 3>;
-
-constexpr GroupWordPieces MakeGroupWordPieces(const GroupWords& words) {
-  return {MakeGroupWordPiece(kJedenEnding, words.one), MakeGroupWordPiece("", words.few),
-          MakeGroupWordPiece("", words.many)};
-}
-
-constexpr GroupWordPieces kMillionWordPieces = MakeGroupWordPieces(kMillionWords);
-constexpr GroupWordPieces kThousandWordPieces = MakeGroupWordPieces(kThousandWords);
-
-void PlaceCount(Text& text, std::size_t count, const GroupWordPieces& groupWords) {
-  const Piece& words = kCountPieces[count];
-  text.AppendFromBlock(words.bytes, words.length);
-  const GroupWordPiece& word = groupWords[static_cast<std::size_t>(words.form)];
-  text.AppendFromBlock(word.bytes, word.length);
-}
-
-// The same words as SpellWordByWord without the hundreds style, put together from the pieces.
-Text SpellFromPieces(bool negative, std::int32_t whole) {
-  Text text;
-  if (negative) text.Append(kMinus);
-  const auto n = static_cast<std::size_t>(whole);
-  const std::size_t millions = n / kGroupValues / kGroupValues;
-  const std::size_t thousands = n / kGroupValues % kGroupValues;
-  const std::size_t lastGroup = n % kGroupValues;
-  if (millions != 0) PlaceCount(text, millions, kMillionWordPieces);
-  if (thousands != 0) PlaceCount(text, thousands, kThousandWordPieces);
-  if (lastGroup != 0) {
-    const Piece& words = kGroupPieces[lastGroup];
-    text.AppendFromBlock(words.bytes, words.length);
-  } else {
-    text.Truncate(text.Length() - 1);  // the blank after the group word
-  }
-  return text;
-}
-
-// The words of `value`: fixed words for a magnitude of 10^9 or more and for a whole part of 0,
-// and otherwise spellWhole(negative, whole) for the whole part of the magnitude.
-template <typename SpellWhole>
-Text Spell(Real value, SpellWhole spellWhole) {
-  const Real magnitude = value.Abs();
-  if (magnitude >= kBillion) return Text(kSorry);
-  // Below 10^9 the whole part is an exact integer of at most 30 bits, and the words are those of
-  // the whole part alone: a fraction changes nothing, and a magnitude below 1 is "nula" like 0,
-  // without a sign.
-  const auto whole = static_cast<std::int32_t>(WholePart(magnitude));
+// A whole number in words in the DOS spelling, up to 10^9 - 1.
+Text DosWords(Real value, const SpellingPieces& pieces) {
+  const std::uint64_t whole = WholeMagnitude(value);
+  if (whole >= kBillion) return Text(kSorry);
   if (whole == 0) return Text(UnitWords[0]);
-  return spellWhole(value.IsNegative(), whole);
+  return SignedWords(value.IsNegative(), [&](TextWriter& text) {
+    PutDosNumber(text, pieces, static_cast<std::uint32_t>(whole));
+  });
+}
+
+// A whole number in words in today's spelling, up to 10^12 - 1.
+Text ModernWords(Real value, const SpellingPieces& pieces) {
+  const std::uint64_t whole = WholeMagnitude(value);
+  if (whole >= kTrillion) return Text(kSorry);
+  if (whole == 0) return Text(UnitWords[0]);
+  return SignedWords(value.IsNegative(), [&](TextWriter& text) {
+    PutModernCounts(text, pieces, whole);
+    PutLastGroup(text, pieces, whole % kThousand);
+  });
+}
+
+Text AmountInWords(Real value, const SpellingPieces& pieces) {
+  const std::uint64_t halers = MagnitudeInHalers(value);
+  if (halers >= kTrillion * kHalersPerCrown) return Text(kSorry);
+  if (halers == 0) return Text(kZeroCrowns);
+  return SignedWords(value.IsNegative(),
+                     [&](TextWriter& text) { PutAmount(text, pieces, halers); });
 }
 
 }  // namespace
 
 CountedString<255> NumberToWords(Real value) {
-  return Spell(value, [](bool negative, std::int32_t whole) {
-    if (SaidAsHundreds(HundredsStyle, whole % kMillion)) {
-      return SpellWordByWord(negative, whole, true);
+  if (HundredsStyle) {
+    const std::uint64_t whole = WholeMagnitude(value);
+    if (whole < kBillion && SaidAsHundreds(whole)) {
+      return SignedWords(value.IsNegative(),
+                         [&](TextWriter& text) { PutInHundredsStyle(text, whole); });
     }
-    return SpellFromPieces(negative, whole);
-  });
+  }
+  return DosWords(value, kDosPieces);
 }
 
-CountedString<255> NumberToWordsWordByWord(Real value) {
-  return Spell(value, [](bool negative, std::int32_t whole) {
-    return SpellWordByWord(negative, whole, HundredsStyle);
-  });
+CountedString<255> SpellNumber(Real value, SpellingStyle style) {
+  if (style.money) {
+    return AmountInWords(value, style.joined ? kModernJoinedPieces : kModernPieces);
+  }
+  if (style.modern) return ModernWords(value, style.joined ? kModernJoinedPieces : kModernPieces);
+  return DosWords(value, style.joined ? kDosJoinedPieces : kDosPieces);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "real/real_arithmetic.h"
+#include "tests/numwords/word_by_word_speller.h"
 #include "tests/support/czech_text.h"
 
 namespace {
@@ -201,7 +202,7 @@ TEST(NumberToWordsTest, PiecesGiveTheWordsOfWordByWord) {
       for (const WideInt whole : {n, -n}) {
         const Real value = Whole(whole);
         const CountedString<255> pieces = NumberToWords(value);
-        const CountedString<255> wordByWord = NumberToWordsWordByWord(value);
+        const CountedString<255> wordByWord = NumberToWordsWordByWord(value, hundredsStyle);
         ASSERT_TRUE(pieces == wordByWord)
             << static_cast<std::int64_t>(whole) << ": "
             << std::string(pieces.Bytes().begin(), pieces.Bytes().end()) << " instead of "

@@ -1,0 +1,228 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "numwords/number_words.h"
+
+// The pieces the speller copies, built from the words while compiling. A number is groups of
+// three digits, and the words of a group depend only on its digits, on the spelling and on the
+// noun after it. So the words of every group, 1 to 999, are one piece, and what follows a group
+// is a small ending piece: the end of its last word, which a noun can change (jedna, jeden), and
+// the noun in the form the count takes (tisíc, tisíce), with the blank after it. At run time a
+// group costs a look-up and two copies of a fixed size, which compile to a few wide moves. The
+// bytes a copy brings past its words are overwritten by the next copy or lie past the end of the
+// text.
+
+// How a count from 1 to 999 ends, which decides its noun's form and its last word's ending.
+enum class CountEnding : std::uint8_t {
+  kJedna,  // in 1 but not 11: jedna, jeden
+  kDva,    // in 2 but not 12: dva, dvě
+  kFew,    // in 3 or 4 but not 13 or 14
+  kMany,   // in 0, in 5 to 9, and in 11 to 19
+};
+
+constexpr CountEnding EndingOfCount(std::uint32_t count) {
+  const std::uint32_t lastTwo = count % 100;
+  if (lastTwo >= 10 && lastTwo < 20) return CountEnding::kMany;
+  switch (count % 10) {
+    case 1:
+      return CountEnding::kJedna;
+    case 2:
+      return CountEnding::kDva;
+    case 3:
+    case 4:
+      return CountEnding::kFew;
+    default:
+      return CountEnding::kMany;
+  }
+}
+
+// The words of a group without the end of a last jedna or dva ("jed", "dvacet dv"): a copy of 32
+// bytes. The longest words, such as jedno sto sedmdesát čtyři, have 25 bytes; longer words would
+// run past the array and stop the compilation.
+struct GroupPiece {
+  std::array<std::uint8_t, 30> bytes;
+  std::uint8_t length;
+  CountEnding ending;
+};
+static_assert(sizeof(GroupPiece) == 32, "a group piece is one copy of 32 bytes");
+
+// What follows a group: a copy of 16 bytes.
+struct EndingPiece {
+  std::array<std::uint8_t, 15> bytes;
+  std::uint8_t length;
+};
+static_assert(sizeof(EndingPiece) == 16, "an ending piece is one copy of 16 bytes");
+
+// Indexed by CountEnding.
+using EndingPieces = std::array<EndingPiece, 4>;
+
+// The values of a group of three digits, 0 to 999; entry 0 is empty and never copied.
+inline constexpr std::size_t kGroupValues = 1000;
+using GroupPieces = std::array<GroupPiece, kGroupValues>;
+
+// The pieces of one spelling: the groups, what follows the last group of a number, and each
+// noun's endings. After a count's noun comes the separator of the words, so a number whose last
+// group is 0 ends in one.
+struct SpellingPieces {
+  GroupPieces groups;
+  EndingPieces numberEnd;
+  EndingPieces thousands;
+  EndingPieces millions;
+  EndingPieces billions;
+  EndingPieces crowns;  // each with a blank after it
+  EndingPieces halers;  // each with a blank after it
+  // The group word alone, for a count of one that is left out where it starts a number.
+  EndingPiece bareThousand;
+  EndingPiece bareMillion;
+  EndingPiece bareBillion;
+  EndingPiece crownsAfterNoun;  // korun after a group word, as in tisíc korun
+  std::uint8_t separatorLength;
+};
+
+// Where the spellings differ.
+struct Spelling {
+  bool modern;                 // dvě stě, sto; else dvěstě, jedno sto
+  std::string_view separator;  // between the words of a numeral: a blank, or nothing when joined
+  const NounForms& million;
+};
+
+// A piece's bytes while it is built.
+class PieceText {
+ public:
+  constexpr void Add(std::string_view text) {
+    for (const char c : text) bytes_[length_++] = static_cast<std::uint8_t>(c);
+  }
+  constexpr void Cut(std::size_t count) { length_ -= count; }
+
+  template <typename Piece>
+  constexpr Piece ToPiece() const {
+    Piece piece{};
+    std::copy_n(bytes_.begin(), length_, piece.bytes.begin());
+    piece.length = static_cast<std::uint8_t>(length_);
+    return piece;
+  }
+
+ private:
+  std::array<std::uint8_t, 32> bytes_{};
+  std::size_t length_ = 0;
+};
+
+constexpr void AddHundreds(PieceText& text, std::uint32_t hundreds, const Spelling& spelling) {
+  if (hundreds == 1) {
+    if (!spelling.modern) {
+      text.Add(kJedno);
+      text.Add(spelling.separator);
+    }
+    text.Add(kHundredOne);
+    return;
+  }
+  text.Add(UnitWords[hundreds]);
+  if (hundreds == 2) {
+    text.Cut(1);
+    text.Add(kDveEnding);
+  }
+  if (spelling.modern) text.Add(spelling.separator);
+  text.Add(hundreds == 2 ? kHundredsTwo : hundreds <= 4 ? kHundredsFew : kHundredsMany);
+}
+
+constexpr void AddTensAndUnits(PieceText& text, std::uint32_t n, const Spelling& spelling) {
+  if (n < 20) {
+    text.Add(UnitWords[n]);
+    return;
+  }
+  text.Add(TensWords[n / 10]);
+  if (n % 10 == 0) return;
+  text.Add(spelling.separator);
+  text.Add(UnitWords[n % 10]);
+}
+
+// The letters of a last jedna or dva that a noun's ending replaces.
+constexpr std::size_t ReplacedLetters(CountEnding ending) {
+  if (ending == CountEnding::kJedna) return 2;  // "na"
+  if (ending == CountEnding::kDva) return 1;    // "a"
+  return 0;
+}
+
+constexpr GroupPiece MakeGroupPiece(std::uint32_t n, const Spelling& spelling) {
+  PieceText text;
+  const std::uint32_t hundreds = n / 100;
+  const std::uint32_t tensAndUnits = n % 100;
+  if (hundreds > 0) AddHundreds(text, hundreds, spelling);
+  if (hundreds > 0 && tensAndUnits > 0) text.Add(spelling.separator);
+  if (tensAndUnits > 0) AddTensAndUnits(text, tensAndUnits, spelling);
+  const CountEnding ending = EndingOfCount(n);
+  text.Cut(ReplacedLetters(ending));
+  GroupPiece piece = text.ToPiece<GroupPiece>();
+  piece.ending = ending;
+  return piece;
+}
+
+constexpr EndingPiece MakeEndingPiece(std::string_view ending, std::string_view before,
+                                      std::string_view noun, std::string_view after) {
+  PieceText text;
+  text.Add(ending);
+  text.Add(before);
+  text.Add(noun);
+  text.Add(after);
+  return text.ToPiece<EndingPiece>();
+}
+
+// A noun's endings: `before` separates it from the count, `after` follows it.
+constexpr EndingPieces MakeNounEndings(const NounForms& noun, std::string_view before,
+                                       std::string_view after) {
+  const std::string_view one = noun.feminine ? "na" : kJedenEnding;
+  const std::string_view two = noun.feminine ? kDveEnding : "a";
+  return {
+      MakeEndingPiece(one, before, noun.one, after), MakeEndingPiece(two, before, noun.few, after),
+      MakeEndingPiece("", before, noun.few, after), MakeEndingPiece("", before, noun.many, after)};
+}
+
+// The end of a number's last group: the letters the group piece left out, and nothing after.
+constexpr EndingPieces kNumberEnd = {MakeEndingPiece("na", "", "", ""),
+                                     MakeEndingPiece("a", "", "", ""), EndingPiece{},
+                                     EndingPiece{}};
+
+constexpr SpellingPieces MakeSpellingPieces(const Spelling& spelling) {
+  SpellingPieces pieces{};
+  for (std::uint32_t n = 1; n < kGroupValues; ++n) pieces.groups[n] = MakeGroupPiece(n, spelling);
+  const std::string_view separator = spelling.separator;
+  // A money noun stands apart from its numeral even when the numeral's words are joined.
+  const std::string_view moneyBefore = " ";
+  const std::string_view afterGroupWord = separator.empty() ? " " : "";
+  pieces.numberEnd = kNumberEnd;
+  pieces.thousands = MakeNounEndings(kThousandForms, separator, separator);
+  pieces.millions = MakeNounEndings(spelling.million, separator, separator);
+  pieces.billions = MakeNounEndings(kBillionForms, separator, separator);
+  pieces.crowns = MakeNounEndings(kCrownForms, moneyBefore, " ");
+  pieces.halers = MakeNounEndings(kHalerForms, moneyBefore, " ");
+  pieces.bareThousand = MakeEndingPiece("", "", kThousandForms.one, separator);
+  pieces.bareMillion = MakeEndingPiece("", "", spelling.million.one, separator);
+  pieces.bareBillion = MakeEndingPiece("", "", kBillionForms.one, separator);
+  pieces.crownsAfterNoun = MakeEndingPiece("", afterGroupWord, kCrownForms.many, " ");
+  pieces.separatorLength = static_cast<std::uint8_t>(separator.size());
+  return pieces;
+}
+
+// The spelling of the DOS programs, and today's; each with its words apart or joined.
+inline constexpr SpellingPieces kDosPieces = MakeSpellingPieces({false, " ", kDosMillionForms});
+inline constexpr SpellingPieces kDosJoinedPieces =
+    MakeSpellingPieces({false, "", kDosMillionForms});
+inline constexpr SpellingPieces kModernPieces = MakeSpellingPieces({true, " ", kMillionForms});
+inline constexpr SpellingPieces kModernJoinedPieces = MakeSpellingPieces({true, "", kMillionForms});
+
+// In the DOS hundreds style 1100 to 1999 are said as eleven to nineteen hundreds (jedenáctset),
+// each with the blank after it; indexed by the number of hundreds less 11.
+constexpr std::array<EndingPiece, 9> MakeElevenToNineteenHundreds() {
+  std::array<EndingPiece, 9> pieces{};
+  for (std::uint32_t h = 11; h < 20; ++h) {
+    pieces[h - 11] = MakeEndingPiece(UnitWords[h], "", kHundredsMany, " ");
+  }
+  return pieces;
+}
+inline constexpr std::array<EndingPiece, 9> kElevenToNineteenHundreds =
+    MakeElevenToNineteenHundreds();
