@@ -12,7 +12,7 @@ struct Letter {
 };
 
 // ASCII, CP 437, Kamenický, Latin 2 (CP 852), Windows-1250.
-constexpr std::array<Letter, 10> kLetters = {{
+constexpr std::array<Letter, 11> kLetters = {{
     {"Č", {'C', 'C', '\x80', '\xAC', '\xC8'}},
     {"á", {'a', '\xA0', '\xA0', '\xA0', '\xE1'}},
     {"č", {'c', 'c', '\x87', '\x9F', '\xE8'}},
