@@ -17,8 +17,14 @@ constexpr std::uint8_t kCarriageReturn = 0x0D;
 constexpr std::uint8_t kLineFeed = 0x0A;
 constexpr std::uint8_t kEndOfFile = 0x1A;  // Ctrl-Z
 
+// The usual buffer size, and the size for a column of lines.
+constexpr std::size_t kSmallBuffer = 128;
+constexpr std::size_t kLargeBuffer = 64 * 1024;
+
+std::array<std::uint8_t, kLargeBuffer> inputBuffer;
+
 struct StandardInput {
-  std::array<std::uint8_t, 128> buffer{};
+  std::span<std::uint8_t> buffer = std::span(inputBuffer).first(kSmallBuffer);
   std::size_t position = 0;
   std::size_t filled = 0;
   bool ended = false;  // a read found the end of the input
@@ -75,6 +81,31 @@ bool ReadLine(CountedString<255>& line) {
   return true;
 }
 
+bool ReadColumnLine(CountedString<255>& line) {
+  line.Clear();
+  std::size_t length = 0;  // bytes of the line so far, kept or not
+  bool afterCarriageReturn = false;
+  for (;;) {
+    if (input.position == input.filled) {
+      FlushOutput();
+      if (!Available()) return length > 0;
+    }
+    const std::span<const std::uint8_t> held =
+        std::span(input.buffer).subspan(input.position, input.filled - input.position);
+    const auto lineFeed = std::ranges::find(held, kLineFeed);
+    const std::span<const std::uint8_t> part(held.begin(), lineFeed);
+    line.Append(part);  // past 255 bytes the line is read on but no longer kept
+    if (!part.empty()) afterCarriageReturn = part.back() == kCarriageReturn;
+    length += part.size();
+    input.position += part.size();
+    if (lineFeed != held.end()) {
+      ++input.position;
+      if (afterCarriageReturn) line.Truncate(length - 1);
+      return true;
+    }
+  }
+}
+
 void CheckInput(ReportPlace place) {
   if (input.status != 0) RunError(input.status, place);
 }
@@ -88,15 +119,21 @@ constexpr std::uint16_t kRuntimeSegment = 0x0001;
 constexpr ReportPlace kFinalWrite{kRuntimeSegment, 0x0001};
 
 constexpr std::uint8_t kLineEnd[] = {0x0D, 0x0A};
+constexpr std::uint8_t kUtf8LineEnd[] = {0x0A};
+
+std::array<std::uint8_t, kLargeBuffer> outputBuffer;
 
 struct StandardOutput {
-  std::array<std::uint8_t, 128> buffer{};
+  std::span<std::uint8_t> buffer = std::span(outputBuffer).first(kSmallBuffer);
   std::size_t used = 0;
   bool toDevice = false;
   platform::ErrorCode status = 0;
+  bool utf8 = false;  // every byte goes out as its character in utf8Characters
+  std::span<const std::uint8_t> lineEnd = kLineEnd;
 };
 
 StandardOutput output;
+platform::TerminalCharacters utf8Characters;
 
 // Hands the buffer to the system and empties it; a failure becomes the output status. A failed
 // stream never holds anything to hand over, as WriteText takes nothing once the status is set.
@@ -113,15 +150,8 @@ void HandOver() {
   }
 }
 
-}  // namespace
-
-void StartConsole() {
-  output = StandardOutput{};
-  output.toDevice = platform::CurrentServices().IsCharacterDevice(platform::kStandardOutput);
-  input = StandardInput{};
-}
-
-void WriteText(std::span<const std::uint8_t> bytes) {
+// Copies bytes into the buffer, handing it over whenever it is full.
+void PutBytes(std::span<const std::uint8_t> bytes) {
   while (output.status == 0 && !bytes.empty()) {
     const std::size_t count = std::min(bytes.size(), output.buffer.size() - output.used);
     std::copy_n(bytes.begin(), count,
@@ -130,11 +160,51 @@ void WriteText(std::span<const std::uint8_t> bytes) {
     bytes = bytes.subspan(count);
     if (output.used == output.buffer.size()) HandOver();
   }
+}
+
+// Puts the UTF-8 of each byte's character; one that does not fit whole is split over two
+// hand-overs.
+void PutCharacters(std::span<const std::uint8_t> bytes) {
+  for (const std::uint8_t byte : bytes) {
+    if (output.status != 0) return;
+    const platform::Utf8Character& character = utf8Characters[byte];
+    PutBytes(std::span(character.bytes).first(character.length));
+  }
+}
+
+}  // namespace
+
+void StartConsole() {
+  output = StandardOutput{};
+  output.buffer = std::span(outputBuffer).first(kSmallBuffer);
+  output.toDevice = platform::CurrentServices().IsCharacterDevice(platform::kStandardOutput);
+  input = StandardInput{};
+  input.buffer = std::span(inputBuffer).first(kSmallBuffer);
+}
+
+// The small buffers are the heads of the large ones, so what they hold stays where it is.
+void UseLargeBuffers() {
+  output.buffer = std::span(outputBuffer);
+  input.buffer = std::span(inputBuffer);
+}
+
+void WriteUtf8Text(const platform::TerminalCharacters& characters) {
+  utf8Characters = characters;
+  output.utf8 = true;
+  output.lineEnd = kUtf8LineEnd;
+}
+
+void WriteText(std::span<const std::uint8_t> bytes) {
+  if (output.utf8) {
+    PutCharacters(bytes);
+  } else {
+    PutBytes(bytes);
+  }
   if (output.toDevice) HandOver();
 }
 
 void WriteLineEnd() {
-  WriteText(kLineEnd);
+  WriteText(output.lineEnd);
 }
 
 void FlushOutput() {
@@ -146,7 +216,11 @@ void CheckOutput(ReportPlace place) {
 }
 
 void EndProgram() {
+  EndProgramWith(0);
+}
+
+void EndProgramWith(std::uint8_t exitCode) {
   FlushOutput();
   CheckOutput(kFinalWrite);
-  platform::TerminateProgram(0);
+  platform::TerminateProgram(exitCode);
 }

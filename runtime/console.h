@@ -4,6 +4,7 @@
 #include <span>
 
 #include "base/counted_string.h"
+#include "platform/utf8_character.h"
 #include "runtime/report_place.h"
 
 // The console streams: standard output through a 128-byte buffer, standard input through a
@@ -15,6 +16,14 @@
 // and asks once whether standard output is a character device.
 void StartConsole();
 
+// For a column of lines: from now on both streams go through 64 KB buffers. A character device
+// still gets every write at once.
+void UseLargeBuffers();
+
+// UTF-8 text: from now on every byte written to standard output goes out as the UTF-8 bytes of
+// its character in `characters`, and a line end is LF alone.
+void WriteUtf8Text(const platform::TerminalCharacters& characters);
+
 // Writes a text at its own length. On a character device every write is handed to the system at
 // once; otherwise the buffer is handed over when it is full and when the program ends.
 void WriteText(std::span<const std::uint8_t> bytes);
@@ -22,7 +31,7 @@ template <std::size_t Max>
 void WriteText(const CountedString<Max>& text) {
   WriteText(text.Bytes());
 }
-// The line end, CR LF.
+// The line end: CR LF, or LF alone in UTF-8 text.
 void WriteLineEnd();
 // Hands what the buffer holds to the system now.
 void FlushOutput();
@@ -35,6 +44,13 @@ void FlushOutput();
 // failed read did, after which every later line is empty too.
 bool ReadLine(CountedString<255>& line);
 
+// Reads one line of a column of lines, as a filter does: the bytes up to the next LF, less a CR
+// directly before it, or up to the end of the input; at most 255 of them are kept. Every other
+// byte, a CR or Ctrl-Z among them, belongs to the line. Before it waits for more input it hands
+// over what the output buffer holds, so that the answers to the lines so far are out first.
+// False when the input ended, or a read failed, before any byte of a line.
+bool ReadColumnLine(CountedString<255>& line);
+
 // Tests the console status; after a failure ends the program with the run-time error report.
 void CheckOutput(ReportPlace place);
 void CheckInput(ReportPlace place);
@@ -43,3 +59,5 @@ void CheckInput(ReportPlace place);
 // When that last write fails, or an earlier failure was never tested, the program ends with the
 // run-time error report instead, at the place 0001:0001.
 [[noreturn]] void EndProgram();
+// The same end with another exit code, for a run that went through but found a mistake.
+[[noreturn]] void EndProgramWith(std::uint8_t exitCode);
