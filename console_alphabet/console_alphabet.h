@@ -8,6 +8,11 @@
 // The console alphabet: chosen once at start-up from the active code page and the environment
 // variable Alphabet, it turns Kamenický texts into what the console displays.
 
+// The code page numbers of the Kamenický texts themselves and of UTF-8 text (selected by the
+// letter "U").
+inline constexpr std::uint16_t kKamenickyCodePage = 895;
+inline constexpr std::uint16_t kUtf8CodePage = 65001;
+
 // A conversion of a Kamenický text into an output alphabet; the result has the argument's length.
 using OutputTextFunction = CountedString<255> (*)(CountedString<255> text);
 
@@ -16,6 +21,10 @@ extern OutputTextFunction OutputText;   // null until start-up
 extern CountedString<15> AlphabetName;  // a Kamenický text; empty until an alphabet is selected
 extern std::uint8_t AlphabetLetter;     // the detected letter, 0 when there was none
 extern std::uint16_t AlphabetCodePage;  // code page of the selection, 0 for ASCII or none
+
+// True when the selection is UTF-8 text: OutputText then leaves the Kamenický bytes as they are,
+// and the console writes each of them as the UTF-8 of its letter.
+bool Utf8TextSelected();
 
 // Puts the state back to how it is before start-up, sets OutputText to Cp437Text and selects the
 // alphabet. Runs once at the head of main, after the console has started.
@@ -33,9 +42,9 @@ constexpr std::uint8_t UpperCaseChar(std::uint8_t c) {
   return UpperCaseTable[c];
 }
 
-// The conversions of the five alphabets: "A" ASCII, "4" CP 437, "K" Kamenický (the text as it is),
-// "L" Latin 2 and "W" Windows CZ. Each returns a converted copy; the in-place twins rewrite the
-// text they are given.
+// The conversions of the five alphabets: "A" ASCII, "4" CP 437, "K" Kamenický (the text as it is,
+// and so for "U", UTF-8 text), "L" Latin 2 and "W" Windows CZ. Each returns a converted copy; the
+// in-place twins rewrite the text they are given.
 CountedString<255> AsciiText(CountedString<255> text);
 CountedString<255> Cp437Text(CountedString<255> text);
 CountedString<255> KamenickyText(CountedString<255> text);

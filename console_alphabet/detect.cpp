@@ -12,13 +12,15 @@ struct CodePageLetter {
   std::uint8_t letter;
 };
 
-// Both Kamenický code page numbers in use name the same alphabet.
-constexpr std::array<CodePageLetter, 5> kCodePageLetters{{
+// Both Kamenický code page numbers in use name the same alphabet; a console of ASCII alone
+// selects the ASCII alphabet.
+constexpr std::array<CodePageLetter, 6> kCodePageLetters{{
     {437, '4'},
     {852, 'L'},
     {892, 'K'},
     {895, 'K'},
     {1250, 'W'},
+    {platform::kAsciiCodePage, 'A'},
 }};
 
 std::uint8_t CodePageLetterOf(std::uint16_t codePage) {

@@ -24,12 +24,14 @@ constexpr std::string_view kKamenickyName =
     "ch";
 
 // Kamenický is shown under its own code page number 895, whichever of its numbers DOS reported.
-constexpr std::array<Alphabet, 5> kAlphabets{{
+// UTF-8 text keeps the Kamenický bytes for the console to write as UTF-8.
+constexpr std::array<Alphabet, 6> kAlphabets{{
     {'4', Cp437Text, "CP 437", 437},
     {'A', AsciiText, "ASCII", 0},
-    {'K', KamenickyText, kKamenickyName, 895},
+    {'K', KamenickyText, kKamenickyName, kKamenickyCodePage},
     {'L', Latin2Text, "Latin 2", 852},
     {'W', WindowsCzText, "Windows CZ", 1250},
+    {'U', KamenickyText, "UTF-8", kUtf8CodePage},
 }};
 
 }  // namespace
@@ -43,6 +45,10 @@ void SelectAlphabet() {
     AlphabetCodePage = alphabet.codePage;
     return;
   }
+}
+
+bool Utf8TextSelected() {
+  return AlphabetCodePage == kUtf8CodePage;
 }
 
 void StartConsoleAlphabet() {

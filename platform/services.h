@@ -21,6 +21,9 @@ inline constexpr int kStandardOutput = 1;
 // that is not a number.
 inline constexpr int kStandardError = 2;
 
+// The code page of US-ASCII.
+inline constexpr std::uint16_t kAsciiCodePage = 20127;
+
 struct Transfer {
   std::size_t count = 0;  // bytes read or written
   ErrorCode error = 0;
@@ -42,7 +45,8 @@ class Services {
   virtual std::size_t ArgumentCount() const = 0;
   virtual std::string_view Argument(std::size_t index) const = 0;
 
-  // The active code page number; 0 when there is none to report.
+  // The active code page number; 0 when there is none to report, kAsciiCodePage for a console
+  // that shows ASCII alone.
   virtual std::uint16_t ActiveCodePage() const = 0;
 
   // The environment block, one "NAME=value" entry at a time.

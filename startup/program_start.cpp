@@ -53,8 +53,11 @@ CommandLineOptions StartProgram(platform::Services& services, const ProgramAbout
   const CommandLineOptions read = ReadProgramOptions(services, about.name, about.options);
   StartConsole();
   StartConsoleAlphabet();
-  // Only a terminal that shows UTF-8 needs the characters of the alphabet.
-  if (services.HasUtf8Terminal()) {
+  // UTF-8 text is UTF-8 everywhere, so a terminal shows it as it is. Otherwise only a terminal
+  // that shows UTF-8 needs the characters of the alphabet.
+  if (Utf8TextSelected()) {
+    WriteUtf8Text(TerminalCharactersOf(kKamenickyCodePage));
+  } else if (services.HasUtf8Terminal()) {
     services.ShowOnUtf8Terminals(TerminalCharactersOf(AlphabetCodePage));
   }
   AnswerAboutOptions(read.options, about);

@@ -17,7 +17,8 @@ struct ProgramAbout {
 // The start of both programs, first thing in their bodies: installs `services` as the services in
 // force for the rest of the run and reads the options; an unknown one ends the program with the
 // usage error. Then opens the console, selects the console alphabet and tells a UTF-8 terminal
-// what the bytes of that alphabet show. With --help or --version among the options it writes the
-// usage text or the name and version to standard output and ends the program, --help first.
-// Otherwise it gives the options to the program; the arguments after them are its input line.
+// what the bytes of that alphabet show, or, for UTF-8 text, has the console write it. With --help
+// or --version among the options it writes the usage text or the name and version to standard
+// output and ends the program, --help first. Otherwise it gives the options to the program; the
+// arguments after them are its input line.
 CommandLineOptions StartProgram(platform::Services& services, const ProgramAbout& about);

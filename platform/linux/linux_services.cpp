@@ -103,11 +103,14 @@ void LinuxServices::ShowOnUtf8Terminals(const TerminalCharacters& characters) {
   consoleShown_ = IsUtf8Terminal(kConsoleDevice);
 }
 
-// The character set of the user's locale names the code page, except on a UTF-8 terminal.
+// The character set of the user's locale names the code page, except at a terminal in a UTF-8
+// locale or in the C locale, whose ASCII is all a terminal shows there: raw 8-bit bytes would be
+// invalid UTF-8 on today's terminals.
 std::uint16_t LinuxServices::ActiveCodePage() const {
   const std::string characterSet = LocaleCharacterSet();
-  if (characterSet == kUtf8CharacterSet && isatty(kStandardOutput) == 1) {
-    return kUtf8TerminalCodePage;
+  if (isatty(kStandardOutput) == 1) {
+    if (characterSet == kUtf8CharacterSet) return kUtf8TerminalCodePage;
+    if (characterSet == kAsciiCharacterSet) return kAsciiCodePage;
   }
   return CodePageOfCharacterSet(characterSet);
 }

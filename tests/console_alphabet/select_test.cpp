@@ -89,6 +89,12 @@ const std::vector<StartUpCase> kStartUpCases = {
     {"lower-case name not found", 852, {"alphabet=A"}, {'L', Latin2Text, "Latin 2", 852}},
     {"mixed-case name not found", 852, {"Alphabet=A"}, {'L', Latin2Text, "Latin 2", 852}},
     {"longer name not taken", 437, {"ALPHABETS=W"}, {'4', Cp437Text, "CP 437", 437}},
+    // UTF-8 text keeps the Kamenický bytes for the console to write as UTF-8.
+    {"UTF-8 text", 852, {"ALPHABET=U"}, {'U', KamenickyText, "UTF-8", 65001}},
+    {"lower-case u", 0, {"ALPHABET=utf-8"}, {'U', KamenickyText, "UTF-8", 65001}},
+    // A console of ASCII alone, as a terminal in the C locale is.
+    {"US-ASCII", 20127, {}, {'A', AsciiText, "ASCII", 0}},
+    {"US-ASCII under the variable", 20127, {"ALPHABET=L"}, {'L', Latin2Text, "Latin 2", 852}},
 };
 
 TEST(StartConsoleAlphabet, SelectsFromCodePageAndVariable) {
@@ -100,6 +106,18 @@ TEST(StartConsoleAlphabet, SelectsFromCodePageAndVariable) {
     InstalledFake installed(fake);
     StartConsoleAlphabet();
     ExpectSelection(row.expected);
+  }
+}
+
+TEST(StartConsoleAlphabet, TellsWhetherUtf8TextIsSelected) {
+  for (const StartUpCase& row : kStartUpCases) {
+    SCOPED_TRACE(row.description);
+    FakeServices fake;
+    fake.codePage = row.codePage;
+    fake.environment = row.environment;
+    InstalledFake installed(fake);
+    StartConsoleAlphabet();
+    EXPECT_EQ(Utf8TextSelected(), row.expected.letter == 'U');
   }
 }
 

@@ -61,6 +61,7 @@ TEST(Utf8Terminal, OtherLocalesAndPipesGetTheCodePageBytes) {
       {{"LANG=C.UTF-8", "ALPHABET=W"}, TestAlphabet::kWindowsCz},
       {{"LANG=C.UTF-8", "ALPHABET=A"}, TestAlphabet::kAscii},
       {{"LANG=C.UTF-8", "LC_ALL=C"}, TestAlphabet::kCp437},
+      {{"LANG=POSIX"}, TestAlphabet::kCp437},
   };
   const std::string words = "šest miliónů čtyřista padesát pět tisíc dvěstě třináct";
   for (const Case& c : cases) {
@@ -74,16 +75,49 @@ TEST(Utf8Terminal, OtherLocalesAndPipesGetTheCodePageBytes) {
     EXPECT_EQ(pipeRun.standardOutput, expected);
     EXPECT_EQ(pipeRun.standardError, "");
     EXPECT_EQ(pipeRun.exitCode, 0);
-
-    if (c.environment.back() == "LC_ALL=C") {
-      TerminalInput onTerminal;
-      onTerminal.arguments = {"6455213"};
-      onTerminal.environment = c.environment;
-      const TerminalRun terminalRun = RunOnTerminal(NumwordsPath(), onTerminal);
-      EXPECT_EQ(terminalRun.shown, expected);
-      EXPECT_EQ(terminalRun.exitCode, 0);
-    }
   }
+}
+
+// A terminal in the C or POSIX locale shows ASCII alone, so it gets the ASCII alphabet unless
+// ALPHABET chooses; its 8-bit bytes would be invalid UTF-8 on a terminal of today.
+TEST(Utf8Terminal, TheCLocaleAtATerminalGetsAscii) {
+  struct Case {
+    std::vector<std::string> environment;
+    TestAlphabet alphabet;
+  };
+  const Case cases[] = {
+      {{"LC_ALL=C"}, TestAlphabet::kAscii},
+      {{"LANG=C.UTF-8", "LC_ALL=C"}, TestAlphabet::kAscii},
+      {{"LANG=POSIX"}, TestAlphabet::kAscii},
+      {{"LC_CTYPE=C", "LANG=C.UTF-8"}, TestAlphabet::kAscii},
+      {{"TERM=xterm"}, TestAlphabet::kAscii},  // no locale at all is the C locale
+      {{"LC_ALL=C", "ALPHABET=L"}, TestAlphabet::kLatin2},
+      {{"LC_ALL=C", "ALPHABET=4"}, TestAlphabet::kCp437},
+  };
+  const std::string words = "šest miliónů čtyřista padesát pět tisíc dvěstě třináct";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.environment.back());
+    TerminalInput onTerminal;
+    onTerminal.arguments = {"6455213"};
+    onTerminal.environment = c.environment;
+    const TerminalRun run = RunOnTerminal(NumwordsPath(), onTerminal);
+    EXPECT_EQ(run.shown, "Slovy: " + CzechText(words, c.alphabet) + "\r\n");
+    EXPECT_EQ(run.exitCode, 0);
+  }
+
+  TerminalInput prompted;
+  prompted.environment = {"LC_ALL=C"};
+  prompted.typed = "0.3\n";
+  const TerminalRun cashsplit = RunOnTerminal(CashsplitPath(), prompted);
+  EXPECT_EQ(cashsplit.shown,
+            "Celkova castka: \r\n"
+            "Castka:    0.30 Kc\r\n"
+            "Vycetka:\r\n"
+            "Hodnota  Ks  Kc\r\n"
+            "----------------------\r\n"
+            "   0.20    1     0.20\r\n"
+            "   0.10    1     0.10\r\n"
+            "----------------------\r\n");
 }
 
 TEST(Utf8Terminal, ShowsThePromptAndTakesTypedInput) {
