@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Fails when a source file of the programs includes a header from its own floor's neighbour or
 # from a floor above it. The floors, from the bottom up; folders on one line share a floor and may
-# not include each other. A folder may always include its own headers.
+# not include each other. A folder may always include its own headers. Above the platform, only
+# a program's main.cpp includes platform/linux/: main creates the Linux services, and everything
+# else runs against the services interface.
 #
 # Usage: check_include_layers.sh SOURCE_DIRECTORY
 set -euo pipefail
@@ -40,6 +42,10 @@ for i in "${!floors[@]}"; do
         floor=$(floor_of "$included")
         if [ -z "$floor" ] || [ "$floor" -ge "$i" ]; then
           echo "$file includes $header, which does not lie below $folder" >&2
+          status=1
+        fi
+        if [ "$included" = "platform/linux" ] && [ "$(basename "$file")" != "main.cpp" ]; then
+          echo "$file includes $header: only a program's main creates the Linux services" >&2
           status=1
         fi
       done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
