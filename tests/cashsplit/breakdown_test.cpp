@@ -1,11 +1,14 @@
 #include "cashsplit/breakdown.h"
 
+#include <gmpxx.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cashsplit/denominations.h"
@@ -13,73 +16,120 @@
 #include "real/real_arithmetic.h"
 #include "real/real_decimal.h"
 #include "real/wide_integer.h"
+#include "tests/support/exact_real.h"
+#include "tests/support/hex_bytes.h"
+#include "tests/support/real_parts.h"
 
 namespace {
 
-// The breakdown taken one piece at a time, exactly as the list is defined: one comparison per
-// pass, and the end as soon as less than the smallest denomination is left. It needs one pass per
-// piece, so it serves only for amounts whose 5000 Kč count is modest.
-struct LiteralBreakdown {
-  Real amount;
-  std::array<long, kDenominationCount> counts{};
-};
+using Counts = std::array<std::string, kDenominationCount>;
 
-LiteralBreakdown BreakDownLiterally(Real amount) {
-  LiteralBreakdown result{amount};
-  int k = 0;
-  do {
-    if (Denominations[k] > result.amount) {
-      ++k;
-    } else {
-      ++result.counts[k];
-      result.amount = result.amount - Denominations[k];
-    }
-  } while (!(result.amount < Denominations[kDenominationCount - 1]));
-  return result;
-}
-
-void RunBreakDown(Real amount) {
-  Amount = amount;
-  PieceCounts = {};
-  BreakDown();
-}
-
-std::string Describe(Real amount) {
-  const CountedString<> decimal = FixedDecimalText(amount, 6);
-  std::string text = "amount ";
-  text.append(decimal.Bytes().begin(), decimal.Bytes().end());
-  text += ", bytes";
-  for (std::uint8_t byte : amount.ToBytes()) {
-    text += ' ';
-    text += std::to_string(byte);
-  }
-  return text;
-}
-
-// Compares BreakDown with the literal breakdown on one amount: every count and the amount left,
-// bit for bit.
-::testing::AssertionResult SameAsLiteral(Real amount) {
-  const LiteralBreakdown expected = BreakDownLiterally(amount);
-  RunBreakDown(amount);
-  if (Amount != expected.amount) {
-    return ::testing::AssertionFailure() << Describe(amount) << ": left " << Describe(Amount)
-                                         << ", literally " << Describe(expected.amount);
-  }
+// The counts as decimal texts, so that 5000 Kč counts far beyond 64 bits compare too.
+Counts CountsOf(const PieceCountTable& table) {
+  Counts counts;
   for (int k = 0; k < kDenominationCount; ++k) {
-    if (PieceCounts[k] != expected.counts[k]) {
-      return ::testing::AssertionFailure()
-             << Describe(amount) << ": entry " << k + 1 << " has "
-             << static_cast<long>(PieceCounts[k]) << " pieces, literally " << expected.counts[k];
-    }
+    const WideInt count = table[k];
+    counts[k] = count < 0 ? "negative" : ExactWhole(static_cast<WideUnsigned>(count)).get_str();
   }
-  return ::testing::AssertionSuccess();
+  return counts;
 }
 
-// An amount typed with two decimals, as the program takes it: the nearest value plus the bias.
+Counts CountsOf(const std::array<mpz_class, kDenominationCount>& table) {
+  Counts counts;
+  for (int k = 0; k < kDenominationCount; ++k) counts[k] = table[k].get_str();
+  return counts;
+}
+
+Counts CountsOf(const std::array<std::int64_t, kDenominationCount>& table) {
+  Counts counts;
+  for (int k = 0; k < kDenominationCount; ++k) counts[k] = std::to_string(table[k]);
+  return counts;
+}
+
+// The pieces of the entries (1 to 17) named, and none of the others.
+Counts CountsWith(const std::vector<std::pair<int, const char*>>& pieces) {
+  Counts counts;
+  counts.fill("0");
+  for (const auto& [entry, count] : pieces) counts[static_cast<std::size_t>(entry - 1)] = count;
+  return counts;
+}
+
+// The denominations in haléře, in table order.
+constexpr std::array<std::int64_t, kDenominationCount> kHalere = {
+    500000, 200000, 100000, 50000, 20000, 10000, 5000, 2000, 5000,
+    2000,   1000,   500,    200,   100,   50,    20,   10};
+
+// The breakdown of a whole number of haléře in exact decimal arithmetic: each entry takes as many
+// pieces as fit into what the entries before it left.
+std::array<std::int64_t, kDenominationCount> CountsInHalere(std::int64_t halere) {
+  std::array<std::int64_t, kDenominationCount> counts{};
+  for (int k = 0; k < kDenominationCount; ++k) {
+    counts[k] = halere / kHalere[k];
+    halere %= kHalere[k];
+  }
+  return counts;
+}
+
+// An amount typed with two decimals: the type's nearest value to cents / 100.
 Real TypedAmount(std::int64_t cents) {
   const Real typed =
       RealFromDecimal(static_cast<WideUnsigned>(cents < 0 ? -cents : cents), -2).value();
-  return (cents < 0 ? -typed : typed) + AmountBias;
+  return cents < 0 ? -typed : typed;
+}
+
+// The same greedy breakdown on the exact value of an amount, with the exact stored values of the
+// denominations. The breakdown subtracts in the type, and each rounding moves what is left by at
+// most half a unit of its last place; the reference adds those up as it goes, and a comparison
+// that falls within them is undecided (the amount is then not a fair test).
+struct ExactBreakdown {
+  std::array<mpz_class, kDenominationCount> counts;
+  bool decided = true;
+};
+
+class GreedyOnExactValue {
+ public:
+  explicit GreedyOnExactValue(Real amount) : left_(ExactValue(amount)) {}
+
+  ExactBreakdown Run() {
+    const mpq_class largest = ExactValue(Denominations[0]);
+    if (Fits(largest)) {
+      // Exact division, as taking the pieces of 5000 one by one is exact while it ends.
+      mpz_fdiv_q(result_.counts[0].get_mpz_t(), left_.get_num_mpz_t(),
+                 mpz_class(largest.get_num() * left_.get_den()).get_mpz_t());
+      left_ -= result_.counts[0] * largest;
+    }
+    for (int k = 1; k < kDenominationCount; ++k) {
+      const mpq_class piece = ExactValue(Denominations[k]);
+      while (Fits(piece)) {
+        ++result_.counts[k];
+        left_ -= piece;
+        slack_ += ExactPowerOfTwo(BinaryPlace(left_) - kSignificandBits);
+      }
+    }
+    return result_;
+  }
+
+ private:
+  bool Fits(const mpq_class& piece) {
+    if (abs(left_ - piece) <= slack_) result_.decided = false;
+    return left_ >= piece;
+  }
+  // The place of the leading bit of |q| or the one above it, a bound from above; -200 for 0.
+  static int BinaryPlace(const mpq_class& q) {
+    if (q == 0) return -200;
+    return static_cast<int>(mpz_sizeinbase(mpz_class(abs(q.get_num())).get_mpz_t(), 2)) -
+           static_cast<int>(mpz_sizeinbase(q.get_den_mpz_t(), 2));
+  }
+
+  mpq_class left_;
+  mpq_class slack_ = 0;
+  ExactBreakdown result_;
+};
+
+std::string Describe(Real amount) {
+  const CountedString<> decimal = FixedDecimalText(amount, 6);
+  return "amount " + std::string(decimal.Bytes().begin(), decimal.Bytes().end()) + " [" +
+         HexBytes(amount) + "]";
 }
 
 TEST(Denominations, AreTheNearestValuesOfTheirNumbers) {
@@ -110,121 +160,256 @@ TEST(Denominations, RunFromTheLargestDownWithFiftyAndTwentyTwice) {
   }
 }
 
+struct ShownCase {
+  const char* amount;
+  WideUnsigned mantissa;
+  int scale;
+  // Entry (1 to 17) and pieces of every entry that gets any, worked by hand.
+  std::vector<std::pair<int, const char*>> pieces;
+};
+
+TEST(BreakDown, WorkedExamplesTakeTheHandWorkedPieces) {
+  const ShownCase cases[] = {
+      {"1234.56", 123456, -2, {{3, "1"}, {5, "1"}, {8, "1"}, {11, "1"}, {13, "2"}, {15, "1"}}},
+      {"8888.80",
+       888880,
+       -2,
+       {{1, "1"},
+        {2, "1"},
+        {3, "1"},
+        {4, "1"},
+        {5, "1"},
+        {6, "1"},
+        {7, "1"},
+        {8, "1"},
+        {11, "1"},
+        {12, "1"},
+        {13, "1"},
+        {14, "1"},
+        {15, "1"},
+        {16, "1"},
+        {17, "1"}}},
+      {"0", 0, 0, {}},
+      {"0.05", 5, -2, {}},
+      {"0.01", 1, -2, {}},
+      {"0.11", 11, -2, {{17, "1"}}},
+      {"0.30", 30, -2, {{16, "1"}, {17, "1"}}},
+      {"1.999", 1999, -3, {{14, "1"}, {15, "1"}, {16, "2"}}},
+      {"12345", 12345, 0, {{1, "2"}, {2, "1"}, {5, "1"}, {6, "1"}, {8, "2"}, {12, "1"}}},
+      {"100000", 100000, 0, {{1, "20"}}},
+      {"50000000", 50000000, 0, {{1, "10000"}}},
+      {"163839999.99",
+       16383999999,
+       -2,
+       {{1, "32767"},
+        {2, "2"},
+        {4, "1"},
+        {5, "2"},
+        {7, "1"},
+        {8, "2"},
+        {12, "1"},
+        {13, "2"},
+        {15, "1"},
+        {16, "2"}}},
+      {"163840000", 163840000, 0, {{1, "32768"}}},
+      {"999999999999",
+       999999999999,
+       0,
+       {{1, "199999999"}, {2, "2"}, {4, "1"}, {5, "2"}, {7, "1"}, {8, "2"}, {12, "1"}, {13, "2"}}},
+      // The type's nearest values to these amounts are whole numbers: 1e20 is held as
+      // 99999999999948619776, 1e38 as 99999999999991818610061493230523908096 and 1.7e38 as
+      // 170000000000001565887595605745326882816.
+      {"1e20",
+       1,
+       20,
+       {{1, "19999999999989723"},
+        {2, "2"},
+        {4, "1"},
+        {5, "1"},
+        {7, "1"},
+        {8, "1"},
+        {12, "1"},
+        {14, "1"}}},
+      {"1e38",
+       1,
+       38,
+       {{1, "19999999999998363722012298646104781"},
+        {2, "1"},
+        {3, "1"},
+        {7, "1"},
+        {8, "2"},
+        {12, "1"},
+        {14, "1"}}},
+      {"1.7e38",
+       17,
+       37,
+       {{1, "34000000000000313177519121149065376"},
+        {2, "1"},
+        {4, "1"},
+        {5, "1"},
+        {6, "1"},
+        {11, "1"},
+        {12, "1"},
+        {14, "1"}}},
+  };
+  for (const ShownCase& c : cases) {
+    SCOPED_TRACE(c.amount);
+    const Counts expected = CountsWith(c.pieces);
+    const Real amount = c.mantissa == 0 ? Real() : RealFromDecimal(c.mantissa, c.scale).value();
+    EXPECT_EQ(CountsOf(BreakDownAmount(amount).counts), expected);
+  }
+}
+
+// Without the bias: what is left equal to a denomination takes one piece of it; the second 50
+// and 20 are taken at their first entries.
+TEST(BreakDown, AnAmountEqualToADenominationTakesOnePieceOfIt) {
+  const int takenAt[kDenominationCount] = {1, 2,  3,  4,  5,  6,  7,  8, 7,
+                                           8, 11, 12, 13, 14, 15, 16, 17};
+  for (int k = 0; k < kDenominationCount; ++k) {
+    SCOPED_TRACE(k + 1);
+    Amount = Denominations[k];
+    PieceCounts = {};
+    BreakDown();
+    EXPECT_EQ(CountsOf(PieceCounts), CountsWith({{takenAt[k], "1"}}));
+    EXPECT_EQ(Amount, Real());
+  }
+}
+
 TEST(BreakDown, AmountsBelowTheSmallestPieceTakeNothing) {
-  const Real amounts[] = {Real(), TypedAmount(5), TypedAmount(-700), TypedAmount(9),
-                          -RealFromInteger(WideInt{1} << 100)};
+  const Real amounts[] = {Real(),
+                          TypedAmount(5),
+                          TypedAmount(-700),
+                          TypedAmount(9),
+                          -RealFromInteger(WideInt{1} << 100),
+                          -LargestReal()};
   for (Real amount : amounts) {
     SCOPED_TRACE(Describe(amount));
-    RunBreakDown(amount);
-    EXPECT_EQ(Amount, amount);
-    for (WideInt count : PieceCounts) EXPECT_EQ(static_cast<long>(count), 0);
+    EXPECT_EQ(CountsOf(BreakDownAmount(amount).counts), CountsWith({}));
   }
 }
 
-TEST(BreakDown, EqualsTheLiteralBreakdownForEveryCentUpToTenThousand) {
-  for (std::int64_t cents = 0; cents <= 1'000'000; ++cents)
-    ASSERT_TRUE(SameAsLiteral(TypedAmount(cents)));
-}
-
-TEST(BreakDown, EqualsTheLiteralBreakdownForEveryCentAroundTwoToThe27) {
-  const std::int64_t centre = std::int64_t{100} << 27;
-  for (std::int64_t cents = centre - 300; cents <= centre + 300; ++cents) {
-    ASSERT_TRUE(SameAsLiteral(TypedAmount(cents)));
+// Typed amounts below 2^27 Kč: the counts of exact decimal arithmetic on whole haléře.
+::testing::AssertionResult CountsAsInHalere(std::int64_t cents) {
+  const PieceCountTable table = BreakDownAmount(TypedAmount(cents)).counts;
+  const std::array<std::int64_t, kDenominationCount> inHalere = CountsInHalere(cents);
+  if (std::equal(table.begin(), table.end(), inHalere.begin())) {
+    return ::testing::AssertionSuccess();
   }
-}
-
-TEST(BreakDown, EqualsTheLiteralBreakdownJustBelowTheSixteenBitCount) {
-  const std::int64_t limit = std::int64_t{163'840'000} * 100;
-  for (std::int64_t cents = limit - 100; cents < limit; ++cents) {
-    ASSERT_TRUE(SameAsLiteral(TypedAmount(cents)));
-  }
-}
-
-TEST(BreakDown, EqualsTheLiteralBreakdownForRandomTypedAmounts) {
-  std::mt19937_64 random(20240527);
-  std::uniform_int_distribution<std::int64_t> cents(0, std::int64_t{163'840'000} * 100 - 1);
-  for (int n = 0; n < 400; ++n) ASSERT_TRUE(SameAsLiteral(TypedAmount(cents(random))));
-}
-
-// Any value of the type below 163,840,000, not only typed ones: random significands over the whole
-// range of exponents, negative ones included.
-TEST(BreakDown, EqualsTheLiteralBreakdownForRandomValuesOfTheType) {
-  std::mt19937_64 random(4711);
-  std::uniform_int_distribution<std::uint64_t> fraction(0, Real::kFractionMask);
-  std::uniform_int_distribution<int> exponent(1, 129 + 27);
-  std::bernoulli_distribution negative(0.05);
-  const Real limit = RealFromInteger(163'840'000);
-  int tried = 0;
-  while (tried < 3000) {
-    const Real amount = Real::FromFields(
-        negative(random), static_cast<std::uint8_t>(exponent(random)), fraction(random));
-    if (amount >= limit) continue;
-    ASSERT_TRUE(SameAsLiteral(amount));
-    ++tried;
-  }
-}
-
-// Above the literal breakdown's reach: the 5000 Kč count is the whole part of the amount divided
-// by 5000 in exact arithmetic, and the rest is the literal breakdown of the exact remainder.
-TEST(BreakDown, CountsEveryWhole5000OfLargeAmountsExactly) {
-  std::mt19937_64 random(1989);
-  std::uniform_int_distribution<std::uint64_t> fraction(0, Real::kFractionMask);
-  std::uniform_int_distribution<int> exponent(129 + 27, 255);
-  std::vector<Real> amounts = {RealFromInteger(163'840'000), RealFromInteger(WideInt{1} << 43),
-                               RealFromInteger(WideInt{1} << 53),
-                               Real::FromFields(false, 255, Real::kFractionMask)};
-  for (int n = 0; n < 3000; ++n) {
-    amounts.push_back(
-        Real::FromFields(false, static_cast<std::uint8_t>(exponent(random)), fraction(random)));
-  }
-  for (Real amount : amounts) {
-    SCOPED_TRACE(Describe(amount));
-    RunBreakDown(amount);
-    const WideInt pieces = PieceCounts[0];
-    // amount - pieces * 5000, exactly, in units of the amount's last place or of one crown.
-    const Real::Parts parts = amount.Decompose();
-    const int unitShift = parts.exponent < 0 ? -parts.exponent : 0;
-    const WideUnsigned amountUnits = WideUnsigned{parts.significand}
-                                     << (parts.exponent < 0 ? 0 : parts.exponent);
-    const WideUnsigned pieceUnits = WideUnsigned{5000} << unitShift;
-    const WideUnsigned taken = static_cast<WideUnsigned>(pieces) * pieceUnits;
-    ASSERT_GT(pieces, 0);
-    ASSERT_LE(taken, amountUnits);
-    const WideUnsigned left = amountUnits - taken;
-    ASSERT_LT(left, pieceUnits);
-    const Real remainder = RoundToReal(false, left, parts.exponent < 0 ? parts.exponent : 0).value;
-
-    const LiteralBreakdown rest = BreakDownLiterally(remainder);
-    EXPECT_EQ(rest.counts[0], 0);
-    for (int k = 1; k < kDenominationCount; ++k) {
-      EXPECT_EQ(static_cast<long>(PieceCounts[k]), rest.counts[k]) << "entry " << k + 1;
+  const Counts counts = CountsOf(table);
+  const Counts expected = CountsOf(inHalere);
+  for (int k = 0; k < kDenominationCount; ++k) {
+    if (counts[k] != expected[k]) {
+      return ::testing::AssertionFailure()
+             << cents << " haléře: entry " << k + 1 << " has " << counts[k] << " pieces, "
+             << expected[k] << " in exact decimal arithmetic";
     }
-    EXPECT_EQ(Amount, rest.amount);
+  }
+  return ::testing::AssertionFailure();
+}
+
+TEST(BreakDown, EveryCentUpToTenThousandCountsAsInExactDecimals) {
+  for (std::int64_t cents = 0; cents <= 1'000'000; ++cents) ASSERT_TRUE(CountsAsInHalere(cents));
+}
+
+TEST(BreakDown, CentsJustBelowTwoToThe27CountAsInExactDecimals) {
+  const std::int64_t limit = std::int64_t{100} << 27;
+  for (std::int64_t cents = limit - 600; cents < limit; ++cents) {
+    ASSERT_TRUE(CountsAsInHalere(cents));
   }
 }
 
-TEST(BreakDown, CountsOfLargeAmountsMatchHandWorkedValues) {
+TEST(BreakDown, RandomTypedAmountsBelowTwoToThe27CountAsInExactDecimals) {
+  std::mt19937_64 random(20240527);
+  std::uniform_int_distribution<std::int64_t> cents(0, (std::int64_t{100} << 27) - 1);
+  for (int n = 0; n < 4000; ++n) ASSERT_TRUE(CountsAsInHalere(cents(random)));
+}
+
+// Any value of the type: the counts of the greedy breakdown on the exact value of the amount the
+// bias has been added to.
+::testing::AssertionResult CountsAsTheExactGreedy(Real amount) {
+  const CashBreakdown breakdown = BreakDownAmount(amount);
+  const ExactBreakdown expected = GreedyOnExactValue(breakdown.shownAmount).Run();
+  if (!expected.decided) return ::testing::AssertionSuccess();
+  if (CountsOf(breakdown.counts) == CountsOf(expected.counts)) {
+    return ::testing::AssertionSuccess();
+  }
+  for (int k = 0; k < kDenominationCount; ++k) {
+    if (CountsOf(breakdown.counts)[k] != CountsOf(expected.counts)[k]) {
+      return ::testing::AssertionFailure()
+             << Describe(amount) << ": entry " << k + 1 << " has " << CountsOf(breakdown.counts)[k]
+             << " pieces, exactly " << CountsOf(expected.counts)[k];
+    }
+  }
+  return ::testing::AssertionFailure();
+}
+
+// From 2^27 Kč on the bias is lost in the sum, and typed amounts are what the type holds.
+TEST(BreakDown, TypedAmountsFromTwoToThe27OnCountAsTheExactGreedy) {
+  const std::int64_t start = std::int64_t{100} << 27;
+  for (std::int64_t cents = start; cents <= start + 600; ++cents) {
+    ASSERT_TRUE(CountsAsTheExactGreedy(TypedAmount(cents)));
+  }
+  const std::int64_t limit = std::int64_t{163'840'000} * 100;
+  for (std::int64_t cents = limit - 300; cents < limit + 300; ++cents) {
+    ASSERT_TRUE(CountsAsTheExactGreedy(TypedAmount(cents)));
+  }
+  std::mt19937_64 random(1989);
+  std::uniform_int_distribution<std::int64_t> cents(start, std::int64_t{999'999'999'999} * 100);
+  for (int n = 0; n < 2000; ++n) ASSERT_TRUE(CountsAsTheExactGreedy(TypedAmount(cents(random))));
+}
+
+// Random significands over the whole range of exponents, negative ones included.
+TEST(BreakDown, RandomValuesOfTheTypeCountAsTheExactGreedy) {
+  std::mt19937_64 random(4711);
+  std::uniform_int_distribution<std::uint64_t> fraction(0, kFractionMask);
+  std::uniform_int_distribution<int> exponent(1, kLargestExponent);
+  std::bernoulli_distribution negative(0.05);
+  std::vector<Real> amounts = {RealFromInteger(WideInt{1} << 43), RealFromInteger(WideInt{1} << 53),
+                               LargestReal()};
+  for (int n = 0; n < 6000; ++n) {
+    amounts.push_back(RealFromFields(negative(random), exponent(random), fraction(random)));
+  }
+  for (const Real amount : amounts) ASSERT_TRUE(CountsAsTheExactGreedy(amount));
+}
+
+// What no piece takes lies within a few units of the last place of the amount of the exact
+// decimal rest: the amount is held to that place, and the pieces come off it.
+::testing::AssertionResult LeavesAbout(Real amount, const mpq_class& rest) {
+  const CashBreakdown breakdown = BreakDownAmount(amount);
+  const mpq_class lastPlace =
+      ExactPowerOfTwo(FieldsOf(breakdown.shownAmount).exponent - kUnitExponent);
+  if (abs(ExactValue(breakdown.remainder) - rest) <= 4 * lastPlace) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << Describe(amount) << " leaves "
+                                       << Describe(breakdown.remainder) << ", not " << rest.get_d();
+}
+
+TEST(BreakDownRemainder, TypedAmountsLeaveTheirLastHalere) {
+  for (std::int64_t cents = 0; cents <= 1'000'000; ++cents) {
+    ASSERT_TRUE(LeavesAbout(TypedAmount(cents), mpq_class(cents % 10, 100)));
+  }
+}
+
+TEST(BreakDownRemainder, WorkedExamplesLeaveTheHandWorkedRest) {
   struct Case {
-    const char* text;
     WideUnsigned mantissa;
     int scale;
-    const char* pieces;
+    mpq_class rest;
   };
   const Case cases[] = {
-      {"163840000", 163'840'000, 0, "32768"},
-      {"999999999999", 999'999'999'999, 0, "199999999"},
-      {"1e20", 1, 20, "19999999999989723"},
-      {"1e38", 1, 38, "19999999999998363722012298646104781"},
-      {"1.7e38", 17, 37, "34000000000000313177519121149065376"},
+      {123456, -2, mpq_class(6, 100)},
+      {5, -2, mpq_class(5, 100)},
+      {1, -2, mpq_class(1, 100)},
+      {11, -2, mpq_class(1, 100)},
+      {1999, -3, mpq_class(99, 1000)},
+      {30, -2, 0},
+      {888880, -2, 0},
+      {163839999'99, -2, mpq_class(9, 100)},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    RunBreakDown(RealFromDecimal(c.mantissa, c.scale).value() + AmountBias);
-    std::string digits;
-    for (WideUnsigned n = static_cast<WideUnsigned>(PieceCounts[0]); n != 0; n /= 10) {
-      digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(n % 10)));
-    }
-    EXPECT_EQ(digits, c.pieces);
+    SCOPED_TRACE(ExactWhole(c.mantissa).get_str() + "e" + std::to_string(c.scale));
+    EXPECT_TRUE(LeavesAbout(RealFromDecimal(c.mantissa, c.scale).value(), c.rest));
   }
 }
 
