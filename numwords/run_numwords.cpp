@@ -2,29 +2,57 @@
 
 #include "base/counted_string.h"
 #include "number_entry/number_entry.h"
+#include "numwords/column_of_numbers.h"
 #include "numwords/hundreds_style.h"
 #include "numwords/number_to_words.h"
 #include "numwords/result_line.h"
 #include "numwords/usage.h"
 #include "real/real.h"
 #include "runtime/console.h"
+#include "startup/command_line_options.h"
 #include "startup/program_start.h"
+#include "startup/usage_error.h"
 
 namespace {
 
-constexpr ProgramAbout kAbout{"numwords", kNumwordsUsage};
+constexpr KnownOption kNumwordsOptions[] = {
+    {"--modern", Option::kModern},
+    {"--money", Option::kMoney},
+    {"--joined", Option::kJoined},
+    {"--lines", Option::kLines},
+};
+
+constexpr ProgramAbout kAbout{"numwords", kNumwordsUsage, kNumwordsOptions};
 
 constexpr CountedString<255> kPrompt("\x80\xA1slo: ");  // Číslo:
 
+SpellingStyle StyleOf(const OptionSet& options) {
+  return {.modern = options.Has(Option::kModern),
+          .money = options.Has(Option::kMoney),
+          .joined = options.Has(Option::kJoined)};
+}
+
+// A column of numbers comes from standard input alone.
+[[noreturn]] void SpellColumn(platform::Services& services, const CommandLineOptions& options) {
+  if (options.inputStart < services.ArgumentCount()) {
+    EndWithUsageError(services, kAbout.name, "--lines takes its numbers from standard input");
+  }
+  SpellColumnOfNumbers(services, StyleOf(options.options));
+}
+
 }  // namespace
 
-// The style is drawn before the input line is read, so it depends on nothing the user enters.
+// The hundreds style is drawn only for the plain words of one number, before the input line is
+// read, so it depends on nothing the user enters; every option leaves it out.
 void RunNumwords(platform::Services& services) {
   const CommandLineOptions options = StartProgram(services, kAbout);
-  HundredsStyle = DrawHundredsStyle(services.TimeOfDay());
+  if (options.options.Has(Option::kLines)) SpellColumn(services, options);
+  const bool plain = options.options == OptionSet();
+  HundredsStyle = plain && DrawHundredsStyle(services.TimeOfDay());
   GetInputLine(kPrompt, options.inputStart + 1);
   const Real value = ExtractNumber(InputLine);
-  const CountedString<255> words = NumberToWords(value);
+  const CountedString<255> words =
+      plain ? NumberToWords(value) : SpellNumber(value, StyleOf(options.options));
   WriteResultLine(words);
   EndProgram();
 }

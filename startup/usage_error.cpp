@@ -15,12 +15,19 @@ void WriteToStandardError(platform::Services& services, std::string_view text) {
 
 }  // namespace
 
+void WriteProgramMessage(platform::Services& services, std::string_view program,
+                         std::string_view message) {
+  std::string line(program);
+  line.append(": ").append(message).append("\n");
+  WriteToStandardError(services, line);
+}
+
 void EndWithUsageError(platform::Services& services, std::string_view program,
                        std::string_view problem) {
-  std::string message(program);
-  message.append(": ").append(problem).append("\nTry '").append(program);
-  message.append(" --help' for more information.\n");
-  WriteToStandardError(services, message);
+  WriteProgramMessage(services, program, problem);
+  std::string hint("Try '");
+  hint.append(program).append(" --help' for more information.\n");
+  WriteToStandardError(services, hint);
   services.Terminate(kUsageErrorStatus);
   std::abort();  // services whose Terminate came back have broken their contract
 }

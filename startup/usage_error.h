@@ -5,6 +5,10 @@
 
 #include "platform/services.h"
 
+// Writes "PROGRAM: MESSAGE" and LF to standard error, where the user sees it beside the output.
+void WriteProgramMessage(platform::Services& services, std::string_view program,
+                         std::string_view message);
+
 // The exit status after a mistake on the command line.
 inline constexpr std::uint8_t kUsageErrorStatus = 2;
 

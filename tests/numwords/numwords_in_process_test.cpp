@@ -147,6 +147,60 @@ TEST_F(NumwordsInProcess, WritesTheResultLineInTheAlphabetOfCodePageAndEnvironme
   for (const Case& c : cases) Check(c);
 }
 
+// Every option leaves the hundreds style out, even when the clock draws it; "--" is no option.
+TEST_F(NumwordsInProcess, OptionsNeverSayTheHundredsStyle) {
+  const TestAlphabet kamenicky = TestAlphabet::kKamenicky;
+  const std::vector<std::string> environment = {"ALPHABET=K"};
+  const Case cases[] = {
+      {.label = "--modern",
+       .commandTail = "--modern 1234",
+       .environment = environment,
+       .draw = Draw::kHundredsStyle,
+       .standardOutput = ResultLine("tisíc dvě stě třicet čtyři", kamenicky)},
+      {.label = "--joined",
+       .commandTail = "--joined 1234",
+       .environment = environment,
+       .draw = Draw::kHundredsStyle,
+       .standardOutput = ResultLine("jedentisícdvěstětřicetčtyři", kamenicky)},
+      {.label = "--money",
+       .commandTail = "--money 1999",
+       .environment = environment,
+       .draw = Draw::kHundredsStyle,
+       .standardOutput = ResultLine("tisíc devět set devadesát devět korun", kamenicky)},
+      {.label = "--lines",
+       .commandTail = "--lines",
+       .input = "1234\n3001234\n",
+       .environment = environment,
+       .draw = Draw::kHundredsStyle,
+       .standardOutput = KamenickyBytes("jeden tisíc dvěstě třicet čtyři\r\n"
+                                        "tři milióny jeden tisíc dvěstě třicet čtyři\r\n")},
+      {.label = "-- alone is no option: the plain words are drawn as ever",
+       .commandTail = "-- 1234",
+       .environment = environment,
+       .draw = Draw::kHundredsStyle,
+       .standardOutput = ResultLine("dvanáctset třicet čtyři", kamenicky)},
+  };
+  for (const Case& c : cases) Check(c);
+}
+
+// UTF-8 text is UTF-8 already, so a UTF-8 terminal is told nothing to show.
+TEST_F(NumwordsInProcess, WritesUtf8TextAsItIsToAUtf8Terminal) {
+  FakeServices fake;
+  fake.SetCommandTail("--modern 2");
+  fake.environment = {"ALPHABET=U"};
+  fake.utf8Terminal = true;
+  fake.outputIsDevice = true;
+  EXPECT_EQ(RunProgramBody(RunNumwords, fake), 0);
+  EXPECT_EQ(fake.standardOutput, "Slovy: dva\n");
+  EXPECT_FALSE(fake.shownCharacters.has_value());
+
+  FakeServices file;
+  file.SetCommandTail("-1000000");
+  file.environment = {"ALPHABET=U"};
+  EXPECT_EQ(RunProgramBody(RunNumwords, file), 0);
+  EXPECT_EQ(file.standardOutput, "Slovy: mínus jeden milión\n");
+}
+
 TEST_F(NumwordsInProcess, EndsWithTheRunTimeErrorWhenInputOrOutputFails) {
   const Case cases[] = {
       {.label = "a full device: found after the result line",
@@ -166,6 +220,27 @@ TEST_F(NumwordsInProcess, EndsWithTheRunTimeErrorWhenInputOrOutputFails) {
        .standardOutput = Prompt(TestAlphabet::kCp437),
        .console = "Runtime error 030 at 0002:0002.\r\n",
        .exitCode = 30},
+      {.label = "--lines: a full device, found after the first line",
+       .commandTail = "--lines",
+       .input = "5\n6\n",
+       .outputIsDevice = true,
+       .writeFailure = WriteFailure{0, 0},
+       .console = "Runtime error 101 at 0003:0003.\r\n",
+       .exitCode = 101},
+      {.label = "--lines: a failed read after a line",
+       .commandTail = "--lines",
+       .input = "5\n",
+       .inputError = platform::kReadFault,
+       .standardOutput = "pet\r\n",  // CP 437 has no ě
+       .console = "Runtime error 030 at 0003:0002.\r\n",
+       .exitCode = 30},
+      {.label = "--lines: a file that fails, found at the end",
+       .commandTail = "--lines",
+       .input = "5\n",
+       .writeFailure = WriteFailure{2, platform::kWriteFault},
+       .standardOutput = "pe",
+       .console = "Runtime error 029 at 0001:0001.\r\n",
+       .exitCode = 29},
   };
   for (const Case& c : cases) Check(c);
 }

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/czech_text.h"
+#include "tests/support/run_program.h"
+
+// numwords with its options, run as a user runs it. The words are UTF-8 literals; with
+// ALPHABET=U they are the very bytes written.
+namespace {
+
+ProgramRun Numwords(std::vector<std::string> arguments, std::optional<std::string> input = "",
+                    std::vector<std::string> environment = {"LC_ALL=C", "ALPHABET=U"}) {
+  ProgramInput program;
+  program.arguments = std::move(arguments);
+  program.standardInput = std::move(input);
+  program.environment = std::move(environment);
+  return RunProgram(NumwordsPath(), program);
+}
+
+struct StyleCase {
+  std::vector<std::string> arguments;
+  std::string words;
+};
+
+// Each option reaches the speller, alone and together, in any order.
+TEST(NumwordsOptions, EachStyleOptionSpellsItsWay) {
+  const StyleCase cases[] = {
+      {{"--modern", "1234"}, "tisíc dvě stě třicet čtyři"},
+      {{"--modern", "1001000"}, "milion jeden tisíc"},
+      {{"--modern", "21000000000"}, "dvacet jedna miliarda"},
+      {{"--modern", "1e12"}, "Sorry!"},
+      {{"--modern", "--", "-5"}, "mínus pět"},
+      {{"--money", "1234.56"}, "tisíc dvě stě třicet čtyři koruny padesát šest haléřů"},
+      {{"--money", "-5.25"}, "mínus pět korun dvacet pět haléřů"},
+      {{"--money", "0.005"}, "jeden haléř"},
+      {{"--money", "abc"}, "nula korun"},
+      {{"--money", "--modern", "200"}, "dvě stě korun"},
+      {{"--joined", "1234"}, "jedentisícdvěstětřicetčtyři"},
+      {{"--joined", "--modern", "1001000"}, "milionjedentisíc"},
+      {{"--money", "--joined", "1234.56"}, "tisícdvěstětřicetčtyři koruny padesátšest haléřů"},
+      {{"--joined", "--money", "1234.56"}, "tisícdvěstětřicetčtyři koruny padesátšest haléřů"},
+      {{"--joined", "--money", "--joined", "1001000"}, "milionjedentisíc korun"},
+  };
+  for (const StyleCase& c : cases) {
+    SCOPED_TRACE(c.arguments[0] + " " + c.arguments.back());
+    const ProgramRun run = Numwords(c.arguments);
+    EXPECT_EQ(run.standardOutput, "Slovy: " + c.words + "\n");
+    EXPECT_EQ(run.standardError, "");
+    EXPECT_EQ(run.exitCode, 0);
+  }
+}
+
+// With options but no number the program prompts as ever, in the alphabet of the console.
+TEST(NumwordsOptions, PromptsWhenNoNumberFollows) {
+  const ProgramRun run = Numwords({"--money"}, "1002\n", {"LC_ALL=C", "ALPHABET=L"});
+  EXPECT_EQ(run.standardOutput,
+            CzechText("Číslo: Slovy: tisíc dvě koruny", TestAlphabet::kLatin2) + "\r\n");
+  EXPECT_EQ(run.exitCode, 0);
+}
+
+struct ColumnCase {
+  const char* what;
+  std::vector<std::string> options;
+  std::string input;
+  std::string output;
+  std::string messages;
+  int exitCode;
+};
+
+// One output line for each input line, no prompt and no label; messages name the lines that are
+// not numbers, and then the exit status is 1.
+TEST(NumwordsLines, OneLineOfWordsForEachLineOfNumbers) {
+  const ColumnCase cases[] = {
+      {"a mixed column",
+       {},
+       "1\n\n2.5\r\nabc\n-0\n1e9\n  7\n12 \n1e39\n.\n-21\n",
+       "jedna\n\ndva\nnula\nnula\nSorry!\nsedm\nnula\nnula\nnula\nmínus dvacet jedna\n",
+       "numwords: line 4: not a number\n"
+       "numwords: line 8: not a number\n"
+       "numwords: line 9: not a number\n",
+       1},
+      {"all numbers",
+       {},
+       "1100\n1999\r\n",
+       "jeden tisíc jedno sto\njeden tisíc devětset devadesát "
+       "devět\n",
+       "",
+       0},
+      {"no input", {}, "", "", "", 0},
+      {"empty lines only", {}, "\n\r\n\n", "\n\n\n", "", 0},
+      {"a last line without its line end", {}, "5\n6", "pět\nšest\n", "", 0},
+      {"a line of blanks is not a number",
+       {},
+       "   \n",
+       "nula\n",
+       "numwords: line 1: not a number\n",
+       1},
+      {"a lone CR and a Ctrl-Z are bytes of the line",
+       {},
+       "5\r6\n7\x1A\n8\n",
+       "nula\nnula\nosm\n",
+       "numwords: line 1: not a number\nnumwords: line 2: not a number\n",
+       1},
+      {"the first 255 bytes of a line count",
+       {},
+       std::string(254, '0') + "3\r\n" + std::string(255, '0') + "4\n",
+       "tři\nnula\n",
+       "",
+       0},
+      {"with the styles",
+       {"--money", "--joined"},
+       "1234.56\nx\n\n21\n",
+       "tisícdvěstětřicetčtyři koruny padesátšest haléřů\nnula korun\n\ndvacetjedna koruna\n",
+       "numwords: line 2: not a number\n",
+       1},
+      {"--modern", {"--modern"}, "100\n2e9\n", "sto\ndvě miliardy\n", "", 0},
+      {"options in any order, and --",
+       {"--modern", "--lines", "--"},
+       "101\n",
+       "sto jedna\n",
+       "",
+       0},
+  };
+  for (const ColumnCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> arguments = c.options;
+    if (arguments.empty() || arguments.back() != "--") arguments.push_back("--lines");
+    const ProgramRun run = Numwords(arguments, c.input);
+    EXPECT_EQ(run.standardOutput, c.output);
+    EXPECT_EQ(run.standardError, c.messages);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+  }
+}
+
+// Output lines end as every line does: CR LF in the 8-bit alphabets.
+TEST(NumwordsLines, LinesEndInCrLfInThe8BitAlphabets) {
+  const ProgramRun run = Numwords({"--lines"}, "3\n\n-1000000\n", {"LC_ALL=C", "ALPHABET=K"});
+  EXPECT_EQ(run.standardOutput, KamenickyBytes("tři\r\n\r\nmínus jeden milión\r\n"));
+  EXPECT_EQ(run.exitCode, 0);
+}
+
+// Many lines pass through the large buffers and stay lined up with the input.
+TEST(NumwordsLines, ALongColumnStaysLinedUp) {
+  std::string input;
+  std::string output;
+  for (int i = 0; i < 30000; ++i) {
+    input += i % 3 == 0 ? "22000\r\n" : i % 3 == 1 ? "\n" : "-5\n";
+    output += i % 3 == 0 ? "dvacet dva tisíce\n" : i % 3 == 1 ? "\n" : "mínus pět\n";
+  }
+  input += "x\n";
+  output += "nula\n";
+  const ProgramRun run = Numwords({"--lines"}, input);
+  EXPECT_EQ(run.standardOutput, output);
+  EXPECT_EQ(run.standardError, "numwords: line 30001: not a number\n");
+  EXPECT_EQ(run.exitCode, 1);
+}
+
+TEST(NumwordsLines, TakesNoNumberOnTheCommandLine) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--lines", "5"}, std::vector<std::string>{"--lines", "--", "5"},
+        std::vector<std::string>{"--lines", "-5"}}) {
+    SCOPED_TRACE(arguments.back());
+    const ProgramRun run = Numwords(arguments, "6\n");
+    EXPECT_EQ(run.standardOutput, "");
+    EXPECT_EQ(run.standardError,
+              "numwords: --lines takes its numbers from standard input\n"
+              "Try 'numwords --help' for more information.\n");
+    EXPECT_EQ(run.exitCode, 2);
+  }
+}
+
+TEST(NumwordsLines, AFailedStreamEndsWithTheRunTimeErrorReport) {
+  const ProgramRun closedInput = Numwords({"--lines"}, std::nullopt);
+  EXPECT_EQ(closedInput.standardOutput, "");
+  EXPECT_EQ(closedInput.standardError, "Runtime error 006 at 0003:0002.\r\n");
+  EXPECT_EQ(closedInput.exitCode, 6);
+
+  ProgramInput full;
+  full.arguments = {"--lines"};
+  full.standardInput = "5\n";
+  full.environment = {"ALPHABET=U"};
+  full.standardOutput = ProgramInput::Output::kDevFull;
+  const ProgramRun fullRun = RunProgram(NumwordsPath(), full);
+  EXPECT_EQ(fullRun.standardError, "Runtime error 101 at 0003:0003.\r\n");
+  EXPECT_EQ(fullRun.exitCode, 101);
+}
+
+}  // namespace
