@@ -32,7 +32,11 @@ void ExtractNumberFrom(benchmark::State& state, const std::string& text) {
 
 BENCHMARK_CAPTURE(ExtractNumberFrom, decimal_1234_56, std::string("1234.56"));
 BENCHMARK_CAPTURE(ExtractNumberFrom, negative_7, std::string("-7"));
+BENCHMARK_CAPTURE(ExtractNumberFrom, exponent_1e3, std::string("1e3"));
+BENCHMARK_CAPTURE(ExtractNumberFrom, tenth_0_1, std::string("0.1"));
 BENCHMARK_CAPTURE(ExtractNumberFrom, hex_exponent_1eA, std::string("1e$A"));
+BENCHMARK_CAPTURE(ExtractNumberFrom, twenty_digits, std::string("12345678901234567890"));
+BENCHMARK_CAPTURE(ExtractNumberFrom, scale_minus_20, std::string("1e-20"));
 BENCHMARK_CAPTURE(ExtractNumberFrom, integer_of_255_digits, LongInteger());
 BENCHMARK_CAPTURE(ExtractNumberFrom, fraction_of_253_digits, LongFraction());
 

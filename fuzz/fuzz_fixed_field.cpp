@@ -63,15 +63,6 @@ bool OnlyZerosPastEleventhSignificantDigit(const std::string& digits) {
   return past >= digits.size() || digits.find_first_not_of('0', past) == std::string::npos;
 }
 
-// The text without the zeros that end its decimals, and without the point when none is left: the
-// same number with fewer mantissa digits.
-std::string WithoutTrailingDecimalZeros(std::string text) {
-  if (text.find('.') == std::string::npos) return text;
-  while (text.ends_with('0')) text.pop_back();
-  if (text.ends_with('.')) text.pop_back();
-  return text;
-}
-
 void CheckText(Real x, int decimals) {
   const std::string text = Text(FixedDecimalText(x, decimals));
   const std::string detail = "value " + HexBytes(x) + ", " + std::to_string(decimals) +
@@ -86,15 +77,10 @@ void CheckText(Real x, int decimals) {
   RequireProperty(text == expected, "the exact model's text",
                   detail + ", expected " + Printable(expected));
 
-  // Read back: a mantissa beyond the largest value is not a number, so such a text is read again
-  // without the zeros at the end of its decimals; a text whose number lies below the smallest
+  // Read back, however many digits the text has; a text whose number lies below the smallest
   // magnitude (a value near it shown with few of its digits) reads as 0.
   const mpz_class mantissa(digits, 10);
-  Real readBack = ExtractFrom(text);
-  if (mantissa > LargestWholeValue()) {
-    RequireProperty(readBack.IsZero(), "a mantissa beyond the largest value reads as 0", detail);
-    readBack = ExtractFrom(WithoutTrailingDecimalZeros(text));
-  }
+  const Real readBack = ExtractFrom(text);
   const mpq_class shownValue = mantissa * ExactPowerOfTen(-decimals);
   if (mantissa != 0 && shownValue < ExactValue(SmallestReal())) {
     RequireProperty(readBack.IsZero(), "a text below the smallest magnitude reads as 0", detail);

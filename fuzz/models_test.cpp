@@ -47,7 +47,10 @@ TEST(ReferenceNumber, ReadsTheSyntaxAndRoundsOnce) {
       {"2.9e-39", Real::Bytes{}},
       {largest, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}},
       {"-" + largest, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
-      {largest.substr(0, 38) + "7", Real::Bytes{}},
+      // Only the value counts: a mantissa past the largest value that rounds to it is read,
+      // however many digits it has; halfway to 2^127 is beyond the range.
+      {largest.substr(0, 38) + "7", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}},
+      {"170141183460391860479231967448702910464", Real::Bytes{}},
       {"-0", Real::Bytes{}},
       {".", Real::Bytes{}},
       {"12 ", Real::Bytes{}},
@@ -57,7 +60,7 @@ TEST(ReferenceNumber, ReadsTheSyntaxAndRoundsOnce) {
       {"1e64", Real::Bytes{}},
       {"1e39", Real::Bytes{}},
       {".000000000001e-63", Real::Bytes{}},
-      {"1." + std::string(80, '0'), Real::Bytes{}},
+      {"1." + std::string(80, '0'), {0x81, 0, 0, 0, 0, 0}},
       {"e5", Real::Bytes{}},
   };
   for (const NumberCase& c : cases) {

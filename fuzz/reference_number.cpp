@@ -8,8 +8,6 @@
 namespace {
 
 constexpr long kExponentLimit = 63;
-constexpr long kLowestScale = -74;
-constexpr long kHighestScale = 38;
 
 // The number as written: its sign, its mantissa digits (integer and fraction digits in order),
 // the count of fraction digits and the exponent.
@@ -106,9 +104,7 @@ Real ReferenceNumber(std::span<const std::uint8_t> text) {
   const std::optional<WrittenNumber> number = ParseWrittenNumber(text);
   if (!number) return Real();
   const mpz_class mantissa = number->digits.empty() ? mpz_class(0) : mpz_class(number->digits, 10);
-  if (mantissa > LargestWholeValue()) return Real();
   const long scale = number->exponent - number->fractionDigits;
-  if (scale < kLowestScale || scale > kHighestScale) return Real();
   mpq_class value = mpq_class(mantissa) * ExactPowerOfTen(static_cast<int>(scale));
   if (number->negative) value = -value;
   return RoundedToReal(value).value_or(Real());

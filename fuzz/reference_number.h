@@ -8,8 +8,7 @@
 // A slow, exact model of reading the number that a whole text spells: blanks, an optional sign,
 // a mantissa with an optional point, an optional exponent (decimal, or "$" and hexadecimal
 // digits, from -63 to +63), and nothing after it. The mantissa digits form one exact whole
-// number m, which may not pass the largest value of the type; the scale s, the exponent less the
-// count of fraction digits, lies from -74 to +38; m * 10^s is rounded once into the type and may
-// not pass its range. Any fault gives 0, and so does a value with no digit; "-" makes a value
-// other than 0 negative.
+// number m of any length; the scale s is the exponent less the count of fraction digits; m * 10^s
+// is rounded once into the type and may not pass its range. Any fault gives 0, and so does a value
+// with no digit; "-" makes a value other than 0 negative.
 Real ReferenceNumber(std::span<const std::uint8_t> text);

@@ -3,13 +3,10 @@
 
 #include "number_entry/number_entry.h"
 #include "real/real.h"
-#include "real/real_decimal.h"
-#include "real/wide_integer.h"
+#include "real/real_decimal_mantissa.h"
 
 namespace {
 
-// No mantissa may exceed the largest value of the type.
-constexpr WideUnsigned kLargestMantissa = Real::kLargestWhole;
 // The largest magnitude an exponent may have; larger ones stop growing once past it.
 constexpr unsigned kLargestExponent = 63;
 
@@ -24,41 +21,6 @@ constexpr unsigned HexDigitValue(std::uint8_t c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return 16;
 }
-
-// The mantissa digits as one whole number, exact. Up to 19 significant digits the number stays
-// below 10^19, within 64 bits and within the largest value, so those digits are taken without a
-// test; from the 20th on it is held in 128 bits and each digit is tested first.
-class Mantissa {
- public:
-  // False when the number would pass the largest value of the type.
-  bool Append(unsigned digit) {
-    if (!wide_) {
-      if (shortDigits_ < kShortDigits) {
-        short_ = short_ * 10 + digit;
-        if (short_ != 0) ++shortDigits_;
-        return true;
-      }
-      wide_ = true;
-      value_ = short_;
-    }
-    // value_ * 10 + digit stays within the largest value exactly when this holds.
-    if (value_ > kTenth || (value_ == kTenth && digit > kLastDigit)) return false;
-    value_ = value_ * 10 + digit;
-    return true;
-  }
-
-  WideUnsigned Value() const { return wide_ ? value_ : short_; }
-
- private:
-  static constexpr int kShortDigits = 19;
-  static constexpr WideUnsigned kTenth = kLargestMantissa / 10;
-  static constexpr unsigned kLastDigit = static_cast<unsigned>(kLargestMantissa % 10);
-
-  bool wide_ = false;
-  std::uint64_t short_ = 0;  // while not wide_
-  int shortDigits_ = 0;      // significant digits in short_
-  WideUnsigned value_ = 0;   // once wide_
-};
 
 // A cursor over the text: each step reads what it recognises and moves past it.
 class Scanner {
@@ -86,15 +48,13 @@ class Scanner {
     return false;
   }
 
-  // Appends a run of decimal digits to `mantissa` and counts them into `count`. False when the
-  // mantissa would pass the largest value of the type.
-  bool ReadMantissaDigits(Mantissa& mantissa, int& count) {
-    while (!AtEnd() && IsDecimalDigit(*next_)) {
-      if (!mantissa.Append(*next_ - '0')) return false;
-      ++count;
-      ++next_;
+  // Appends a run of decimal digits to `mantissa`; gives their count.
+  int ReadMantissaDigits(DecimalMantissa& mantissa) {
+    int count = 0;
+    for (; !AtEnd() && IsDecimalDigit(*next_); ++next_, ++count) {
+      mantissa.Append(static_cast<std::uint8_t>(*next_ - '0'));
     }
-    return true;
+    return count;
   }
 
   // Reads the exponent after its "E": an optional sign, then decimal digits or "$" and
@@ -123,17 +83,15 @@ class Scanner {
 
 }  // namespace
 
-std::optional<Real> ReadNumber(CountedString<255> text) {
+std::optional<Real> ReadNumber(const CountedString<255>& text) {
   Scanner scanner(text);
   scanner.SkipBlanks();
   const bool negative = scanner.ReadSign();
 
-  Mantissa mantissa;
-  int integerDigits = 0;
-  int fractionDigits = 0;
-  if (!scanner.ReadMantissaDigits(mantissa, integerDigits)) return std::nullopt;
+  DecimalMantissa mantissa;
+  const int integerDigits = scanner.ReadMantissaDigits(mantissa);
   const bool point = scanner.Skip('.');
-  if (point && !scanner.ReadMantissaDigits(mantissa, fractionDigits)) return std::nullopt;
+  const int fractionDigits = point ? scanner.ReadMantissaDigits(mantissa) : 0;
   if (integerDigits == 0 && !point) return std::nullopt;
 
   int exponent = 0;
@@ -144,12 +102,12 @@ std::optional<Real> ReadNumber(CountedString<255> text) {
   }
   if (!scanner.AtEnd()) return std::nullopt;
 
-  // A scale outside -74..+38, or a value beyond the range of the type, gives no value.
-  const std::optional<Real> value = RealFromDecimal(mantissa.Value(), exponent - fractionDigits);
+  // A value beyond the range of the type gives no value.
+  const std::optional<Real> value = RealFromDecimalMantissa(mantissa, exponent - fractionDigits);
   if (!value) return std::nullopt;
   return negative ? -*value : *value;
 }
 
-Real ExtractNumber(CountedString<255> text) {
+Real ExtractNumber(const CountedString<255>& text) {
   return ReadNumber(text).value_or(Real());
 }

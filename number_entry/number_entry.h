@@ -14,8 +14,9 @@ extern CountedString<255> InputLine;
 // text, passed through OutputText) and reading lines from standard input until one is not empty.
 void GetInputLine(const CountedString<255>& prompt, std::size_t firstArgument = 1);
 
-// The number that the whole text spells, in the real type; 0 when the text is not a number.
-Real ExtractNumber(CountedString<255> text);
+// The number that the whole text spells, in the real type; 0 when the text is not a number. The
+// text is left as it is.
+Real ExtractNumber(const CountedString<255>& text);
 
 // The same reading, telling a text that is not a number (nothing) from one that spells 0.
-std::optional<Real> ReadNumber(CountedString<255> text);
+std::optional<Real> ReadNumber(const CountedString<255>& text);

@@ -63,6 +63,17 @@ class BigUnsigned {
     assert(carry == 0);
   }
 
+  // value = value + addend. The sum must fit in kBits bits.
+  constexpr void Add(Limb addend) {
+    Limb carry = addend;
+    for (Limb& limb : limbs_) {
+      limb += carry;
+      carry = limb < carry ? 1 : 0;
+      if (carry == 0) return;
+    }
+    assert(carry == 0);
+  }
+
   // value = value * Base^exponent, for Base >= 2 and exponent >= 0. The product must fit in kBits
   // bits. Multiplies by the largest power of Base that fits in one limb as often as it can.
   template <Limb Base>

@@ -48,8 +48,11 @@ struct TruncatedQuotient {
   int exponent;       // numerator / denominator lies in [bits, bits + 1) * 2^exponent
 };
 
-// The leading kDecimalQuotientBits bits of numerator / denominator, both nonzero.
-constexpr TruncatedQuotient DivideTruncated(DecimalInteger numerator, DecimalInteger denominator) {
+// The leading kDecimalQuotientBits bits of numerator / denominator, both nonzero. The width must
+// hold either side shifted to the bit length of the longer one, plus two bits.
+template <int Limbs>
+constexpr TruncatedQuotient DivideTruncated(BigUnsigned<Limbs> numerator,
+                                            BigUnsigned<Limbs> denominator) {
   // Shift one side by a power of two until 1 <= numerator / denominator < 2.
   int exponent = numerator.BitLength() - denominator.BitLength();
   if (exponent >= 0) {

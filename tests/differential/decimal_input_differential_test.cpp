@@ -32,15 +32,11 @@ Real Extract(const std::string& text) {
   return ExtractNumber(CountedString<255>(std::string_view(text)));
 }
 
-// What a number of the syntax is worth: 0 when the whole number of its digits passes the
-// largest value of the type or its scale lies outside -74..+38; otherwise m * 10^s rounded once
-// to nearest, ties away from zero, which gives 0 below 2^-128 and 0 again when it reaches 2^127.
+// What a number of the syntax is worth: m * 10^s rounded once to nearest, ties away from zero,
+// which gives 0 below 2^-128 and 0 again when it reaches 2^127, however many digits m has and
+// whatever the scale s.
 Real ReferenceValue(const DecimalNumber& number) {
   const mpz_class mantissa(number.digits, 10);
-  if (mantissa > LargestWholeValue() || number.scale < kLowestScale ||
-      number.scale > kHighestScale) {
-    return Real();
-  }
   const mpq_class value = mpq_class(mantissa) * ExactPowerOfTen(number.scale);
   return RoundedToReal(number.negative ? mpq_class(-value) : value).value_or(Real());
 }
@@ -52,11 +48,11 @@ class RandomDecimals {
 
   std::mt19937_64& Engine() { return random_; }
 
-  // 1 to 40 random digits at a scale from -80 to +45: many lie outside the type's range and the
-  // syntax's limits.
+  // 1 to 60 random digits at a scale from -80 to +45: many lie outside the type's range, and
+  // many are long mantissas whose value is within it.
   DecimalNumber AnyDigits() {
     DecimalNumber number{Coin(), "", Between(-80, 45)};
-    const int count = Between(1, 40);
+    const int count = Between(1, 60);
     for (int i = 0; i < count; ++i) number.digits += static_cast<char>('0' + Between(0, 9));
     return number;
   }
@@ -238,6 +234,47 @@ TEST(DecimalInputHalfway, RandomNeighboursSplitAtTheirMidpoint) {
   for (int i = 0; i < 4000; ++i) {
     const int exponent = 1 + static_cast<int>(random() % kLargestExponent);
     if (!MidpointSplits({exponent, random() & kFractionMask}, random, budget)) return;
+  }
+}
+
+// A midpoint written with a given number of significant digits, cut just below it and just above
+// it, each read as its exact value rounded once. Up to 19 digits at a scale from -19 to +19 a
+// mantissa is read by one 128-bit operation, beyond that by wide integers: the texts around each
+// midpoint cross both edges.
+bool MidpointSplitsAtEveryLength(const Neighbours& pair, std::mt19937_64& random,
+                                 MismatchBudget& budget) {
+  const mpq_class midpoint = Midpoint(pair);
+  for (const int digits : {12, 17, 18, 19, 20, 21, 38, 39, 40, 60, 120}) {
+    const int scale = DecimalExponent(midpoint) - digits + 1;
+    const mpq_class scaled = midpoint / ExactPowerOfTen(scale);
+    mpz_class below;
+    mpz_class above;
+    mpz_cdiv_q(below.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
+    mpz_fdiv_q(above.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
+    below -= 1;
+    above += 1;
+    for (const bool negative : {false, true}) {
+      for (const mpz_class& mantissa : {below, above}) {
+        const DecimalNumber number{negative, mantissa.get_str(), scale};
+        if (!ExtractsAs(SpellDecimal(number, random), ReferenceValue(number), budget)) {
+          return false;
+        }
+      }
+    }
+  }
+  return true;
+}
+
+TEST(DecimalInputHalfway, MidpointsSplitWhateverTheNumberOfDigits) {
+  std::mt19937_64 random(0x4A1F'0003);
+  MismatchBudget budget;
+  for (int i = 0; i < 2000; ++i) {
+    // Half of them where short mantissas at small scales reach: 10^-19 to 10^38.
+    const int exponent = i % 2 == 0 ? 66 + static_cast<int>(random() % 190)
+                                    : 1 + static_cast<int>(random() % kLargestExponent);
+    if (!MidpointSplitsAtEveryLength({exponent, random() & kFractionMask}, random, budget)) {
+      return;
+    }
   }
 }
 

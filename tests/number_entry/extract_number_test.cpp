@@ -26,6 +26,7 @@ const Real kLargest = RealFromFields(false, 0xFF, Real::kFractionMask);  // (2^4
 const Real kTenToThe38 = RealFromFields(false, 0xFF, 0x16769950B5);
 const Real kTenToThe37 = RealFromFields(false, 0xFB, 0x70BDC21ABB);
 const Real kTenToTheMinus37 = RealFromFields(false, 0x06, 0x081CEA1454);
+const Real kTenToTheMinus38 = RealFromFields(false, 0x02, 0x59C7DCED54);
 const Real kTenToTheMinus26 = RealFromFields(false, 0x2A, 0x4612062576);
 
 struct Case {
@@ -92,13 +93,16 @@ TEST(ExtractNumber, ReadsTheWholeTextAsOneNumberOrGivesZero) {
       {"1.7014118346031e38", kLargest},
       {"1.7014118346046e38", kZero},  // rounds to 2^127
       {"170141183460314489226776631181521715200", kLargest},
-      {"170141183460314489226776631181521715201", kZero},
+      {"170141183460314489226776631181521715201", kLargest},
+      {"170141183460391860479231967448702910463", kLargest},  // just below the halfway to 2^127
+      {"170141183460391860479231967448702910464", kZero},     // halfway: rounds to 2^127
+      {"1.701411834603918e38", kLargest},
+      {"170141183460391800000000000000000000000", kLargest},
       {"1."s + Repeated('0', 38), RealFromParts(false, 1, 0)},
-      {"1."s + Repeated('0', 39), kZero},
       {"3e-39", RealFromFields(false, 0x01, 0x02AB1E27FF)},
       {"2e-39", kZero},
       {"0."s + Repeated('0', 36) + "1" + Repeated('0', 37), kTenToTheMinus37},
-      {"0."s + Repeated('0', 37) + "1" + Repeated('0', 37), kZero},
+      {"0."s + Repeated('0', 37) + "1" + Repeated('0', 37), kTenToTheMinus38},
       {"0."s + Repeated('0', 252) + "1", kZero},
       // Lines of 255 digits; 300 nines are cut to 255 that are beyond the type.
       {Repeated('0', 254) + "7", RealFromParts(false, 7, 0)},
@@ -126,6 +130,71 @@ TEST(ExtractNumber, ReadsTheWholeTextAsOneNumberOrGivesZero) {
       {"100 K\x87", kZero},
       {"K\x87 100", kZero},
       {"abc", kZero},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("text \"" + c.text + "\"");
+    EXPECT_EQ(HexBytes(ExtractNumber(CountedString<255>(c.text))), HexBytes(c.expected));
+  }
+}
+
+// Only the value decides whether a number is in range: not how many digits write it, nor at
+// what scale.
+TEST(ExtractNumber, ReadsAnyNumberOfDigitsWhoseValueIsInRange) {
+  const std::vector<Case> cases = {
+      {"1."s + Repeated('0', 40), RealFromParts(false, 1, 0)},
+      {"1."s + Repeated('0', 253), RealFromParts(false, 1, 0)},
+      {Repeated('0', 250) + "12345", RealFromParts(false, 12345, 0)},
+      {"5"s + Repeated('0', 39) + "e-30", RealFromParts(false, 5000000000, 0)},
+      {"1"s + Repeated('0', 200) + "e-63", kZero},  // 10^137
+      {"1"s + Repeated('0', 100) + "e-63", kTenToThe37},
+      {"1"s + Repeated('0', 80) + "e-43", kTenToThe37},
+      {"0."s + Repeated('0', 100) + "1" + "e63", kTenToTheMinus38},
+      {"0.00000000000000000000000000000000000001", kTenToTheMinus38},  // scale -38
+      {"0."s + Repeated('0', 37) + "3e-1", RealFromFields(false, 0x01, 0x02AB1E27FF)},
+      {"0."s + Repeated('0', 38) + "1", kZero},  // 10^-39
+      {"0."s + Repeated('0', 38) + "3", RealFromFields(false, 0x01, 0x02AB1E27FF)},
+      {"0."s + Repeated('0', 38) + "29387358770557" + Repeated('0', 200),
+       RealFromFields(false, 0x01, 0)},
+      {"0."s + Repeated('3', 253), RealFromFields(false, 0x7F, 0x2AAAAAAAAB)},
+      // An exponent of ten digits that wraps past 2^32 back into range is still beyond +63.
+      {"1e4294967299", kZero},
+      {"1e-4294967299", kZero},
+      {"1e$100000003", kZero},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("text \"" + c.text + "\"");
+    EXPECT_EQ(HexBytes(ExtractNumber(CountedString<255>(c.text))), HexBytes(c.expected));
+  }
+}
+
+// Mantissas of up to 19 digits at scales from -19 to +19 are read one way, all others another:
+// both sides of each edge, exact and halfway cases rounded away from zero.
+TEST(ExtractNumber, RoundsAlikeOnBothSidesOfTheShortNumbers) {
+  const std::vector<Case> cases = {
+      {"9999999999999999999e19", kTenToThe38},
+      {"9999999999999999999e20", kZero},
+      {"99999999999999999990e19", kZero},
+      {"1e19", RealFromFields(false, 0xC0, 0x0AC723048A)},
+      {"1e20", RealFromFields(false, 0xC3, 0x2D78EBC5AC)},
+      {"0000000000000000000001e20", RealFromFields(false, 0xC3, 0x2D78EBC5AC)},
+      {"10000000000000000000", RealFromFields(false, 0xC0, 0x0AC723048A)},
+      {"1e-19", RealFromFields(false, 0x41, 0x6C1E4A7DB7)},
+      {"1e-20", RealFromFields(false, 0x3E, 0x3CE5086492)},
+      {"0.1e-19", RealFromFields(false, 0x3E, 0x3CE5086492)},
+      {"18446744073709551615", RealFromFields(false, 0xC1, 0)},
+      {"18446744073709551617", RealFromFields(false, 0xC1, 0)},
+      {"9999999999999999999e-19", RealFromFields(false, 0x81, 0)},
+      {"99999999999999999999e-20", RealFromFields(false, 0x81, 0)},
+      {"1234.56", RealFromFields(false, 0x8B, 0x1A51EB851F)},
+      {"-1234.56", RealFromFields(true, 0x8B, 0x1A51EB851F)},
+      // Halfway between 549755813888 and the next value, and a little below it.
+      {"549755813888.5", RealFromFields(false, 0xA8, 1)},
+      {"549755813888.49999", RealFromFields(false, 0xA8, 0)},
+      {"549755813888.4999999999999999999", RealFromFields(false, 0xA8, 0)},
+      {"549755813888.5000000000000000000", RealFromFields(false, 0xA8, 1)},
+      {"5497558138885e-1", RealFromFields(false, 0xA8, 1)},
+      {"5497558138884999999999999999e-16", RealFromFields(false, 0xA8, 0)},
+      {"-549755813888.5", RealFromFields(true, 0xA8, 1)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("text \"" + c.text + "\"");

@@ -74,6 +74,26 @@ TEST(BigUnsignedTest, ShiftLeftAgreesWithDoublingAtEveryBitOffset) {
   }
 }
 
+TEST(BigUnsignedTest, AddCarriesAsFarAsTheLimbsAreFull) {
+  struct Case {
+    Limbs value;
+    std::uint64_t addend;
+    Limbs sum;
+  };
+  const Case cases[] = {
+      {{0, 0, 0, 0}, 0, {0, 0, 0, 0}},
+      {{5, 0, 0, 0}, kAllOnes - 5, {kAllOnes, 0, 0, 0}},
+      {{kAllOnes, 0, 0, 0}, 1, {0, 1, 0, 0}},
+      {{kAllOnes, kAllOnes, kAllOnes, 0}, 2, {1, 0, 0, 1}},
+      {{kAllOnes, 7, kAllOnes, 0}, kAllOnes, {kAllOnes - 1, 8, kAllOnes, 0}},
+  };
+  for (const Case& c : cases) {
+    Big sum(c.value);
+    sum.Add(c.addend);
+    EXPECT_EQ(sum, Big(c.sum));
+  }
+}
+
 TEST(BigUnsignedTest, SubtractBorrowsAcrossLimbs) {
   struct Case {
     Limbs minuend;
