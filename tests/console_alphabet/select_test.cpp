@@ -10,6 +10,7 @@
 #include "console_alphabet/console_alphabet.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/hex_bytes.h"
+#include "tests/support/kept_alphabet.h"
 
 namespace {
 
@@ -97,7 +98,13 @@ const std::vector<StartUpCase> kStartUpCases = {
     {"US-ASCII under the variable", 20127, {"ALPHABET=L"}, {'L', Latin2Text, "Latin 2", 852}},
 };
 
-TEST(StartConsoleAlphabet, SelectsFromCodePageAndVariable) {
+// The tests start and select alphabets; the fixture puts the selection back however a test ends.
+class AlphabetStartUp : public testing::Test {
+ private:
+  KeptAlphabet kept_;
+};
+
+TEST_F(AlphabetStartUp, SelectsFromCodePageAndVariable) {
   for (const StartUpCase& row : kStartUpCases) {
     SCOPED_TRACE(row.description);
     FakeServices fake;
@@ -109,7 +116,7 @@ TEST(StartConsoleAlphabet, SelectsFromCodePageAndVariable) {
   }
 }
 
-TEST(StartConsoleAlphabet, TellsWhetherUtf8TextIsSelected) {
+TEST_F(AlphabetStartUp, TellsWhetherUtf8TextIsSelected) {
   for (const StartUpCase& row : kStartUpCases) {
     SCOPED_TRACE(row.description);
     FakeServices fake;
@@ -121,7 +128,7 @@ TEST(StartConsoleAlphabet, TellsWhetherUtf8TextIsSelected) {
   }
 }
 
-TEST(StartConsoleAlphabet, ForgetsAnEarlierSelection) {
+TEST_F(AlphabetStartUp, ForgetsAnEarlierSelection) {
   FakeServices fake;
   InstalledFake installed(fake);
   fake.codePage = 852;
@@ -133,7 +140,7 @@ TEST(StartConsoleAlphabet, ForgetsAnEarlierSelection) {
 
 // Once an alphabet is selected, a later letter that names none is recorded and nothing else
 // changes; there is no fall-back to CP 437. A letter that names one selects it.
-TEST(SelectAlphabet, CalledAgainKeepsTheSelectionForAnUnknownLetter) {
+TEST_F(AlphabetStartUp, CalledAgainKeepsTheSelectionForAnUnknownLetter) {
   FakeServices fake;
   InstalledFake installed(fake);
   fake.codePage = 852;

@@ -10,6 +10,7 @@
 #include "number_entry/number_entry.h"
 #include "runtime/console.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/kept_alphabet.h"
 
 namespace {
 
@@ -43,12 +44,18 @@ std::optional<std::uint8_t> GetInputLineOn(FakeServices& fake, const CountedStri
   });
 }
 
+// The tests start the console alphabet; the fixture puts the selection back however a test ends.
+class GetInputLineTest : public testing::Test {
+ private:
+  KeptAlphabet kept_;
+};
+
 struct ArgumentsCase {
   std::string tail;
   std::string line;
 };
 
-TEST(GetInputLine, JoinsTheArgumentsAndTouchesNeitherStream) {
+TEST_F(GetInputLineTest, JoinsTheArgumentsAndTouchesNeitherStream) {
   const std::string a127(127, 'a');
   const std::string b127(127, 'b');
   const std::vector<ArgumentsCase> cases = {
@@ -90,7 +97,7 @@ TEST(GetInputLine, JoinsTheArgumentsAndTouchesNeitherStream) {
 
 // The arguments before `firstArgument` were options: the line is joined from the rest, and when
 // none is left the program prompts as without arguments.
-TEST(GetInputLine, StartsAtTheFirstArgumentAfterTheOptions) {
+TEST_F(GetInputLineTest, StartsAtTheFirstArgumentAfterTheOptions) {
   struct FirstArgumentCase {
     std::string tail;
     std::size_t firstArgument;
@@ -128,7 +135,7 @@ struct PromptCase {
   std::size_t prompts;
 };
 
-TEST(GetInputLine, PromptsUntilALineIsNotEmptyOrTheInputEnds) {
+TEST_F(GetInputLineTest, PromptsUntilALineIsNotEmptyOrTheInputEnds) {
   const std::vector<PromptCase> cases = {
       {"12\n", "12", 1},
       {"12\r\n", "12", 1},
@@ -168,7 +175,7 @@ struct ConvertedPromptCase {
   std::string shown;
 };
 
-TEST(GetInputLine, WritesThePromptInTheSelectedAlphabet) {
+TEST_F(GetInputLineTest, WritesThePromptInTheSelectedAlphabet) {
   const std::vector<ConvertedPromptCase> cases = {
       {852, &kNumwordsPrompt, "\xAC\xA1slo: "},
       {1250, &kNumwordsPrompt, "\xC8\xEDslo: "},
@@ -197,7 +204,7 @@ struct FailureCase {
   std::uint8_t exitCode;
 };
 
-TEST(GetInputLine, EndsTheProgramWithTheReportWhenTheConsoleFails) {
+TEST_F(GetInputLineTest, EndsTheProgramWithTheReportWhenTheConsoleFails) {
   const std::vector<FailureCase> cases = {
       {"prompt write fails", "5\n", 0, WriteFailure{0, 29}, "",
        "Runtime error 029 at 0002:0001.\r\n", 29},

@@ -10,13 +10,13 @@
 #include "real/real_arithmetic.h"
 #include "tests/numwords/word_by_word_speller.h"
 #include "tests/support/czech_text.h"
+#include "tests/support/kept_value.h"
 
 namespace {
 
 std::string Words(Real value, bool hundredsStyle) {
   HundredsStyle = hundredsStyle;
   const CountedString<255> words = NumberToWords(value);
-  HundredsStyle = false;
   return std::string(words.Bytes().begin(), words.Bytes().end());
 }
 
@@ -43,7 +43,13 @@ struct SpelledCase {
   const char* withHundredsStyle = nullptr;  // when the hundreds style changes the words
 };
 
-TEST(NumberToWordsTest, SpellsTheWholePartWithAndWithoutHundredsStyle) {
+// The tests set HundredsStyle; the fixture puts it back however a test ends.
+class NumberToWordsTest : public testing::Test {
+ private:
+  KeptValue<bool> hundredsStyle_{HundredsStyle};
+};
+
+TEST_F(NumberToWordsTest, SpellsTheWholePartWithAndWithoutHundredsStyle) {
   const std::vector<SpelledCase> cases = {
       {"0", Whole(0), "nula"},
       {"1", Whole(1), "jedna"},
@@ -157,14 +163,14 @@ TEST(NumberToWordsTest, SpellsTheWholePartWithAndWithoutHundredsStyle) {
   }
 }
 
-TEST(NumberToWordsTest, LongestResultHas98Bytes) {
+TEST_F(NumberToWordsTest, LongestResultHas98Bytes) {
   EXPECT_EQ(Words(Whole(-174174171), false).size(), 98u);
 }
 
 // Over values of every size below 10^9 with fractions and both signs: single blanks between
 // words and none at either end, at most 98 bytes, the fraction ignored, and a negative value
 // spelled as "mínus " and the words of its magnitude.
-TEST(NumberToWordsTest, SweepKeepsTheShapeOfTheWords) {
+TEST_F(NumberToWordsTest, SweepKeepsTheShapeOfTheWords) {
   std::mt19937_64 random(20240611);
   const std::string minus = KamenickyBytes("mínus ");
   for (int i = 0; i < 100000; ++i) {
@@ -193,7 +199,7 @@ TEST(NumberToWordsTest, SweepKeepsTheShapeOfTheWords) {
 // The pieces NumberToWords copies give the words that putting them together one word at a time
 // gives. The step is a prime, so the last groups of the values run through every value from 0 to
 // 999, and at this step the values reach every count of millions and every count of thousands.
-TEST(NumberToWordsTest, PiecesGiveTheWordsOfWordByWord) {
+TEST_F(NumberToWordsTest, PiecesGiveTheWordsOfWordByWord) {
   constexpr WideInt kStep = 20011;
   for (const bool hundredsStyle : {false, true}) {
     SCOPED_TRACE(hundredsStyle ? "hundreds style" : "thousands");
@@ -210,7 +216,6 @@ TEST(NumberToWordsTest, PiecesGiveTheWordsOfWordByWord) {
       }
     }
   }
-  HundredsStyle = false;
 }
 
 }  // namespace

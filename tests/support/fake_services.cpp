@@ -91,6 +91,8 @@ InstalledFake::InstalledFake(FakeServices& fake) : previous_(platform::Installed
 }
 
 InstalledFake::~InstalledFake() {
+  // What the test left in the console goes with the fake: the next test starts on a fresh one.
+  StartConsole();
   platform::InstallServices(previous_);
 }
 
@@ -104,8 +106,7 @@ std::optional<std::uint8_t> TerminationOf(const std::function<void()>& action) {
 }
 
 int RunProgramBody(void (&body)(platform::Services&), FakeServices& fake) {
-  platform::Services* const previous = platform::InstalledServices();
+  const InstalledFake installed(fake);
   const std::optional<std::uint8_t> exitCode = TerminationOf([&] { body(fake); });
-  platform::InstallServices(previous);
   return exitCode ? *exitCode : -1;
 }

@@ -79,7 +79,8 @@ class FakeServices final : public platform::Services {
 };
 
 // Installs a fake as the services in force and starts the console on it, for the lifetime of
-// this object; then puts back the services that were installed before. Script the fake first.
+// this object, however the test ends; then starts the console afresh, dropping what it still
+// holds, and puts back the services that were installed before. Script the fake first.
 class InstalledFake {
  public:
   explicit InstalledFake(FakeServices& fake);
@@ -96,5 +97,5 @@ std::optional<std::uint8_t> TerminationOf(const std::function<void()>& action);
 
 // Runs a program's body (RunNumwords, RunCashsplit) in-process against `fake`, as main runs it
 // against the Linux services, and gives the exit code it ended with, or -1 should it return. The
-// services installed before are in force again afterwards.
+// services installed before are in force again afterwards, as with InstalledFake.
 int RunProgramBody(void (&body)(platform::Services&), FakeServices& fake);
