@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +16,11 @@ struct ProgramInput {
   std::vector<std::string> environment = {"LC_ALL=C"};
   enum class Output { kPipe, kDevFull, kClosed };
   Output standardOutput = Output::kPipe;
+  // A program still running after this time, or writing more than this many bytes to its
+  // standard output and error together, is killed and RunProgram throws std::runtime_error that
+  // says which: a program that prompts forever fails its test instead of holding it up.
+  std::chrono::milliseconds timeout = std::chrono::seconds(20);
+  std::size_t outputLimit = 1 << 20;
 };
 
 struct ProgramRun {
@@ -22,6 +29,7 @@ struct ProgramRun {
   int exitCode = -1;  // the exit code, or 128 + the signal number when a signal ended it
 };
 
+// Runs the program at `path` with `input` until it ends.
 ProgramRun RunProgram(const std::string& path, const ProgramInput& input);
 
 // The paths of the built programs.
