@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/czech_modern_reader.h"
 #include "fuzz/czech_number_reader.h"
+#include "fuzz/joined_words.h"
 #include "fuzz/number_entry_model.h"
 #include "fuzz/property_check.h"
 #include "fuzz/reference_number.h"
@@ -118,6 +120,102 @@ TEST(ReadCzechNumber, ReadsTheSpellersGrammarAndRefusesAnythingElse) {
     EXPECT_EQ(reading.number.negative, c.negative);
     EXPECT_EQ(reading.number.elevenToNineteenHundreds, c.elevenToNineteenHundreds);
   }
+}
+
+struct ModernCase {
+  std::string words;                   // UTF-8
+  std::optional<std::uint64_t> whole;  // nothing for words the reader must refuse
+  std::uint32_t halers = 0;
+  bool negative = false;
+};
+
+void ExpectReadings(const std::vector<ModernCase>& cases, ModernReading (*read)(std::string_view)) {
+  for (const ModernCase& c : cases) {
+    SCOPED_TRACE(c.words);
+    const ModernReading reading = read(KamenickyBytes(c.words));
+    if (!c.whole) {
+      EXPECT_FALSE(reading.fault.empty());
+      continue;
+    }
+    EXPECT_EQ(reading.fault, "");
+    EXPECT_EQ(reading.number.whole, *c.whole);
+    EXPECT_EQ(reading.number.halers, c.halers);
+    EXPECT_EQ(reading.number.negative, c.negative);
+  }
+}
+
+TEST(ReadModernNumber, ReadsTodaysGrammarAndRefusesAnythingElse) {
+  ExpectReadings(
+      {
+          {"nula", 0},
+          {"sto jedna", 101},
+          {"tisíc dvě stě třicet čtyři", 1234},
+          {"milion jeden tisíc", 1001000},
+          {"dvacet jedna miliarda", 21000000000},
+          {"dvacet dvě miliardy dva miliony", 22002000000},
+          {"miliarda jeden milion", 1001000000},
+          {"mínus tisíc", 1000, 0, true},
+          {"devět set devadesát devět miliard devět set devadesát devět milionů devět set "
+           "devadesát devět tisíc devět set devadesát devět",
+           999999999999},
+          {"jeden tisíc", std::nullopt},
+          {"jedna tisíc", std::nullopt},
+          {"milion tisíc", std::nullopt},
+          {"dva miliardy", std::nullopt},
+          {"dvacet jeden miliarda", std::nullopt},
+          {"dvě tisíce", std::nullopt},
+          {"pět miliony", std::nullopt},
+          {"dvěstě", std::nullopt},
+          {"jedno sto", std::nullopt},
+          {"dva sta", std::nullopt},
+          {"milión", std::nullopt},
+          {"sto jeden", std::nullopt},
+          {"dvě", std::nullopt},
+          {"tisíc miliarda", std::nullopt},
+          {"mínus", std::nullopt},
+          {"jedna ", std::nullopt},
+      },
+      ReadModernNumber);
+}
+
+TEST(ReadModernAmount, ReadsCrownsAndHalersAndRefusesAnythingElse) {
+  ExpectReadings(
+      {
+          {"nula korun", 0},
+          {"jedna koruna", 1},
+          {"dvacet dvě koruny", 22},
+          {"tisíc korun", 1000},
+          {"dvacet jedna miliarda korun", 21000000000},
+          {"jeden haléř", 0, 1},
+          {"mínus pět korun dvacet pět haléřů", 5, 25, true},
+          {"tisíc dvě stě třicet čtyři koruny padesát šest haléřů", 1234, 56},
+          {"jeden koruna", std::nullopt},
+          {"dva koruny", std::nullopt},
+          {"jedna haléř", std::nullopt},
+          {"dvě haléře", std::nullopt},
+          {"pět koruny", std::nullopt},
+          {"sto haléřů", std::nullopt},
+          {"tisíc", std::nullopt},
+          {"nula", std::nullopt},
+          {"haléřů", std::nullopt},
+          {"jedna koruna jedna koruna", std::nullopt},
+      },
+      ReadModernAmount);
+}
+
+TEST(SplitJoinedWords, PutsTheBlanksBackBetweenTheWordsOfEachNumeral) {
+  const auto split = [](std::string_view joined, JoinedSpelling spelling) {
+    return SplitJoinedWords(KamenickyBytes(joined), spelling);
+  };
+  EXPECT_EQ(split("jedentisícjednostojedenáct", JoinedSpelling::kDos),
+            KamenickyBytes("jeden tisíc jedno sto jedenáct"));
+  EXPECT_EQ(split("dvěstědvamilióny", JoinedSpelling::kDos), KamenickyBytes("dvěstě dva milióny"));
+  EXPECT_EQ(
+      split("mínus tisícdvěstětřicetčtyři koruny padesátšest haléřů", JoinedSpelling::kModern),
+      KamenickyBytes("mínus tisíc dvě stě třicet čtyři koruny padesát šest haléřů"));
+  EXPECT_EQ(split("dvacetjednamiliardašestset", JoinedSpelling::kModern),
+            KamenickyBytes("dvacet jedna miliarda šest set"));
+  EXPECT_EQ(split("Sorry!", JoinedSpelling::kModern), "Sorry!");
 }
 
 TEST(JoinedArguments, JoinsWithinTheLineOrGivesNothing) {
