@@ -5,9 +5,9 @@
 //
 // Properties: AlphabetLetter is the upper-cased first byte of the value of the first entry named
 // exactly ALPHABET, or the code page's letter when there is no such entry or its value is empty;
-// OutputText is one of the five conversions; a letter that names an alphabet sets its
-// conversion, name and code page, any other leaves the start-up values (CP 437, no name, 0);
-// nothing is read or written; selecting again changes nothing.
+// OutputText is one of the five conversions (UTF-8 text keeps the Kamenický bytes); a letter that
+// names an alphabet sets its conversion, name and code page, any other leaves the start-up values
+// (CP 437, no name, 0); nothing is read or written; selecting again changes nothing.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -30,12 +30,13 @@ struct AlphabetRow {
 };
 
 // clang-format off
-const std::array<AlphabetRow, 5> kAlphabets = {{
+const std::array<AlphabetRow, 6> kAlphabets = {{
     {'4', Cp437Text, "CP 437", 437},
     {'A', AsciiText, "ASCII", 0},
     {'K', KamenickyText, "Kamenick\x98" "ch", 895},
     {'L', Latin2Text, "Latin 2", 852},
     {'W', WindowsCzText, "Windows CZ", 1250},
+    {'U', KamenickyText, "UTF-8", 65001},
 }};
 // clang-format on
 
@@ -50,6 +51,8 @@ std::uint8_t CodePageLetter(std::uint16_t codePage) {
       return 'K';
     case 1250:
       return 'W';
+    case 20127:  // a console of ASCII alone
+      return 'A';
     default:
       return 0;
   }
