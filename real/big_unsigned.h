@@ -103,6 +103,17 @@ class BigUnsigned {
     }
   }
 
+  // value = value + other. The sum must fit in kBits bits.
+  constexpr void Add(const BigUnsigned& other) {
+    Limb carry = 0;
+    for (int i = 0; i < Limbs; ++i) {
+      const WideUnsigned sum = WideUnsigned{limbs_[i]} + other.limbs_[i] + carry;
+      limbs_[i] = static_cast<Limb>(sum);
+      carry = static_cast<Limb>(sum >> 64);
+    }
+    assert(carry == 0);
+  }
+
   // value = value - other. other must not exceed value.
   constexpr void Subtract(const BigUnsigned& other) {
     assert(other <= *this);

@@ -117,6 +117,32 @@ TEST(BigUnsignedTest, SubtractBorrowsAcrossLimbs) {
   }
 }
 
+TEST(BigUnsignedTest, AddCarriesAcrossLimbs) {
+  struct Case {
+    Limbs augend;
+    Limbs addend;
+    Limbs sum;
+  };
+  const Case cases[] = {
+      {{kAllOnes, kAllOnes, kAllOnes, 0}, {1, 0, 0, 0}, {0, 0, 0, 1}},
+      {{kAllOnes, 0, 6, 0}, {1, 0, kAllOnes, 0}, {0, 1, 5, 1}},
+      {{3, 4, 5, 6}, {0, 0, 0, 0}, {3, 4, 5, 6}},
+      {{kAllOnes, kAllOnes, 0, 0}, {kAllOnes, kAllOnes, 0, 0}, {kAllOnes - 1, kAllOnes, 1, 0}},
+      {{0, kAllOnes, 0, kAllOnes - 1},
+       {kAllOnes, 0, kAllOnes, 0},
+       {kAllOnes, kAllOnes, kAllOnes, kAllOnes - 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.augend[0]);
+    Big sum(c.augend);
+    sum.Add(Big(c.addend));
+    EXPECT_EQ(sum, Big(c.sum));
+    Big back = sum;
+    back.Subtract(Big(c.addend));
+    EXPECT_EQ(back, Big(c.augend));
+  }
+}
+
 TEST(BigUnsignedTest, DivideGivesQuotientAndRemainder) {
   const Limbs dividends[] = {
       {0, 0, 0, 0},
