@@ -8,6 +8,7 @@
 #include "cashsplit/fields.h"
 #include "console_alphabet/console_alphabet.h"
 #include "real/real_arithmetic.h"
+#include "real/real_decimal.h"
 #include "runtime/console.h"
 #include "runtime/report_place.h"
 
@@ -26,7 +27,6 @@ constexpr std::string_view kListTitle =
 constexpr std::string_view kColumnHeadings = "Hodnota  Ks  K\x87";
 constexpr std::string_view kDashLine = "----------------------";
 constexpr std::string_view kRemainderHeading = "Zbytek: ";
-constexpr std::string_view kBlank = " ";
 
 // This module's segment in the run-time error report.
 constexpr std::uint16_t kCashsplitSegment = 0x0004;
@@ -74,10 +74,9 @@ void WriteHead(Real shownAmount) {
 void WriteRows(const PieceCountTable& counts) {
   for (int k = 0; k < kDenominationCount; ++k) {
     if (counts[k] <= 0) continue;
-    WriteText(FixedField(Denominations[k], 7, 2));
-    WriteDirect(kBlank);
-    WriteText(IntegerField(counts[k], 4));
-    WriteText(FixedField(RealFromInteger(counts[k]) * Denominations[k], 9, 2));
+    const Real value = RealFromInteger(counts[k]) * Denominations[k];
+    WriteText(RowText(FixedDecimalText(Denominations[k], 2), IntegerText(counts[k]),
+                      FixedDecimalText(value, 2)));
     EndLine(kRowPlace);
   }
 }

@@ -12,4 +12,11 @@
 CountedString<255> FixedField(Real x, int width, int decimals);
 
 // The decimal digits of n without leading zeros, "-" in front when n is negative.
+CountedString<255> IntegerText(WideInt n);
 CountedString<255> IntegerField(WideInt n, int width);
+
+// A row of a list: the denomination in 7 places, one blank, the number of pieces in 4 places and
+// their value in 9. A count or a value too long for its field gets one blank in front of it, so
+// that it never runs into the field before it; a row whose fields fit is 21 characters.
+CountedString<255> RowText(const CountedString<255>& denomination, const CountedString<255>& pieces,
+                           const CountedString<255>& value);

@@ -76,4 +76,30 @@ TEST(IntegerField, RightAlignsDigitsAndNeverCuts) {
   }
 }
 
+// Rows whose fields fit keep their 21 characters, even when a value fills its field and meets the
+// count; a count or a value longer than its field is set apart by one blank.
+TEST(RowText, LinesUpTheFieldsAndSetsApartAFieldThatOutgrowsItsWidth) {
+  struct Case {
+    const char* denomination;
+    const char* pieces;
+    const char* value;
+    const char* row;
+  };
+  const Case cases[] = {
+      {"5000.00", "1", "5000.00", "5000.00    1  5000.00"},
+      {"0.50", "2", "1.00", "   0.50    2     1.00"},
+      {"5000.00", "20", "100000.00", "5000.00   20100000.00"},
+      {"5000.00", "9999", "49995000.00", "5000.00 9999 49995000.00"},
+      {"5000.00", "999", "4995000.00", "5000.00  999 4995000.00"},
+      {"5000.00", "10000", "50000000.00", "5000.00  10000 50000000.00"},
+      {"1.00", "123456789", "123456789.00", "   1.00  123456789 123456789.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    EXPECT_EQ(Text(RowText(CountedString<255>(c.denomination), CountedString<255>(c.pieces),
+                           CountedString<255>(c.value))),
+              c.row);
+  }
+}
+
 }  // namespace
