@@ -1,0 +1,108 @@
+#include "cashsplit/list_lines.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "console_alphabet/console_alphabet.h"
+#include "runtime/console.h"
+#include "runtime/report_place.h"
+
+namespace {
+
+// The texts of the list, in Kamenický.
+// "Částka: "
+constexpr std::string_view kEchoHeading = "\x80\xA0stka: ";
+constexpr std::string_view kRoundedHeading = "Zaokrouhleno: ";
+constexpr std::string_view kTotalHeading = "Celkem: ";
+// " Kč"
+constexpr std::string_view kCrowns = " K\x87";
+// "Výčetka:"
+constexpr std::string_view kListTitle =
+    "V\x98\x87"
+    "etka:";
+// "Hodnota  Ks  Kč"
+constexpr std::string_view kColumnHeadings = "Hodnota  Ks  K\x87";
+constexpr std::string_view kDashLine = "----------------------";
+constexpr std::string_view kRemainderHeading = "Zbytek: ";
+
+// This module's segment in the run-time error report.
+constexpr std::uint16_t kCashsplitSegment = 0x0004;
+
+// The places where the list tests the output, one per kind of line it writes.
+constexpr ReportPlace kEmptyLinePlace{kCashsplitSegment, 0x0001};
+constexpr ReportPlace kEchoLinePlace{kCashsplitSegment, 0x0002};
+constexpr ReportPlace kListTitlePlace{kCashsplitSegment, 0x0003};
+constexpr ReportPlace kColumnHeadingsPlace{kCashsplitSegment, 0x0004};
+constexpr ReportPlace kFirstDashLinePlace{kCashsplitSegment, 0x0005};
+constexpr ReportPlace kRowPlace{kCashsplitSegment, 0x0006};
+constexpr ReportPlace kLastDashLinePlace{kCashsplitSegment, 0x0007};
+constexpr ReportPlace kRemainderLinePlace{kCashsplitSegment, 0x0008};
+constexpr ReportPlace kRoundedLinePlace{kCashsplitSegment, 0x0009};
+constexpr ReportPlace kTotalLinePlace{kCashsplitSegment, 0x000A};
+
+// A Kamenický text holding Czech letters, written in the console's alphabet.
+void WriteConverted(std::string_view text) {
+  WriteText(OutputText(CountedString<255>(text)));
+}
+
+// A text of ASCII only, the same in every alphabet, written as it is.
+void WriteDirect(std::string_view text) {
+  WriteText(CountedString<255>(text));
+}
+
+void EndLine(ReportPlace place) {
+  WriteLineEnd();
+  CheckOutput(place);
+}
+
+}  // namespace
+
+void WriteEmptyLine() {
+  EndLine(kEmptyLinePlace);
+}
+
+void WriteAmountLine(AmountHeading heading, const CountedString<255>& field) {
+  // The headings in the order of AmountHeading; those without Czech letters come out the same
+  // through every alphabet.
+  struct AmountLine {
+    std::string_view heading;
+    ReportPlace place;
+  };
+  constexpr std::array<AmountLine, 3> kAmountLines = {{
+      {kEchoHeading, kEchoLinePlace},
+      {kRoundedHeading, kRoundedLinePlace},
+      {kTotalHeading, kTotalLinePlace},
+  }};
+  const AmountLine& line = kAmountLines[static_cast<int>(heading)];
+  WriteConverted(line.heading);
+  WriteText(field);
+  WriteConverted(kCrowns);
+  EndLine(line.place);
+}
+
+void WriteListHeadings() {
+  WriteConverted(kListTitle);
+  EndLine(kListTitlePlace);
+  WriteConverted(kColumnHeadings);
+  EndLine(kColumnHeadingsPlace);
+  WriteDirect(kDashLine);
+  EndLine(kFirstDashLinePlace);
+}
+
+void WriteRowLine(const CountedString<255>& row) {
+  WriteText(row);
+  EndLine(kRowPlace);
+}
+
+void WriteClosingDashLine() {
+  WriteDirect(kDashLine);
+  EndLine(kLastDashLinePlace);
+}
+
+void WriteRemainderLine(const CountedString<255>& field) {
+  WriteDirect(kRemainderHeading);
+  WriteText(field);
+  WriteConverted(kCrowns);
+  EndLine(kRemainderLinePlace);
+}
