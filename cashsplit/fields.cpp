@@ -16,16 +16,23 @@ CountedString<255> RightAligned(const CountedString<255>& text, int width) {
   return field;
 }
 
-// A field of a row: right-aligned, or set apart by one blank when it outgrows its width.
-CountedString<255> RowField(const CountedString<255>& text, int width) {
-  if (static_cast<int>(text.Length()) <= width) return RightAligned(text, width);
-  CountedString<255> field;
-  field.Append(' ');
-  field.Append(text);
-  return field;
+// Appends a field of a row, right-aligned in its width. One blank comes first when the text is
+// longer than the width, and when a text that fills its width exactly follows a field that
+// outgrew its own, so that no two numbers ever touch in a row that did not fit.
+bool AppendRowField(CountedString<255>& row, const CountedString<255>& text, int width,
+                    bool afterOutgrown) {
+  const int length = static_cast<int>(text.Length());
+  const bool outgrows = length > width;
+  if (outgrows || (afterOutgrown && length == width)) row.Append(' ');
+  row.Append(RightAligned(text, width));
+  return outgrows;
 }
 
 }  // namespace
+
+CountedString<255> NumberField(const CountedString<255>& text, int width) {
+  return RightAligned(text, width);
+}
 
 CountedString<255> FixedField(Real x, int width, int decimals) {
   return RightAligned(FixedDecimalText(x, decimals), width);
@@ -56,7 +63,7 @@ CountedString<255> RowText(const CountedString<255>& denomination, const Counted
                            const CountedString<255>& value) {
   CountedString<255> row = RightAligned(denomination, 7);
   row.Append(' ');
-  row.Append(RowField(pieces, 4));
-  row.Append(RowField(value, 9));
+  const bool piecesOutgrew = AppendRowField(row, pieces, 4, false);
+  AppendRowField(row, value, 9, piecesOutgrew);
   return row;
 }

@@ -77,7 +77,8 @@ TEST(IntegerField, RightAlignsDigitsAndNeverCuts) {
 }
 
 // Rows whose fields fit keep their 21 characters, even when a value fills its field and meets the
-// count; a count or a value longer than its field is set apart by one blank.
+// count; a count or a value longer than its field is set apart by one blank, and so is a value
+// that fills its field after a count that outgrew its own.
 TEST(RowText, LinesUpTheFieldsAndSetsApartAFieldThatOutgrowsItsWidth) {
   struct Case {
     const char* denomination;
@@ -93,6 +94,8 @@ TEST(RowText, LinesUpTheFieldsAndSetsApartAFieldThatOutgrowsItsWidth) {
       {"5000.00", "999", "4995000.00", "5000.00  999 4995000.00"},
       {"5000.00", "10000", "50000000.00", "5000.00  10000 50000000.00"},
       {"1.00", "123456789", "123456789.00", "   1.00  123456789 123456789.00"},
+      {"10.00", "10000", "100000.00", "  10.00  10000 100000.00"},
+      {"0.10", "10000", "1000.00", "   0.10  10000  1000.00"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
