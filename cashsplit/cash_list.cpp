@@ -2,12 +2,17 @@
 
 #include "base/counted_string.h"
 #include "cashsplit/denominations.h"
+#include "cashsplit/exact_count.h"
 #include "cashsplit/fields.h"
 #include "cashsplit/list_lines.h"
 #include "real/real_arithmetic.h"
 #include "real/real_decimal.h"
 
 namespace {
+
+bool RemainderIsShown(const CashBreakdown& breakdown) {
+  return breakdown.remainder >= RemainderThreshold;
+}
 
 void WriteRows(const PieceCountTable& counts) {
   for (int k = 0; k < kDenominationCount; ++k) {
@@ -26,7 +31,17 @@ void WriteCashList(const CashBreakdown& breakdown) {
   WriteListHeadings();
   WriteRows(breakdown.counts);
   WriteClosingDashLine();
-  if (breakdown.remainder >= RemainderThreshold) {
+  if (RemainderIsShown(breakdown)) {
     WriteRemainderLine(FixedField(breakdown.remainder, 4, 2));
+  }
+}
+
+void AddCashList(const CashBreakdown& breakdown, CashTotals& totals) {
+  totals.AddAmount(ShownHalere(FixedDecimalText(breakdown.shownAmount, 2)));
+  for (int k = 0; k < kDenominationCount; ++k) {
+    totals.AddPieces(k, static_cast<WideUnsigned>(breakdown.counts[k]));
+  }
+  if (RemainderIsShown(breakdown)) {
+    totals.AddRemainder(ShownHalere(FixedDecimalText(breakdown.remainder, 2)).magnitude);
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "real/real.h"
 #include "real/real_decimal.h"
@@ -16,6 +17,12 @@ inline constexpr std::array<Real, kDenominationCount> Denominations = {
     NearestReal(50, 0),   NearestReal(20, 0),   NearestReal(10, 0),   NearestReal(5, 0),
     NearestReal(2, 0),    NearestReal(1, 0),    NearestReal(5, -1),   NearestReal(2, -1),
     NearestReal(1, -1),
+};
+
+// The same denominations in haléře, as the decimals they stand for, for exact sums.
+inline constexpr std::array<std::uint64_t, kDenominationCount> kDenominationHalere = {
+    500000, 200000, 100000, 50000, 20000, 10000, 5000, 2000, 5000,
+    2000,   1000,   500,    200,   100,   50,    20,   10,
 };
 
 // Added to the amount before the breakdown and taken off after it, so that amounts with two

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "cashsplit/report_segment.h"
 #include "console_alphabet/console_alphabet.h"
 #include "runtime/console.h"
 #include "runtime/report_place.h"
@@ -25,9 +26,6 @@ constexpr std::string_view kListTitle =
 constexpr std::string_view kColumnHeadings = "Hodnota  Ks  K\x87";
 constexpr std::string_view kDashLine = "----------------------";
 constexpr std::string_view kRemainderHeading = "Zbytek: ";
-
-// This module's segment in the run-time error report.
-constexpr std::uint16_t kCashsplitSegment = 0x0004;
 
 // The places where the list tests the output, one per kind of line it writes.
 constexpr ReportPlace kEmptyLinePlace{kCashsplitSegment, 0x0001};

@@ -1,28 +1,38 @@
 #include "cashsplit/run_cashsplit.h"
 
 #include "base/counted_string.h"
-#include "cashsplit/breakdown.h"
-#include "cashsplit/cash_list.h"
+#include "cashsplit/amount_lines.h"
+#include "cashsplit/cash_style.h"
 #include "cashsplit/usage.h"
 #include "number_entry/number_entry.h"
-#include "real/real.h"
 #include "runtime/console.h"
+#include "startup/command_line_options.h"
 #include "startup/program_start.h"
 
 namespace {
 
-constexpr ProgramAbout kAbout{"cashsplit", kCashsplitUsage};
+constexpr KnownOption kCashsplitOptions[] = {
+    {"--current", Option::kCurrent},
+    {"--lines", Option::kLines},
+};
+constexpr ProgramAbout kAbout{"cashsplit", kCashsplitUsage, kCashsplitOptions};
 
 // "Celková částka: " in Kamenický.
 constexpr CountedString<255> kPrompt("Celkov\xA0 \x87\xA0stka: ");
 
+// The exit status when a line of --lines was not a number.
+constexpr std::uint8_t kSomeLineNotANumber = 1;
+
 }  // namespace
 
 void RunCashsplit(platform::Services& services) {
-  const CommandLineOptions options = StartProgram(services, kAbout);
-  GetInputLine(kPrompt, options.inputStart + 1);
-  const Real amount = ExtractNumber(InputLine);
-  const CashBreakdown breakdown = BreakDownAmount(amount);
-  WriteCashList(breakdown);
+  const CommandLineOptions read = StartProgram(services, kAbout);
+  const CashStyle style =
+      read.options.Has(Option::kCurrent) ? CashStyle::kCurrent : CashStyle::kDos;
+  if (read.options.Has(Option::kLines)) {
+    EndProgramWith(WriteListsOfAmountLines(style) ? 0 : kSomeLineNotANumber);
+  }
+  GetInputLine(kPrompt, read.inputStart + 1);
+  WriteListOfAmount(style, ExtractNumber(InputLine));
   EndProgram();
 }

@@ -18,6 +18,13 @@ WholeCrowns RoundToWholeCrowns(Real amount);
 inline constexpr int kCurrentDenominationCount = 12;
 inline constexpr std::array<std::uint64_t, kCurrentDenominationCount> kCurrentDenominations = {
     5000, 2000, 1000, 500, 200, 100, 50, 20, 10, 5, 2, 1};
+inline constexpr std::array<std::uint64_t, kCurrentDenominationCount> kCurrentDenominationHalere =
+    [] {
+      std::array<std::uint64_t, kCurrentDenominationCount> halere{};
+      for (int k = 0; k < kCurrentDenominationCount; ++k)
+        halere[k] = 100 * kCurrentDenominations[k];
+      return halere;
+    }();
 
 // The pieces of each of today's denominations in a whole number of crowns, as many of each, from
 // the largest down, as still fit; nothing for 0 or a negative number. Exact, and one division per

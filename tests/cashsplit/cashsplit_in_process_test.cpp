@@ -98,7 +98,7 @@ TEST(CashsplitInProcess, WritesTheCashListOfTheAmount) {
       {.label = "fields wider than their width",
        .commandTail = "50000000",
        .standardOutput =
-           CashList(TestAlphabet::kCp437, "50000000.00", {"5000.00 1000050000000.00"}, "")},
+           CashList(TestAlphabet::kCp437, "50000000.00", {"5000.00  10000 50000000.00"}, "")},
   };
   for (const Case& c : cases) Check(c);
 }

@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/support/run_program.h"
+
+namespace {
+
+// The texts of the lists in Kamenický.
+const std::string kEchoHeading = "\x80\xA0stka: ";  // "Částka: "
+const std::string kCrowns = " K\x87";               // " Kč"
+const std::string kListTitle =                      // "Výčetka:"
+    "V\x98\x87"
+    "etka:";
+const std::string kColumnHeadings = "Hodnota  Ks  K\x87";  // "Hodnota  Ks  Kč"
+const std::string kDashLine(22, '-');
+
+// A list as the tests expect it: the heading line with its field, the "Zaokrouhleno: " field when
+// there is one, the rows, and the remainder field or nothing when no remainder line is written.
+struct ExpectedList {
+  std::string amount;
+  std::string rounded;
+  std::vector<std::string> rows;
+  std::string remainder;
+};
+
+std::string ListText(const std::string& heading, const ExpectedList& list) {
+  std::string text = "\r\n" + heading + list.amount + kCrowns + "\r\n";
+  if (!list.rounded.empty()) text += "Zaokrouhleno: " + list.rounded + kCrowns + "\r\n";
+  text += kListTitle + "\r\n" + kColumnHeadings + "\r\n" + kDashLine + "\r\n";
+  for (const std::string& row : list.rows) text += row + "\r\n";
+  text += kDashLine + "\r\n";
+  if (!list.remainder.empty()) text += "Zbytek: " + list.remainder + kCrowns + "\r\n";
+  return text;
+}
+
+std::string CashList(const ExpectedList& list) {
+  return ListText(kEchoHeading, list);
+}
+
+std::string TotalsList(const ExpectedList& list) {
+  return ListText("Celkem: ", list);
+}
+
+ProgramRun RunCashsplit(const std::vector<std::string>& arguments, const std::string& input = "",
+                        const std::string& alphabet = "K") {
+  ProgramInput program;
+  program.arguments = arguments;
+  program.standardInput = input;
+  program.environment = {"LC_ALL=C", "ALPHABET=" + alphabet};
+  return RunProgram(CashsplitPath(), program);
+}
+
+struct CurrentCase {
+  std::string amount;
+  std::string echoed;
+  std::string rounded;
+  std::vector<std::string> rows;
+};
+
+// Whole crowns, rounded half away from zero on the value as given; the echo line shows the amount
+// as given, without the bias of the DOS list (12.3449 shows 12.34, not 12.35).
+TEST(CashsplitCurrent, RoundsToWholeCrownsAndTakesTodaysNotesAndCoins) {
+  const CurrentCase cases[] = {
+      {"1234.56",
+       "1234.56",
+       "1235.00",
+       {"1000.00    1  1000.00", " 200.00    1   200.00", "  20.00    1    20.00",
+        "  10.00    1    10.00", "   5.00    1     5.00"}},
+      {"1234.49",
+       "1234.49",
+       "1234.00",
+       {"1000.00    1  1000.00", " 200.00    1   200.00", "  20.00    1    20.00",
+        "  10.00    1    10.00", "   2.00    2     4.00"}},
+      {"1234.50",
+       "1234.50",
+       "1235.00",
+       {"1000.00    1  1000.00", " 200.00    1   200.00", "  20.00    1    20.00",
+        "  10.00    1    10.00", "   5.00    1     5.00"}},
+      {"2.5", "   2.50", "   3.00", {"   2.00    1     2.00", "   1.00    1     1.00"}},
+      {"0.50", "   0.50", "   1.00", {"   1.00    1     1.00"}},
+      {"0.49", "   0.49", "   0.00", {}},
+      {"12.3449", "  12.34", "  12.00", {"  10.00    1    10.00", "   2.00    1     2.00"}},
+      {"8888",
+       "8888.00",
+       "",
+       {"5000.00    1  5000.00", "2000.00    1  2000.00", "1000.00    1  1000.00",
+        " 500.00    1   500.00", " 200.00    1   200.00", " 100.00    1   100.00",
+        "  50.00    1    50.00", "  20.00    1    20.00", "  10.00    1    10.00",
+        "   5.00    1     5.00", "   2.00    1     2.00", "   1.00    1     1.00"}},
+      {"0", "   0.00", "", {}},
+      {"abc", "   0.00", "", {}},
+      {"-7", "  -7.00", "", {}},
+      {"-7.5", "  -7.50", "  -8.00", {}},
+      {"-7.49", "  -7.49", "  -7.00", {}},
+      {"-0.4", "  -0.40", "   0.00", {}},
+      {"4999999.99", "4999999.99", "5000000.00", {"5000.00 1000 5000000.00"}},
+      {"50000000", "50000000.00", "", {"5000.00  10000 50000000.00"}},
+      // The type holds 1e38 as 99999999999991818610061493230523908096, a whole number: no
+      // rounding, and every piece counted exactly.
+      {"1e38",
+       "100000000000000000000000000000000000000.00",
+       "",
+       {"5000.00  19999999999998363722012298646104781 99999999999991818610061493230523905000.00",
+        "2000.00    1  2000.00", "1000.00    1  1000.00", "  50.00    1    50.00",
+        "  20.00    2    40.00", "   5.00    1     5.00", "   1.00    1     1.00"}},
+      {"170141183460314489226776631181521715200",
+       "170141183460000000000000000000000000000.00",
+       "",
+       {"5000.00  34028236692062897845355326236304343 "
+        "170141183460314489226776631181521715000.00",
+        " 200.00    1   200.00"}},
+  };
+  for (const CurrentCase& c : cases) {
+    SCOPED_TRACE(c.amount);
+    const ProgramRun run = RunCashsplit({"--current", c.amount});
+    EXPECT_EQ(run.standardOutput, CashList({c.echoed, c.rounded, c.rows, ""}));
+    EXPECT_EQ(run.standardError, "");
+    EXPECT_EQ(run.exitCode, 0);
+  }
+}
+
+TEST(CashsplitCurrent, PromptsLikeTheDosList) {
+  const ProgramRun run = RunCashsplit({"--current"}, "2.5\n");
+  const std::string prompt = "Celkov\xA0 \x87\xA0stka: ";  // "Celková částka: "
+  EXPECT_EQ(
+      run.standardOutput,
+      prompt +
+          CashList({"   2.50", "   3.00", {"   2.00    1     2.00", "   1.00    1     1.00"}, ""}));
+  EXPECT_EQ(run.exitCode, 0);
+}
+
+const std::string kDosColumn =
+    "1234.56\n"
+    "\n"
+    "abc\n"
+    "-7\r\n"
+    "0.30\n"
+    "8888.80\n"
+    "12 345\n";
+
+const std::vector<std::string> kDosTotalRows = {
+    "5000.00    1  5000.00", "2000.00    1  2000.00", "1000.00    2  2000.00",
+    " 500.00    1   500.00", " 200.00    2   400.00", " 100.00    1   100.00",
+    "  50.00    1    50.00", "  20.00    2    40.00", "  10.00    2    20.00",
+    "   5.00    1     5.00", "   2.00    3     6.00", "   1.00    1     1.00",
+    "   0.50    2     1.00", "   0.20    2     0.40", "   0.10    2     0.20"};
+
+// Each amount gives the list a run for that amount alone writes; the bad lines give none.
+TEST(CashsplitLines, WritesTheListOfEachAmountAndTheTotals) {
+  std::string expected;
+  for (const char* amount : {"1234.56", "-7", "0.30", "8888.80"}) {
+    expected += RunCashsplit({amount}).standardOutput;
+  }
+  expected += TotalsList({"10116.66", "", kDosTotalRows, "0.06"});
+  const ProgramRun run = RunCashsplit({"--lines"}, kDosColumn);
+  EXPECT_EQ(run.standardOutput, expected);
+  EXPECT_EQ(run.standardError,
+            "cashsplit: line 3: not a number\n"
+            "cashsplit: line 7: not a number\n");
+  EXPECT_EQ(run.exitCode, 1);
+}
+
+TEST(CashsplitLines, WithCurrentMakesThePayEnvelopeList) {
+  std::string expected;
+  for (const char* amount : {"1234.56", "1234.49", "-7.5", "0", "2.5"}) {
+    expected += RunCashsplit({"--current", amount}).standardOutput;
+  }
+  expected +=
+      TotalsList({"2464.00",
+                  "",
+                  {"1000.00    2  2000.00", " 200.00    2   400.00", "  20.00    2    40.00",
+                   "  10.00    2    20.00", "   5.00    1     5.00", "   2.00    3     6.00",
+                   "   1.00    1     1.00"},
+                  ""});
+  // The options in either order, and "--" after them.
+  for (const std::vector<std::string>& options :
+       {std::vector<std::string>{"--current", "--lines"}, {"--lines", "--current", "--"}}) {
+    SCOPED_TRACE(options[0]);
+    const ProgramRun run = RunCashsplit(options, "1234.56\r\n1234.49\n\n12,5\n-7.5\n0\n2.5");
+    EXPECT_EQ(run.standardOutput, expected);
+    EXPECT_EQ(run.standardError, "cashsplit: line 4: not a number\n");
+    EXPECT_EQ(run.exitCode, 1);
+  }
+}
+
+struct TotalsCase {
+  std::string name;
+  std::vector<std::string> options;
+  std::string input;
+  ExpectedList totals;
+};
+
+// Only the totals list, the last of the output, is compared.
+TEST(CashsplitLines, TotalsAreExactSums) {
+  const std::string largest = "170141183460314489226776631181521715200\n";
+  std::string manyLargest;
+  for (int n = 0; n < 20000; ++n) manyLargest += largest;
+  std::string manyRemainders;
+  for (int n = 0; n < 2000; ++n) manyRemainders += "0.09\n";
+  const TotalsCase cases[] = {
+      {"nothing to read", {"--lines"}, "", {"   0.00", "", {}, ""}},
+      {"only empty lines", {"--current", "--lines"}, "\n\r\n\n", {"   0.00", "", {}, ""}},
+      {"amounts that cancel",
+       {"--lines"},
+       "5\n-5\n",
+       {"   0.00", "", {"   5.00    1     5.00"}, ""}},
+      {"a negative sum",
+       {"--lines"},
+       "-12.50\n2\n",
+       {" -10.50", "", {"   2.00    1     2.00"}, ""}},
+      {"remainders add up past the smallest coin",
+       {"--lines"},
+       "0.05\n0.06\n0.07\n",
+       {"   0.18", "", {}, "0.18"}},
+      {"a summed remainder wider than its field",
+       {"--lines"},
+       manyRemainders,
+       {" 180.00", "", {}, "180.00"}},
+      {"two of the largest amounts",
+       {"--current", "--lines"},
+       largest + largest,
+       {"340282366920628978453553262363043430400.00",
+        "",
+        {"5000.00  68056473384125795690710652472608686 "
+         "340282366920628978453553262363043430000.00",
+         " 200.00    2   400.00"},
+        ""}},
+      {"counts far past 128 bits",
+       {"--current", "--lines"},
+       manyLargest,
+       {"3402823669206289784535532623630434304000000.00",
+        "",
+        {"5000.00  680564733841257956907106524726086860000 "
+         "3402823669206289784535532623630434300000000.00",
+         " 200.00  20000 4000000.00"},
+        ""}},
+  };
+  for (const TotalsCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = RunCashsplit(c.options, c.input);
+    const std::string expected = TotalsList(c.totals);
+    ASSERT_GE(run.standardOutput.size(), expected.size());
+    EXPECT_EQ(run.standardOutput.substr(run.standardOutput.size() - expected.size()), expected);
+    EXPECT_EQ(run.standardError, "");
+    EXPECT_EQ(run.exitCode, 0);
+  }
+}
+
+// UTF-8 text: the letters as UTF-8 and LF line ends; the message on standard error is the same.
+TEST(CashsplitLines, WritesUtf8TextWithAlphabetU) {
+  const ProgramRun run = RunCashsplit({"--current", "--lines"}, "2.5\nx\n", "U");
+  const std::string list =
+      "\n\xC4\x8C\xC3\xA1stka:    2.50 K\xC4\x8D\n"
+      "Zaokrouhleno:    3.00 K\xC4\x8D\n"
+      "V\xC3\xBD\xC4\x8D"
+      "etka:\n"
+      "Hodnota  Ks  K\xC4\x8D\n" +
+      kDashLine + "\n   2.00    1     2.00\n   1.00    1     1.00\n" + kDashLine + "\n";
+  const std::string totals =
+      "\nCelkem:    3.00 K\xC4\x8D\n"
+      "V\xC3\xBD\xC4\x8D"
+      "etka:\n"
+      "Hodnota  Ks  K\xC4\x8D\n" +
+      kDashLine + "\n   2.00    1     2.00\n   1.00    1     1.00\n" + kDashLine + "\n";
+  EXPECT_EQ(run.standardOutput, list + totals);
+  EXPECT_EQ(run.standardError, "cashsplit: line 2: not a number\n");
+  EXPECT_EQ(run.exitCode, 1);
+}
+
+TEST(CashsplitOptions, AnUnknownOneIsAUsageError) {
+  const ProgramRun run = RunCashsplit({"--current", "--line", "5"});
+  EXPECT_EQ(run.standardOutput, "");
+  EXPECT_EQ(run.standardError,
+            "cashsplit: unknown option '--line'\n"
+            "Try 'cashsplit --help' for more information.\n");
+  EXPECT_EQ(run.exitCode, 2);
+}
+
+// An amount after the options is still an amount, a negative one included.
+TEST(CashsplitOptions, TheAmountFollowsTheOptions) {
+  const ProgramRun run = RunCashsplit({"--current", "-7.5"});
+  EXPECT_EQ(run.standardOutput, CashList({"  -7.50", "  -8.00", {}, ""}));
+  const ProgramRun dos = RunCashsplit({"--", "1234.56"});
+  EXPECT_EQ(dos.standardOutput, RunCashsplit({"1234.56"}).standardOutput);
+}
+
+}  // namespace
