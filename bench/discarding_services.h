@@ -15,8 +15,10 @@ class DiscardingServices final : public platform::Services {
   std::size_t ArgumentCount() const override { return 0; }
   std::string_view Argument(std::size_t) const override { return {}; }
   std::uint16_t ActiveCodePage() const override { return 0; }
-  std::size_t EnvironmentEntryCount() const override { return 0; }
-  std::string_view EnvironmentEntry(std::size_t) const override { return {}; }
+  std::optional<std::string_view> FindEnvironmentEntry(
+      const std::function<bool(std::string_view)>&) const override {
+    return std::nullopt;
+  }
   bool IsCharacterDevice(int) const override { return false; }
   platform::Transfer Read(int, std::span<std::uint8_t>) override { return {}; }
   platform::Transfer Write(int, std::span<const std::uint8_t> bytes) override {

@@ -1,6 +1,7 @@
 #include "platform/environment.h"
 
 #include <cstddef>
+#include <optional>
 
 #include "platform/services.h"
 
@@ -24,12 +25,10 @@ bool NamesVariable(std::string_view entry, std::string_view name) {
 }  // namespace
 
 CountedString<255> EnvironmentValue(std::string_view name) {
-  const Services& services = CurrentServices();
-  for (std::size_t i = 0; i < services.EnvironmentEntryCount(); ++i) {
-    const std::string_view entry = services.EnvironmentEntry(i);
-    if (NamesVariable(entry, name)) return CountedString<255>(entry.substr(name.size() + 1));
-  }
-  return {};
+  const std::optional<std::string_view> entry = CurrentServices().FindEnvironmentEntry(
+      [name](std::string_view candidate) { return NamesVariable(candidate, name); });
+  if (!entry) return {};
+  return CountedString<255>(entry->substr(name.size() + 1));
 }
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -49,9 +51,10 @@ class Services {
   // that shows ASCII alone.
   virtual std::uint16_t ActiveCodePage() const = 0;
 
-  // The environment block, one "NAME=value" entry at a time.
-  virtual std::size_t EnvironmentEntryCount() const = 0;
-  virtual std::string_view EnvironmentEntry(std::size_t index) const = 0;
+  // The first "NAME=value" entry of the environment block for which `matches` is true, in one
+  // pass that stops there; nothing when no entry matches.
+  virtual std::optional<std::string_view> FindEnvironmentEntry(
+      const std::function<bool(std::string_view)>& matches) const = 0;
 
   // Standard input and output. Read returns count 0 and no error at the end of the input. Write
   // returns the count written and an error code; a count short of the request with no error code

@@ -115,14 +115,12 @@ std::uint16_t LinuxServices::ActiveCodePage() const {
   return CodePageOfCharacterSet(characterSet);
 }
 
-std::size_t LinuxServices::EnvironmentEntryCount() const {
-  std::size_t count = 0;
-  while (environ[count] != nullptr) ++count;
-  return count;
-}
-
-std::string_view LinuxServices::EnvironmentEntry(std::size_t index) const {
-  return environ[index];
+std::optional<std::string_view> LinuxServices::FindEnvironmentEntry(
+    const std::function<bool(std::string_view)>& matches) const {
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    if (matches(*entry)) return *entry;
+  }
+  return std::nullopt;
 }
 
 // A closed handle is no device.

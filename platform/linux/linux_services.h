@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -26,8 +28,8 @@ class LinuxServices final : public Services {
   std::size_t ArgumentCount() const override;
   std::string_view Argument(std::size_t index) const override;
   std::uint16_t ActiveCodePage() const override;
-  std::size_t EnvironmentEntryCount() const override;
-  std::string_view EnvironmentEntry(std::size_t index) const override;
+  std::optional<std::string_view> FindEnvironmentEntry(
+      const std::function<bool(std::string_view)>& matches) const override;
   bool IsCharacterDevice(int handle) const override;
   Transfer Read(int handle, std::span<std::uint8_t> buffer) override;
   Transfer Write(int handle, std::span<const std::uint8_t> bytes) override;

@@ -43,4 +43,19 @@ TEST(EnvironmentValue, FindsTheUpperCasedNameFollowedByEquals) {
   }
 }
 
+// One pass over the environment, however large, that stops at the entry it finds.
+TEST(EnvironmentValue, ReadsEachEntryOnceAndStopsAtTheFirstMatch) {
+  FakeServices fake;
+  for (int i = 0; i < 100000; ++i)
+    fake.environment.push_back("VARIABLE" + std::to_string(i) + "=x");
+  fake.environment.push_back("ALPHABET=A");
+  fake.environment.push_back("ALPHABET=K");
+  InstalledFake installed(fake);
+  EXPECT_EQ(platform::EnvironmentValue("Alphabet"), CountedString<255>("A"));
+  EXPECT_EQ(fake.environmentEntriesShown, 100001u);
+  fake.environmentEntriesShown = 0;
+  EXPECT_EQ(platform::EnvironmentValue("Absent"), CountedString<255>(""));
+  EXPECT_EQ(fake.environmentEntriesShown, 100002u);
+}
+
 }  // namespace

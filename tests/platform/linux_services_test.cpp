@@ -129,11 +129,10 @@ TEST_F(LinuxStreams, AsksTheLocaleForTheCodePageAndPutsTheLocaleBack) {
 
 TEST_F(LinuxStreams, SeesTheEnvironmentOfTheProcess) {
   ASSERT_EQ(setenv("CONSOLE_PROBE_VARIABLE", "K", 1), 0);
-  bool found = false;
-  for (std::size_t i = 0; i < services_.EnvironmentEntryCount(); ++i) {
-    found = found || services_.EnvironmentEntry(i) == "CONSOLE_PROBE_VARIABLE=K";
-  }
-  EXPECT_TRUE(found);
+  const auto probe = [](std::string_view entry) { return entry.starts_with("CONSOLE_PROBE_"); };
+  EXPECT_EQ(services_.FindEnvironmentEntry(probe), "CONSOLE_PROBE_VARIABLE=K");
+  const auto none = [](std::string_view) { return false; };
+  EXPECT_EQ(services_.FindEnvironmentEntry(none), std::nullopt);
   unsetenv("CONSOLE_PROBE_VARIABLE");
 }
 

@@ -26,12 +26,13 @@ std::uint16_t FakeServices::ActiveCodePage() const {
   return codePage;
 }
 
-std::size_t FakeServices::EnvironmentEntryCount() const {
-  return environment.size();
-}
-
-std::string_view FakeServices::EnvironmentEntry(std::size_t index) const {
-  return environment.at(index);
+std::optional<std::string_view> FakeServices::FindEnvironmentEntry(
+    const std::function<bool(std::string_view)>& matches) const {
+  for (const std::string& entry : environment) {
+    ++environmentEntriesShown;
+    if (matches(entry)) return entry;
+  }
+  return std::nullopt;
 }
 
 bool FakeServices::IsCharacterDevice(int handle) const {

@@ -58,12 +58,14 @@ class FakeServices final : public platform::Services {
   // How often the code under test asked to read standard input and to write standard output.
   std::size_t readCalls = 0;
   std::size_t writeCalls = 0;
+  // How many environment entries the code under test was shown.
+  mutable std::size_t environmentEntriesShown = 0;
 
   std::size_t ArgumentCount() const override;
   std::string_view Argument(std::size_t index) const override;
   std::uint16_t ActiveCodePage() const override;
-  std::size_t EnvironmentEntryCount() const override;
-  std::string_view EnvironmentEntry(std::size_t index) const override;
+  std::optional<std::string_view> FindEnvironmentEntry(
+      const std::function<bool(std::string_view)>& matches) const override;
   bool IsCharacterDevice(int handle) const override;
   platform::Transfer Read(int handle, std::span<std::uint8_t> buffer) override;
   platform::Transfer Write(int handle, std::span<const std::uint8_t> bytes) override;
