@@ -237,8 +237,10 @@ TEST(PromptingOn, ReadsLinesUntilOneIsNotEmptyOrTheInputEnds) {
       {"\r\n\n7\n", "7", 3, false, 0},
       {"", "", 1, true, 1},
       {"\n\n", "", 3, true, 3},
-      {"7\r", "7", 1, true, 1},
-      {"\r", "", 2, true, 1},
+      // A CR ends the line with nothing read past it; the LF after it comes with the next line.
+      {"7\r", "7", 1, false, 0},
+      {"\r", "", 2, true, 2},
+      {"\r\n7", "7", 2, true, 2},
       {"\x1A"
        "5\n",
        "", 1, false, 0},

@@ -40,9 +40,13 @@ Prompting PromptingOn(std::string_view input) {
     prompting.readPastEnd = true;
     prompting.promptsBeforeReadPastEnd = prompting.prompts;
   };
+  bool afterCarriageReturn = false;
   while (true) {
     ++prompting.prompts;
     prompting.line.clear();
+    if (afterCarriageReturn && position < input.size() && input[position] == kLineFeed) {
+      ++position;
+    }
     while (position < input.size() && input[position] != kCarriageReturn &&
            input[position] != kLineFeed && input[position] != kEndOfFile) {
       if (prompting.line.size() < kLineLimit) prompting.line += input[position];
@@ -53,14 +57,7 @@ Prompting PromptingOn(std::string_view input) {
       noteReadPastEnd();
     } else if (input[position] != kEndOfFile) {
       lineEndTaken = true;
-      const char end = input[position++];
-      if (end == kCarriageReturn) {
-        if (position == input.size()) {
-          noteReadPastEnd();
-        } else if (input[position] == kLineFeed) {
-          ++position;
-        }
-      }
+      afterCarriageReturn = input[position++] == kCarriageReturn;
     }
     if (!prompting.line.empty() || !lineEndTaken) return prompting;
   }

@@ -14,7 +14,8 @@ std::optional<std::string> JoinedArguments(std::string_view tail);
 
 // What prompting does with the bytes of standard input. A line is the bytes up to a CR, LF or
 // Ctrl-Z, or up to the end of the input, of which 255 are kept; a CR or LF ends it and is taken,
-// with one LF right after a CR; a Ctrl-Z ends it and every later line. The prompt is written
+// and an LF right after a CR is taken at the start of the next line, so a line that a CR ends
+// asks for nothing past it; a Ctrl-Z ends it and every later line. The prompt is written
 // before each line, and the loop stops at a line that is not empty or that no CR or LF ended.
 struct Prompting {
   std::string line;

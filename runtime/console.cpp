@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "platform/error_numbers.h"
 #include "platform/services.h"
@@ -29,6 +30,8 @@ struct StandardInput {
   std::size_t filled = 0;
   bool ended = false;  // a read found the end of the input
   platform::ErrorCode status = 0;
+  // The last line ended with a CR: an LF that comes first belongs to that line end.
+  bool afterCarriageReturn = false;
 };
 
 StandardInput input;
@@ -66,18 +69,25 @@ bool EndsLine(std::uint8_t byte) {
 
 }  // namespace
 
+// A line ended by a CR is answered at once, without waiting to see whether an LF follows: a
+// terminal in raw mode, a serial line or a socket may send nothing more until the user types
+// again. The LF, when it comes, is skipped by the next read instead.
 bool ReadLine(CountedString<255>& line) {
   line.Clear();
   std::optional<std::uint8_t> next = Peek();
+  if (std::exchange(input.afterCarriageReturn, false) && next == kLineFeed) {
+    ++input.position;
+    next = Peek();
+  }
   while (next && !EndsLine(*next)) {
     line.Append(*next);  // past 255 bytes the line is read on but no longer kept
     ++input.position;
     next = Peek();
   }
-  // The line end is taken, with an LF that follows a CR; a Ctrl-Z stays for every later read.
+  // The line end is taken; a Ctrl-Z stays for every later read.
   if (!next || *next == kEndOfFile) return false;
   ++input.position;
-  if (*next == kCarriageReturn && Peek() == kLineFeed) ++input.position;
+  input.afterCarriageReturn = *next == kCarriageReturn;
   return true;
 }
 

@@ -91,6 +91,27 @@ TEST(ConsoleInput, ReadsNothingMoreOnceACtrlZStandsNext) {
   EXPECT_EQ(fake.readCalls, reads);
 }
 
+// A line ended by a CR is answered with the bytes at hand; an LF that comes first in the next
+// read still belongs to that line end.
+TEST(ConsoleInput, AnswersALineEndedByACrWithoutReadingOn) {
+  const LinesCase cases[] = {
+      {"5\r\n7\r", {"5", "7"}},
+      {"5\r7\r", {"5", "7"}},
+      {"5\r\n\n7\r", {"5", "", "7"}},
+      {"5\r\r\n7\r", {"5", "", "7"}},
+  };
+  for (const LinesCase& c : cases) {
+    SCOPED_TRACE(c.input);
+    FakeServices fake;
+    fake.input = c.input;
+    fake.readLimit = 2;
+    InstalledFake installed(fake);
+    EXPECT_EQ(ReadOneLine(), c.lines.front());
+    EXPECT_EQ(fake.readCalls, 1u);
+    for (std::size_t i = 1; i < c.lines.size(); ++i) EXPECT_EQ(ReadOneLine(), c.lines[i]);
+  }
+}
+
 struct LineEndCase {
   std::string input;
   std::vector<bool> lineEndOfEachRead;
@@ -136,11 +157,11 @@ TEST(ConsoleInput, ReportsAFailedReadAtTheCheck) {
       {"closed at once", "", 6, {}, "", "Runtime error 006 at 0002:0005.\r\n"},
       {"fails after a line", "12\n", 30, {"12"}, "", "Runtime error 030 at 0002:0005.\r\n"},
       {"fails inside a line", "12", 30, {}, "12", "Runtime error 030 at 0002:0005.\r\n"},
-      {"fails looking for the LF after a CR",
+      {"fails after a line ended by a CR",
        "12\r",
        5,
-       {},
-       "12",
+       {"12"},
+       "",
        "Runtime error 005 at 0002:0005.\r\n"},
   };
   for (const ReadErrorCase& c : cases) {
