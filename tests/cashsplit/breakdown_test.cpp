@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -79,8 +80,9 @@ Real TypedAmount(std::int64_t cents) {
 
 // The same greedy breakdown on the exact value of an amount, with the exact stored values of the
 // denominations. The breakdown subtracts in the type, and each rounding moves what is left by at
-// most half a unit of its last place; the reference adds those up as it goes, and a comparison
-// that falls within them is undecided (the amount is then not a fair test).
+// most half a unit of its last place; the reference adds those up from the first difference the
+// type does not hold on, and a comparison that falls within them is undecided (the amount is then
+// not a fair test).
 struct ExactBreakdown {
   std::array<mpz_class, kDenominationCount> counts;
   bool decided = true;
@@ -103,16 +105,24 @@ class GreedyOnExactValue {
       while (Fits(piece)) {
         ++result_.counts[k];
         left_ -= piece;
-        slack_ += ExactPowerOfTwo(BinaryPlace(left_) - kSignificandBits);
+        if (slack_ != 0 || !IsHeld(left_)) {
+          slack_ += ExactPowerOfTwo(BinaryPlace(left_) - kSignificandBits);
+        }
       }
     }
     return result_;
   }
 
  private:
+  // Whether the piece fits; undecided when it would fit somewhere within the slack, not all over.
   bool Fits(const mpq_class& piece) {
-    if (abs(left_ - piece) <= slack_) result_.decided = false;
+    if (left_ - slack_ < piece && piece <= left_ + slack_) result_.decided = false;
     return left_ >= piece;
+  }
+  // Whether the type holds q exactly, so that a subtraction giving it rounds nothing.
+  static bool IsHeld(const mpq_class& q) {
+    const std::optional<Real> held = RoundedToReal(q);
+    return held && ExactValue(*held) == q;
   }
   // The place of the leading bit of |q| or the one above it, a bound from above; -200 for 0.
   static int BinaryPlace(const mpq_class& q) {
