@@ -172,13 +172,21 @@ void PutBytes(std::span<const std::uint8_t> bytes) {
   }
 }
 
-// Puts the UTF-8 of each byte's character; one that does not fit whole is split over two
+// Puts the UTF-8 of each byte's character. While there is room for the widest character all its
+// four bytes are copied and its length counts; one that does not fit whole is split over two
 // hand-overs.
 void PutCharacters(std::span<const std::uint8_t> bytes) {
   for (const std::uint8_t byte : bytes) {
     if (output.status != 0) return;
     const platform::Utf8Character& character = utf8Characters[byte];
-    PutBytes(std::span(character.bytes).first(character.length));
+    if (output.buffer.size() - output.used < character.bytes.size()) {
+      PutBytes(std::span(character.bytes).first(character.length));
+      continue;
+    }
+    std::copy_n(character.bytes.begin(), character.bytes.size(),
+                output.buffer.begin() + static_cast<std::ptrdiff_t>(output.used));
+    output.used += character.length;
+    if (output.used == output.buffer.size()) HandOver();
   }
 }
 
@@ -192,9 +200,12 @@ void StartConsole() {
   input.buffer = std::span(inputBuffer).first(kSmallBuffer);
 }
 
-// The small buffers are the heads of the large ones, so what they hold stays where it is.
+// The small buffers are the heads of the large ones, so what they hold stays where it is. A
+// device no longer gets every write at once: ReadColumnLine hands the output over before it
+// waits, which keeps a terminal as up to date as the user's typing needs.
 void UseLargeBuffers() {
   output.buffer = std::span(outputBuffer);
+  output.toDevice = false;
   input.buffer = std::span(inputBuffer);
 }
 

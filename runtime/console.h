@@ -16,8 +16,9 @@
 // and asks once whether standard output is a character device.
 void StartConsole();
 
-// For a column of lines: from now on both streams go through 64 KB buffers. A character device
-// still gets every write at once.
+// For a column of lines: from now on both streams go through 64 KB buffers, and the output is
+// handed over when its buffer is full, when ReadColumnLine must wait for input and at the end,
+// on a character device too.
 void UseLargeBuffers();
 
 // UTF-8 text: from now on every byte written to standard output goes out as the UTF-8 bytes of

@@ -45,6 +45,12 @@ struct Case {
   int exitCode = 0;
 };
 
+std::string ManyLines(const std::string& line, int count) {
+  std::string lines;
+  for (int i = 0; i < count; ++i) lines += line;
+  return lines;
+}
+
 std::string Prompt(TestAlphabet alphabet) {
   return CzechText("Číslo: ", alphabet);
 }
@@ -220,10 +226,16 @@ TEST_F(NumwordsInProcess, EndsWithTheRunTimeErrorWhenInputOrOutputFails) {
        .standardOutput = Prompt(TestAlphabet::kCp437),
        .console = "Runtime error 030 at 0002:0002.\r\n",
        .exitCode = 30},
-      {.label = "--lines: a full device, found after the first line",
+      {.label = "--lines: a full device, found at the end of the column",
        .commandTail = "--lines",
        .input = "5\n6\n",
        .outputIsDevice = true,
+       .writeFailure = WriteFailure{0, 0},
+       .console = "Runtime error 101 at 0001:0001.\r\n",
+       .exitCode = 101},
+      {.label = "--lines: a full file, found at the line whose end filled the buffer",
+       .commandTail = "--lines",
+       .input = ManyLines("5\n", 20000),  // 5 bytes of words each: 64 KB within line 13108
        .writeFailure = WriteFailure{0, 0},
        .console = "Runtime error 101 at 0003:0003.\r\n",
        .exitCode = 101},

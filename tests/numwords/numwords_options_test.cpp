@@ -185,7 +185,7 @@ TEST(NumwordsLines, AFailedStreamEndsWithTheRunTimeErrorReport) {
   full.environment = {"ALPHABET=U"};
   full.standardOutput = ProgramInput::Output::kDevFull;
   const ProgramRun fullRun = RunProgram(NumwordsPath(), full);
-  EXPECT_EQ(fullRun.standardError, "Runtime error 101 at 0003:0003.\r\n");
+  EXPECT_EQ(fullRun.standardError, "Runtime error 101 at 0001:0001.\r\n");
   EXPECT_EQ(fullRun.exitCode, 101);
 }
 

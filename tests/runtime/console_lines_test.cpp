@@ -127,28 +127,22 @@ TEST(ColumnLines, AFailedReadEndsTheColumnAndIsReportedAtTheCheck) {
   EXPECT_EQ(fake.console, "Runtime error 030 at 0002:0003.\r\n");
 }
 
-TEST(LargeBuffers, HandOver64KbAtATimeExceptToADevice) {
+// A device too: what the user types is answered when the reader waits for the next line.
+TEST(LargeBuffers, HandOver64KbAtATimeToAFileAndADeviceAlike) {
   const std::string block(65536, 'b');
-  FakeServices file;
-  {
-    InstalledFake installed(file);
+  for (const bool device : {false, true}) {
+    SCOPED_TRACE(device);
+    FakeServices fake;
+    fake.outputIsDevice = device;
+    InstalledFake installed(fake);
     UseLargeBuffers();
     Write(block.substr(0, 65535));
-    EXPECT_EQ(file.writeCalls, 0U);
-    Write("bc");
-    EXPECT_EQ(file.standardOutput, block);
+    WriteLineEnd();
+    EXPECT_EQ(fake.standardOutput, block.substr(0, 65535) + "\r");
     FlushOutput();
-    EXPECT_EQ(file.standardOutput, block + "c");
-    EXPECT_EQ(file.writeCalls, 2U);
+    EXPECT_EQ(fake.standardOutput, block.substr(0, 65535) + "\r\n");
+    EXPECT_EQ(fake.writeCalls, 2U);
   }
-  FakeServices device;
-  device.outputIsDevice = true;
-  InstalledFake installed(device);
-  UseLargeBuffers();
-  Write("abc");
-  WriteLineEnd();
-  EXPECT_EQ(device.standardOutput, "abc\r\n");
-  EXPECT_EQ(device.writeCalls, 2U);
 }
 
 TEST(LargeBuffers, ReadTheInput64KbAtATime) {
