@@ -1,11 +1,8 @@
 #include "cashsplit/amount_lines.h"
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <span>
-#include <string_view>
+#include <string>
 
 #include "base/counted_string.h"
 #include "cashsplit/cash_totals.h"
@@ -17,26 +14,20 @@
 #include "platform/services.h"
 #include "runtime/console.h"
 #include "runtime/report_place.h"
+#include "startup/usage_error.h"
 
 namespace {
 
 constexpr ReportPlace kAmountLineRead{kCashsplitSegment, 0x000B};
+constexpr ReportPlace kMessageFlushed{kCashsplitSegment, 0x000C};
 
-// "cashsplit: line N: not a number" and LF on standard error. The lists so far go out first, so
-// that the message stands among them where its line stood. Nothing is left to tell the user when
-// standard error fails too; the exit status still tells.
+// "cashsplit: line N: not a number" on standard error. The lists so far go out first, so that
+// where both streams meet the message follows the list of the line before.
 void ReportNotANumber(std::uint64_t lineNumber) {
   FlushOutput();
-  std::array<std::uint8_t, 20> digits{};
-  std::size_t start = digits.size();
-  do {
-    digits[--start] = static_cast<std::uint8_t>('0' + lineNumber % 10);
-    lineNumber /= 10;
-  } while (lineNumber != 0);
-  CountedString<64> message(std::string_view("cashsplit: line "));
-  message.Append(std::span<const std::uint8_t>(digits).subspan(start));
-  message.Append(std::string_view(": not a number\n"));
-  platform::CurrentServices().Write(platform::kStandardError, message.Bytes());
+  CheckOutput(kMessageFlushed);
+  WriteProgramMessage(platform::CurrentServices(), "cashsplit",
+                      "line " + std::to_string(lineNumber) + ": not a number");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "cashsplit/run_cashsplit.h"
 
+#include <cstdint>
+
 #include "base/counted_string.h"
 #include "cashsplit/amount_lines.h"
 #include "cashsplit/cash_style.h"
@@ -8,6 +10,7 @@
 #include "runtime/console.h"
 #include "startup/command_line_options.h"
 #include "startup/program_start.h"
+#include "startup/usage_error.h"
 
 namespace {
 
@@ -30,6 +33,9 @@ void RunCashsplit(platform::Services& services) {
   const CashStyle style =
       read.options.Has(Option::kCurrent) ? CashStyle::kCurrent : CashStyle::kDos;
   if (read.options.Has(Option::kLines)) {
+    if (read.inputStart < services.ArgumentCount()) {
+      EndWithUsageError(services, kAbout.name, "--lines takes its amounts from standard input");
+    }
     EndProgramWith(WriteListsOfAmountLines(style) ? 0 : kSomeLineNotANumber);
   }
   GetInputLine(kPrompt, read.inputStart + 1);

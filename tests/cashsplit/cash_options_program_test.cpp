@@ -270,11 +270,43 @@ TEST(CashsplitLines, WritesUtf8TextWithAlphabetU) {
   EXPECT_EQ(run.exitCode, 1);
 }
 
+// Output that fails ends the column with the run-time error report, whatever the lines hold.
+TEST(CashsplitLines, AFailedOutputEndsWithTheRunTimeErrorReport) {
+  struct Case {
+    ProgramInput::Output output;
+    std::string report;
+    int exitCode;
+  };
+  const Case cases[] = {
+      {ProgramInput::Output::kClosed, "Runtime error 006 at 0004:", 6},
+      {ProgramInput::Output::kDevFull, "Runtime error 101 at 0004:", 101},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.report);
+    ProgramInput input;
+    input.arguments = {"--current", "--lines"};
+    input.standardInput = "5\nx\n6\n";
+    input.standardOutput = c.output;
+    const ProgramRun run = RunProgram(CashsplitPath(), input);
+    EXPECT_EQ(run.standardError.substr(0, c.report.size()), c.report);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+  }
+}
+
 TEST(CashsplitOptions, AnUnknownOneIsAUsageError) {
   const ProgramRun run = RunCashsplit({"--current", "--line", "5"});
   EXPECT_EQ(run.standardOutput, "");
   EXPECT_EQ(run.standardError,
             "cashsplit: unknown option '--line'\n"
+            "Try 'cashsplit --help' for more information.\n");
+  EXPECT_EQ(run.exitCode, 2);
+}
+
+TEST(CashsplitOptions, LinesTakeNoAmountOnTheCommandLine) {
+  const ProgramRun run = RunCashsplit({"--lines", "--current", "5"}, "7\n");
+  EXPECT_EQ(run.standardOutput, "");
+  EXPECT_EQ(run.standardError,
+            "cashsplit: --lines takes its amounts from standard input\n"
             "Try 'cashsplit --help' for more information.\n");
   EXPECT_EQ(run.exitCode, 2);
 }
