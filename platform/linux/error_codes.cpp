@@ -1,5 +1,7 @@
 #include "platform/linux/error_codes.h"
 
+#include <fcntl.h>
+
 #include <cerrno>
 
 #include "platform/error_numbers.h"
@@ -23,6 +25,11 @@ ErrorCode ErrorCodeOfErrno(int errnoValue, TransferDirection direction) {
     default:
       return kGeneralFailure;
   }
+}
+
+ErrorCode ErrorCodeOfFailedTransfer(int handle, int errnoValue, TransferDirection direction) {
+  if (errnoValue == EBADF && fcntl(handle, F_GETFL) != -1) return kAccessDenied;
+  return ErrorCodeOfErrno(errnoValue, direction);
 }
 
 }  // namespace platform

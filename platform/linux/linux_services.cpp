@@ -62,7 +62,7 @@ Transfer WriteAll(int handle, std::span<const std::uint8_t> bytes) {
     const ssize_t count = write(handle, bytes.data() + written, bytes.size() - written);
     if (count < 0) {
       if (errno == EINTR) continue;
-      return {written, ErrorCodeOfErrno(errno, TransferDirection::kWrite)};
+      return {written, ErrorCodeOfFailedTransfer(handle, errno, TransferDirection::kWrite)};
     }
     if (count == 0) break;
     written += static_cast<std::size_t>(count);
@@ -133,7 +133,8 @@ Transfer LinuxServices::Read(int handle, std::span<std::uint8_t> buffer) {
   for (;;) {
     const ssize_t count = read(handle, buffer.data(), buffer.size());
     if (count >= 0) return {static_cast<std::size_t>(count), 0};
-    if (errno != EINTR) return {0, ErrorCodeOfErrno(errno, TransferDirection::kRead)};
+    if (errno != EINTR)
+      return {0, ErrorCodeOfFailedTransfer(handle, errno, TransferDirection::kRead)};
   }
 }
 

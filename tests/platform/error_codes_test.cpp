@@ -1,6 +1,8 @@
 #include "platform/linux/error_codes.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -27,6 +29,26 @@ TEST(ErrorCodeOfErrno, MapsEveryErrnoToANonZeroDosCode) {
     SCOPED_TRACE(c.errnoValue);
     EXPECT_EQ(platform::ErrorCodeOfErrno(c.errnoValue, c.direction), c.code);
   }
+}
+
+// EBADF from a handle that is open, but only for the other direction, is access denied; from a
+// closed handle it stays an invalid handle.
+TEST(ErrorCodeOfFailedTransfer, TellsAHandleOfTheWrongModeFromAClosedOne) {
+  const int readOnly = open("/dev/null", O_RDONLY);
+  const int writeOnly = open("/dev/null", O_WRONLY);
+  ASSERT_GE(readOnly, 0);
+  ASSERT_GE(writeOnly, 0);
+  const char byte = 'x';
+  char buffer = 0;
+  ASSERT_EQ(write(readOnly, &byte, 1), -1);
+  EXPECT_EQ(platform::ErrorCodeOfFailedTransfer(readOnly, errno, TransferDirection::kWrite), 5);
+  ASSERT_EQ(read(writeOnly, &buffer, 1), -1);
+  EXPECT_EQ(platform::ErrorCodeOfFailedTransfer(writeOnly, errno, TransferDirection::kRead), 5);
+  EXPECT_EQ(platform::ErrorCodeOfFailedTransfer(readOnly, ENOSPC, TransferDirection::kWrite), 101);
+  close(readOnly);
+  close(writeOnly);
+  ASSERT_EQ(write(readOnly, &byte, 1), -1);
+  EXPECT_EQ(platform::ErrorCodeOfFailedTransfer(readOnly, errno, TransferDirection::kWrite), 6);
 }
 
 }  // namespace

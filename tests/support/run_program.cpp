@@ -57,6 +57,12 @@ std::vector<char*> PointersTo(std::vector<std::string>& texts) {
     case ProgramInput::Output::kClosed:
       close(1);
       break;
+    case ProgramInput::Output::kReadOnly: {
+      const int readOnly = open("/dev/null", O_RDONLY);
+      dup2(readOnly, 1);
+      close(readOnly);
+      break;
+    }
   }
   dup2(err.write, 2);
   std::vector<std::string> arguments = {path};

@@ -14,7 +14,8 @@ struct ProgramInput {
   std::optional<std::string> standardInput = std::string();
   // The whole environment of the program, "NAME=value" entries; nothing else is inherited.
   std::vector<std::string> environment = {"LC_ALL=C"};
-  enum class Output { kPipe, kDevFull, kClosed };
+  // kReadOnly: standard output open, but for reading only.
+  enum class Output { kPipe, kDevFull, kClosed, kReadOnly };
   Output standardOutput = Output::kPipe;
   // A program still running after this time, or writing more than this many bytes to its
   // standard output and error together, is killed and RunProgram throws std::runtime_error that
