@@ -1,74 +1,52 @@
 #include "console_alphabet/terminal_characters.h"
 
-#include <iconv.h>
-
-#include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 
-#include "console_alphabet/tables.h"
+#include "console_alphabet/upper_half_characters.h"
 
 namespace {
 
 constexpr std::size_t kFirstEightBitByte = 0x80;
-// Kamenický holds its letters at 0x80 to 0xAB and shares the bytes above with CP 437.
-constexpr std::size_t kFirstKamenickySymbol = 0xAC;
 
-// The characters of a character set that iconv knows by `name`. Bytes 0x00 to 0x7F are taken as
-// they are, control bytes included. A byte above them that iconv does not turn into a character
-// shows as U+FFFD, and so do all of them when iconv does not know the set.
-platform::TerminalCharacters CharactersOfCharacterSet(const char* name) {
-  platform::TerminalCharacters characters;
-  characters.fill(platform::kReplacementCharacter);
+// One code point below U+10000 in UTF-8: 1 to 3 bytes.
+constexpr platform::Utf8Character Utf8Of(char16_t codePoint) {
+  const auto byte = [](unsigned value) { return static_cast<std::uint8_t>(value); };
+  const unsigned c = codePoint;
+  if (c < 0x80) return {{byte(c)}, 1};
+  if (c < 0x800) return {{byte(0xC0 | c >> 6), byte(0x80 | (c & 0x3F))}, 2};
+  return {{byte(0xE0 | c >> 12), byte(0x80 | (c >> 6 & 0x3F)), byte(0x80 | (c & 0x3F))}, 3};
+}
+
+// Bytes 0x00 to 0x7F as themselves, control bytes included; the upper half as the table gives.
+constexpr platform::TerminalCharacters CharactersOf(const UpperHalf& upperHalf) {
+  platform::TerminalCharacters characters{};
   for (std::size_t byte = 0; byte < kFirstEightBitByte; ++byte) {
-    characters[byte] = {{static_cast<std::uint8_t>(byte)}, 1};
+    characters[byte] = Utf8Of(static_cast<char16_t>(byte));
   }
-  const iconv_t conversion = iconv_open("UTF-8", name);
-  if (conversion == reinterpret_cast<iconv_t>(static_cast<std::intptr_t>(-1))) return characters;
-  for (std::size_t byte = kFirstEightBitByte; byte < characters.size(); ++byte) {
-    char in = static_cast<char>(byte);
-    std::array<char, sizeof(platform::Utf8Character::bytes)> out{};
-    char* inNext = &in;
-    std::size_t inLeft = 1;
-    char* outNext = out.data();
-    std::size_t outLeft = out.size();
-    if (iconv(conversion, &inNext, &inLeft, &outNext, &outLeft) == static_cast<std::size_t>(-1)) {
-      continue;
-    }
-    const std::size_t length = out.size() - outLeft;
-    if (length == 0) continue;
-    platform::Utf8Character& character = characters[byte];
-    std::transform(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(length),
-                   character.bytes.begin(), [](char c) { return static_cast<std::uint8_t>(c); });
-    character.length = static_cast<std::uint8_t>(length);
+  for (std::size_t i = 0; i < upperHalf.size(); ++i) {
+    characters[kFirstEightBitByte + i] = Utf8Of(upperHalf[i]);
   }
-  iconv_close(conversion);
   return characters;
 }
 
-// The C library knows no Kamenický: its letters are those of their Latin 2 bytes, its symbols
-// those of CP 437.
-platform::TerminalCharacters KamenickyCharacters() {
-  const platform::TerminalCharacters latin2 = CharactersOfCharacterSet("IBM852");
-  platform::TerminalCharacters characters = CharactersOfCharacterSet("IBM437");
-  for (std::size_t byte = kFirstEightBitByte; byte < kFirstKamenickySymbol; ++byte) {
-    characters[byte] = latin2[Latin2Table[byte]];
-  }
-  return characters;
-}
+constexpr platform::TerminalCharacters kCp437Characters = CharactersOf(kCp437UpperHalf);
+constexpr platform::TerminalCharacters kLatin2Characters = CharactersOf(kLatin2UpperHalf);
+constexpr platform::TerminalCharacters kKamenickyCharacters = CharactersOf(kKamenickyUpperHalf);
+constexpr platform::TerminalCharacters kWindowsCzCharacters = CharactersOf(kWindowsCzUpperHalf);
 
 }  // namespace
 
+// Built into the program, so nothing is loaded at run time and no conversion can go missing.
 platform::TerminalCharacters TerminalCharactersOf(std::uint16_t alphabetCodePage) {
   switch (alphabetCodePage) {
     case 852:
-      return CharactersOfCharacterSet("IBM852");
+      return kLatin2Characters;
     case 895:
-      return KamenickyCharacters();
+      return kKamenickyCharacters;
     case 1250:
-      return CharactersOfCharacterSet("CP1250");
+      return kWindowsCzCharacters;
     default:
-      return CharactersOfCharacterSet("IBM437");
+      return kCp437Characters;
   }
 }

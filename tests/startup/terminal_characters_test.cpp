@@ -1,6 +1,7 @@
 #include "console_alphabet/terminal_characters.h"
 
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -97,6 +98,44 @@ TEST(TerminalCharacters, ShowWhatTheBytesStandForInEachAlphabet) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.codePage << " byte " << int{c.byte});
     EXPECT_EQ(Shown(TerminalCharactersOf(c.codePage)[c.byte]), c.shown);
+  }
+}
+
+// The character of one byte in a code page as glibc's iconv reads it; U+FFFD for a byte it
+// turns into nothing.
+std::string IconvCharacter(const char* codePage, std::uint8_t byte) {
+  const iconv_t converter = iconv_open("UTF-8", codePage);
+  if (converter == reinterpret_cast<iconv_t>(-1)) {
+    ADD_FAILURE() << "glibc has no converter for " << codePage;
+    return {};
+  }
+  char in = static_cast<char>(byte);
+  char out[8] = {};
+  char* inCursor = &in;
+  char* outCursor = out;
+  std::size_t inLeft = 1;
+  std::size_t outLeft = sizeof out;
+  const std::size_t result = iconv(converter, &inCursor, &inLeft, &outCursor, &outLeft);
+  iconv_close(converter);
+  if (result == static_cast<std::size_t>(-1) || outCursor == out) return "\uFFFD";
+  return std::string(out, outCursor);
+}
+
+// The tables built into the program agree with glibc for every byte of the code pages it knows.
+TEST(TerminalCharacters, AgreeWithGlibcForEveryByte) {
+  struct Case {
+    std::uint16_t codePage;
+    const char* iconvName;
+  };
+  const Case cases[] = {{0, "IBM437"}, {437, "IBM437"}, {852, "IBM852"}, {1250, "CP1250"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.iconvName);
+    const platform::TerminalCharacters characters = TerminalCharactersOf(c.codePage);
+    for (unsigned byte = 0; byte < 0x100; ++byte) {
+      SCOPED_TRACE(byte);
+      EXPECT_EQ(Shown(characters[byte]),
+                IconvCharacter(c.iconvName, static_cast<std::uint8_t>(byte)));
+    }
   }
 }
 
