@@ -34,6 +34,8 @@ TEST(Utf8Terminal, ShowsTheWordsInTheSelectedAlphabet) {
       {{"LANG=C.UTF-8", "ALPHABET=A"},
        {"jeden tisic dveste tricet ctyri", "dvanactset tricet ctyri"}},
       {{"LC_CTYPE=cs_CZ.utf8"}, czech},
+      // LC_CTYPE before LANG: a UTF-8 character type makes it a UTF-8 terminal.
+      {{"LANG=C", "LC_CTYPE=C.UTF-8"}, czech},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.environment.back());
