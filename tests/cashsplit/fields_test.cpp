@@ -7,16 +7,12 @@
 #include "real/real.h"
 #include "real/real_decimal.h"
 #include "real/wide_integer.h"
+#include "tests/support/exact_real.h"
 
 namespace {
 
 std::string Text(const CountedString<255>& field) {
   return std::string(field.Bytes().begin(), field.Bytes().end());
-}
-
-Real Decimal(WideUnsigned mantissa, int scale, bool negative = false) {
-  const Real value = RealFromDecimal(mantissa, scale).value();
-  return negative ? -value : value;
 }
 
 TEST(FixedField, RightAlignsTwoDecimalsAndNeverCuts) {
@@ -27,22 +23,22 @@ TEST(FixedField, RightAlignsTwoDecimalsAndNeverCuts) {
     const char* text;
   };
   const Case cases[] = {
-      {"denomination fills the field", Decimal(5000, 0), 7, "5000.00"},
-      {"small denomination", Decimal(5, -1), 7, "   0.50"},
-      {"0.2 held slightly above", Decimal(2, -1), 7, "   0.20"},
-      {"0.1 held slightly above", Decimal(1, -1), 7, "   0.10"},
+      {"denomination fills the field", DecimalReal(5000, 0), 7, "5000.00"},
+      {"small denomination", DecimalReal(5, -1), 7, "   0.50"},
+      {"0.2 held slightly above", DecimalReal(2, -1), 7, "   0.20"},
+      {"0.1 held slightly above", DecimalReal(1, -1), 7, "   0.10"},
       {"zero", Real(), 7, "   0.00"},
       {"zero in the remainder field", Real(), 4, "0.00"},
-      {"row value fills the field", Decimal(100000, 0), 9, "100000.00"},
-      {"longer than the field", Decimal(12345, 0), 7, "12345.00"},
-      {"much longer than the field", Decimal(50000000, 0), 9, "50000000.00"},
-      {"negative", Decimal(7, 0, true), 7, "  -7.00"},
-      {"negative showing only zeros", Decimal(1, -3, true), 4, "-0.00"},
-      {"rounds up to the next cent", Decimal(1999, -3), 7, "   2.00"},
-      {"remainder rounded", Decimal(99, -3), 4, "0.10"},
-      {"half a cent goes away from zero", Decimal(125, -3), 4, "0.13"},
-      {"negative half a cent goes away from zero", Decimal(125, -3, true), 4, "-0.13"},
-      {"eleven significant digits, the rest zeros", Decimal(1, 38), 9,
+      {"row value fills the field", DecimalReal(100000, 0), 9, "100000.00"},
+      {"longer than the field", DecimalReal(12345, 0), 7, "12345.00"},
+      {"much longer than the field", DecimalReal(50000000, 0), 9, "50000000.00"},
+      {"negative", DecimalReal(-7, 0), 7, "  -7.00"},
+      {"negative showing only zeros", DecimalReal(-1, -3), 4, "-0.00"},
+      {"rounds up to the next cent", DecimalReal(1999, -3), 7, "   2.00"},
+      {"remainder rounded", DecimalReal(99, -3), 4, "0.10"},
+      {"half a cent goes away from zero", DecimalReal(125, -3), 4, "0.13"},
+      {"negative half a cent goes away from zero", DecimalReal(-125, -3), 4, "-0.13"},
+      {"eleven significant digits, the rest zeros", DecimalReal(1, 38), 9,
        "100000000000000000000000000000000000000.00"},
   };
   for (const Case& c : cases) {

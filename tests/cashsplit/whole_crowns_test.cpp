@@ -9,16 +9,12 @@
 #include "real/real_arithmetic.h"
 #include "real/real_decimal.h"
 #include "real/wide_integer.h"
+#include "tests/support/exact_real.h"
 
 namespace {
 
 std::string Text(const CountedString<255>& text) {
   return std::string(text.Bytes().begin(), text.Bytes().end());
-}
-
-Real Decimal(WideUnsigned mantissa, int scale, bool negative = false) {
-  const Real value = RealFromDecimal(mantissa, scale).value();
-  return negative ? -value : value;
 }
 
 // The largest magnitude of the type, (2^40 - 1) * 2^87.
@@ -32,23 +28,24 @@ TEST(RoundToWholeCrowns, RoundsHalfwayCasesAwayFromZeroOnTheExactValue) {
     bool rounded;
   };
   const Case cases[] = {
-      {"1234.56", Decimal(123456, -2), "1235", true},
-      {"1234.49", Decimal(123449, -2), "1234", true},
-      {"1234.50 is exact and goes up", Decimal(12345, -1), "1235", true},
-      {"1234.4999999 stays below the half", Decimal(12344999999, -7), "1234", true},
-      {"2.5 goes up, not to the even 2", Decimal(25, -1), "3", true},
-      {"0.5", Decimal(5, -1), "1", true},
-      {"0.49", Decimal(49, -2), "0", true},
-      {"a tiny amount", Decimal(1, -30), "0", true},
+      {"1234.56", DecimalReal(123456, -2), "1235", true},
+      {"1234.49", DecimalReal(123449, -2), "1234", true},
+      {"1234.50 is exact and goes up", DecimalReal(12345, -1), "1235", true},
+      {"1234.4999999 stays below the half", DecimalReal(12344999999, -7), "1234", true},
+      {"2.5 goes up, not to the even 2", DecimalReal(25, -1), "3", true},
+      {"0.5", DecimalReal(5, -1), "1", true},
+      {"0.49", DecimalReal(49, -2), "0", true},
+      {"a tiny amount", DecimalReal(1, -30), "0", true},
       {"0", Real(), "0", false},
-      {"5000", Decimal(5000, 0), "5000", false},
-      {"-0.4 goes to 0", Decimal(4, -1, true), "0", true},
-      {"-0.5 goes away from zero", Decimal(5, -1, true), "-1", true},
-      {"-7.5", Decimal(75, -1, true), "-8", true},
-      {"-7.49", Decimal(749, -2, true), "-7", true},
-      {"-7", Decimal(7, 0, true), "-7", false},
-      {"2^38 + 0.5, the half in the last place", Decimal(2748779069445, -1), "274877906945", true},
-      {"2^39 - 0.5", Decimal(5497558138875, -1), "549755813888", true},
+      {"5000", DecimalReal(5000, 0), "5000", false},
+      {"-0.4 goes to 0", DecimalReal(-4, -1), "0", true},
+      {"-0.5 goes away from zero", DecimalReal(-5, -1), "-1", true},
+      {"-7.5", DecimalReal(-75, -1), "-8", true},
+      {"-7.49", DecimalReal(-749, -2), "-7", true},
+      {"-7", DecimalReal(-7, 0), "-7", false},
+      {"2^38 + 0.5, the half in the last place", DecimalReal(2748779069445, -1), "274877906945",
+       true},
+      {"2^39 - 0.5", DecimalReal(5497558138875, -1), "549755813888", true},
       {"2^100", RealFromInteger(WideInt{1} << 100), "1267650600228229401496703205376", false},
       {"the largest magnitude", kLargest, "170141183460314489226776631181521715200", false},
       {"its negative", -kLargest, "-170141183460314489226776631181521715200", false},

@@ -10,6 +10,7 @@
 #include "real/real_arithmetic.h"
 #include "real/real_decimal.h"
 #include "tests/support/czech_text.h"
+#include "tests/support/exact_real.h"
 
 namespace {
 
@@ -26,13 +27,6 @@ std::string Spelled(Real value, SpellingStyle style) {
 
 Real Whole(WideInt n) {
   return RealFromInteger(n);
-}
-
-// The nearest value of the type to mantissa * 10^scale, as the programs read it.
-Real Decimal(std::int64_t mantissa, int scale) {
-  const Real magnitude =
-      *RealFromDecimal(static_cast<WideUnsigned>(mantissa < 0 ? -mantissa : mantissa), scale);
-  return mantissa < 0 ? -magnitude : magnitude;
 }
 
 struct StyleCase {
@@ -82,19 +76,20 @@ TEST(ModernSpellingTest, SpellsTheIssuesTable) {
 TEST(MoneySpellingTest, SpellsTheIssuesTable) {
   ExpectSpelled(
       {
-          {"1234.56", Decimal(123456, -2), "tisíc dvě stě třicet čtyři koruny padesát šest haléřů"},
+          {"1234.56", DecimalReal(123456, -2),
+           "tisíc dvě stě třicet čtyři koruny padesát šest haléřů"},
           {"1", Whole(1), "jedna koruna"},
           {"2", Whole(2), "dvě koruny"},
           {"21", Whole(21), "dvacet jedna koruna"},
           {"1002", Whole(1002), "tisíc dvě koruny"},
-          {"0.01", Decimal(1, -2), "jeden haléř"},
-          {"0.02", Decimal(2, -2), "dva haléře"},
-          {"0.21", Decimal(21, -2), "dvacet jeden haléř"},
-          {"0.5", Decimal(5, -1), "padesát haléřů"},
+          {"0.01", DecimalReal(1, -2), "jeden haléř"},
+          {"0.02", DecimalReal(2, -2), "dva haléře"},
+          {"0.21", DecimalReal(21, -2), "dvacet jeden haléř"},
+          {"0.5", DecimalReal(5, -1), "padesát haléřů"},
           {"0", Whole(0), "nula korun"},
-          {"0.004", Decimal(4, -3), "nula korun"},
-          {"0.005", Decimal(5, -3), "jeden haléř"},
-          {"-5.25", Decimal(-525, -2), "mínus pět korun dvacet pět haléřů"},
+          {"0.004", DecimalReal(4, -3), "nula korun"},
+          {"0.005", DecimalReal(5, -3), "jeden haléř"},
+          {"-5.25", DecimalReal(-525, -2), "mínus pět korun dvacet pět haléřů"},
           {"1001000", Whole(1001000), "milion jeden tisíc korun"},
           {"21000000000", Whole(21000000000), "dvacet jedna miliarda korun"},
       },
@@ -103,7 +98,7 @@ TEST(MoneySpellingTest, SpellsTheIssuesTable) {
 
 TEST(JoinedSpellingTest, SpellsTheIssuesExamples) {
   ExpectSpelled(
-      {{"1234.56", Decimal(123456, -2), "tisícdvěstětřicetčtyři koruny padesátšest haléřů"},
+      {{"1234.56", DecimalReal(123456, -2), "tisícdvěstětřicetčtyři koruny padesátšest haléřů"},
        {"1001000", Whole(1001000), "milionjedentisíc korun"}},
       kMoneyJoined);
   ExpectSpelled({{"1234", Whole(1234), "jedentisícdvěstětřicetčtyři"}}, kJoined);
@@ -163,13 +158,13 @@ TEST(ModernSpellingTest, SignFractionAndLimit) {
           {"-1", Whole(-1), "mínus jedna"},
           {"-1000", Whole(-1000), "mínus tisíc"},
           {"-21000000000", Whole(-21000000000), "mínus dvacet jedna miliarda"},
-          {"12.5", Decimal(125, -1), "dvanáct"},
-          {"1000.75", Decimal(100075, -2), "tisíc"},
-          {"0.5", Decimal(5, -1), "nula"},
-          {"-0.5", Decimal(-5, -1), "nula"},
+          {"12.5", DecimalReal(125, -1), "dvanáct"},
+          {"1000.75", DecimalReal(100075, -2), "tisíc"},
+          {"0.5", DecimalReal(5, -1), "nula"},
+          {"-0.5", DecimalReal(-5, -1), "nula"},
           {"10^12", Whole(1000000000000), "Sorry!"},
           {"-10^12", Whole(-1000000000000), "Sorry!"},
-          {"10^38", Decimal(1, 38), "Sorry!"},
+          {"10^38", DecimalReal(1, 38), "Sorry!"},
       },
       kModern);
 }
@@ -200,16 +195,16 @@ TEST(MoneySpellingTest, AgreesKorunaAndHalerWithTheirCounts) {
           {"2000000", Whole(2000000), "dva miliony korun"},
           {"1000000000", Whole(1000000000), "miliarda korun"},
           {"2000000000", Whole(2000000000), "dvě miliardy korun"},
-          {"0.03", Decimal(3, -2), "tři haléře"},
-          {"0.04", Decimal(4, -2), "čtyři haléře"},
-          {"0.05", Decimal(5, -2), "pět haléřů"},
-          {"0.11", Decimal(11, -2), "jedenáct haléřů"},
-          {"0.12", Decimal(12, -2), "dvanáct haléřů"},
-          {"0.22", Decimal(22, -2), "dvacet dva haléře"},
-          {"0.99", Decimal(99, -2), "devadesát devět haléřů"},
-          {"1.5", Decimal(15, -1), "jedna koruna padesát haléřů"},
-          {"2.02", Decimal(202, -2), "dvě koruny dva haléře"},
-          {"21.21", Decimal(2121, -2), "dvacet jedna koruna dvacet jeden haléř"},
+          {"0.03", DecimalReal(3, -2), "tři haléře"},
+          {"0.04", DecimalReal(4, -2), "čtyři haléře"},
+          {"0.05", DecimalReal(5, -2), "pět haléřů"},
+          {"0.11", DecimalReal(11, -2), "jedenáct haléřů"},
+          {"0.12", DecimalReal(12, -2), "dvanáct haléřů"},
+          {"0.22", DecimalReal(22, -2), "dvacet dva haléře"},
+          {"0.99", DecimalReal(99, -2), "devadesát devět haléřů"},
+          {"1.5", DecimalReal(15, -1), "jedna koruna padesát haléřů"},
+          {"2.02", DecimalReal(202, -2), "dvě koruny dva haléře"},
+          {"21.21", DecimalReal(2121, -2), "dvacet jedna koruna dvacet jeden haléř"},
       },
       kMoney);
 }
@@ -220,15 +215,15 @@ TEST(MoneySpellingTest, AgreesKorunaAndHalerWithTheirCounts) {
 TEST(MoneySpellingTest, RoundsToWholeHalersHalfAwayFromZero) {
   ExpectSpelled(
       {
-          {"0.125", Decimal(125, -3), "třináct haléřů"},
-          {"0.375", Decimal(375, -3), "třicet osm haléřů"},
-          {"0.625", Decimal(625, -3), "šedesát tři haléře"},
-          {"0.875", Decimal(875, -3), "osmdesát osm haléřů"},
-          {"-0.125", Decimal(-125, -3), "mínus třináct haléřů"},
-          {"-0.004", Decimal(-4, -3), "nula korun"},
-          {"-0.01", Decimal(-1, -2), "mínus jeden haléř"},
-          {"0.996", Decimal(996, -3), "jedna koruna"},
-          {"1.999", Decimal(1999, -3), "dvě koruny"},
+          {"0.125", DecimalReal(125, -3), "třináct haléřů"},
+          {"0.375", DecimalReal(375, -3), "třicet osm haléřů"},
+          {"0.625", DecimalReal(625, -3), "šedesát tři haléře"},
+          {"0.875", DecimalReal(875, -3), "osmdesát osm haléřů"},
+          {"-0.125", DecimalReal(-125, -3), "mínus třináct haléřů"},
+          {"-0.004", DecimalReal(-4, -3), "nula korun"},
+          {"-0.01", DecimalReal(-1, -2), "mínus jeden haléř"},
+          {"0.996", DecimalReal(996, -3), "jedna koruna"},
+          {"1.999", DecimalReal(1999, -3), "dvě koruny"},
           {"smallest magnitude", Real::FromFields(false, 1, 0), "nula korun"},
       },
       kMoney);
@@ -238,7 +233,7 @@ TEST(MoneySpellingTest, RoundsToWholeHalersHalfAwayFromZero) {
 TEST(MoneySpellingTest, SpellsUpToTheLimitOfATrillionCrowns) {
   ExpectSpelled(
       {
-          {"2^39 - 0.5", Decimal(5497558138875, -1),
+          {"2^39 - 0.5", DecimalReal(5497558138875, -1),
            "pět set čtyřicet devět miliard sedm set padesát pět milionů osm set třináct tisíc "
            "osm set osmdesát sedm korun padesát haléřů"},
           {"999999999999", Whole(999999999999),
@@ -257,7 +252,7 @@ TEST(MoneySpellingTest, LongestAmountHas159Bytes) {
   const std::string longest =
       "mínus dvě stě sedmdesát jedna miliarda devět set sedmdesát čtyři miliony devět set "
       "sedmdesát čtyři tisíce čtyři sta sedmdesát čtyři koruny sedmdesát pět haléřů";
-  const Real value = Decimal(-27197497447475, -2);
+  const Real value = DecimalReal(-27197497447475, -2);
   EXPECT_EQ(Spelled(value, kMoney), KamenickyBytes(longest));
   EXPECT_EQ(Spelled(value, kMoney).size(), 159u);
 }
@@ -297,8 +292,8 @@ TEST(JoinedSpellingTest, JoinsTheWordsOfEachNumeralOnly) {
           {"22", Whole(22), "dvacetdvě koruny"},
           {"1000", Whole(1000), "tisíc korun"},
           {"2000", Whole(2000), "dvatisíce korun"},
-          {"0.21", Decimal(21, -2), "dvacetjeden haléř"},
-          {"-5.25", Decimal(-525, -2), "mínus pět korun dvacetpět haléřů"},
+          {"0.21", DecimalReal(21, -2), "dvacetjeden haléř"},
+          {"-5.25", DecimalReal(-525, -2), "mínus pět korun dvacetpět haléřů"},
           {"10^12", Whole(1000000000000), "Sorry!"},
       },
       kMoneyJoined);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
 
 #include "tests/support/real_parts.h"
 
@@ -102,6 +103,13 @@ std::optional<Real> RoundedToReal(const mpq_class& q) {
   if (rounded.power < kLowestPower) return Real();
   if (rounded.power >= kRangePower) return std::nullopt;
   return RealOf(q < 0, rounded);
+}
+
+Real DecimalReal(std::int64_t mantissa, int scale) {
+  const std::optional<Real> value =
+      RoundedToReal(mpq_class(mpz_class(static_cast<long>(mantissa))) * ExactPowerOfTen(scale));
+  if (!value) throw std::invalid_argument("DecimalReal: beyond the range of the type");
+  return *value;
 }
 
 Real NeighbourOf(const mpq_class& q, Side side) {

@@ -2,6 +2,7 @@
 
 #include <gmpxx.h>
 
+#include <cstdint>
 #include <optional>
 
 #include "real/real.h"
@@ -29,6 +30,10 @@ mpz_class LargestWholeValue();
 // q rounded once to 40 significant bits, to nearest with halfway cases away from zero: a rounded
 // magnitude below 2^-128 gives 0, and one of 2^127 or more gives nothing (beyond the range).
 std::optional<Real> RoundedToReal(const mpq_class& q);
+
+// The type's nearest value to mantissa * 10^scale, rounded once from the exact value; the value
+// lies within the range of the type.
+Real DecimalReal(std::int64_t mantissa, int scale);
 
 // The value of the type next to a positive q on the given side, q itself when the type holds it;
 // q lies within the range of the type.

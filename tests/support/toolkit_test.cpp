@@ -78,6 +78,13 @@ TEST(RoundedToReal, RoundsOnceToNearestWithTiesAwayFromZero) {
   }
 }
 
+TEST(DecimalReal, IsTheNearestValueToTheDecimal) {
+  EXPECT_EQ(HexBytes(DecimalReal(1, -1)), "7D CD CC CC CC 4C");
+  EXPECT_EQ(HexBytes(DecimalReal(-7, 0)), "83 00 00 00 00 E0");
+  EXPECT_EQ(HexBytes(DecimalReal(0, 5)), "00 00 00 00 00 00");
+  EXPECT_THROW(DecimalReal(2, 38), std::invalid_argument);
+}
+
 TEST(NeighbourOf, GivesTheValuesOnEitherSide) {
   EXPECT_EQ(HexBytes(NeighbourOf(mpq_class(1, 10), Side::kBelow)), "7D CC CC CC CC 4C");
   EXPECT_EQ(HexBytes(NeighbourOf(mpq_class(1, 10), Side::kAbove)), "7D CD CC CC CC 4C");
