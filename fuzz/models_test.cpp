@@ -220,7 +220,8 @@ TEST(SplitJoinedWords, PutsTheBlanksBackBetweenTheWordsOfEachNumeral) {
 
 TEST(JoinedArguments, JoinsWithinTheLineOrGivesNothing) {
   EXPECT_EQ(JoinedArguments("   12  \t\t 345   "), "12 345");
-  EXPECT_EQ(JoinedArguments(std::string(300, 'x')), std::string(254, 'x'));
+  EXPECT_EQ(JoinedArguments(std::string(300, 'x')), std::string(255, 'x'));
+  EXPECT_EQ(JoinedArguments(std::string(254, 'x') + " y"), std::string(254, 'x') + " ");
   EXPECT_EQ(JoinedArguments(" \t\x01 "), std::nullopt);
 }
 

@@ -28,7 +28,8 @@ std::optional<std::string> JoinedArguments(std::string_view tail) {
     anyArgument = true;
   }
   if (!anyArgument) return std::nullopt;
-  joined.resize(std::min(joined.size(), kLineLimit) - 1);
+  joined.pop_back();
+  joined.resize(std::min(joined.size(), kLineLimit));
   return joined;
 }
 

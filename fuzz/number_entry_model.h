@@ -8,8 +8,8 @@
 // A model of how number entry forms its input line, written apart from the code it checks.
 
 // The line that the arguments of a command tail give: the arguments are the runs of bytes above
-// 0x20; each is appended with one blank after it, within 255 bytes, and the last byte is then
-// dropped. Nothing when the tail holds no argument.
+// 0x20, joined by single blanks; the line is the first 255 bytes of that. Nothing when the tail
+// holds no argument.
 std::optional<std::string> JoinedArguments(std::string_view tail);
 
 // What prompting does with the bytes of standard input. A line is the bytes up to a CR, LF or

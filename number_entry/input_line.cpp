@@ -17,16 +17,18 @@ constexpr std::uint16_t kNumberEntrySegment = 0x0002;
 constexpr ReportPlace kPromptWritten{kNumberEntrySegment, 0x0001};
 constexpr ReportPlace kLineRead{kNumberEntrySegment, 0x0002};
 
-// Every argument followed by one blank, each append cut to what still fits; then the line is
-// shortened by one byte. That byte is the blank after the last argument unless the line was full
-// before the blank fitted, in which case it is the last byte of the cut argument.
+// Every argument followed by one blank, each append cut to what still fits; then the blank after
+// the last argument is dropped. When the line was full before that blank fitted, nothing is
+// dropped: the line holds the first 255 bytes of the joined arguments.
 void JoinArguments(const platform::Services& services, std::size_t first, std::size_t count) {
   const CountedString<1> joiningBlank(" ");
+  bool endsInJoiningBlank = false;
   for (std::size_t i = first; i <= count; ++i) {
     InputLine.Append(services.Argument(i));
+    endsInJoiningBlank = InputLine.Length() < InputLine.kMaximum;
     InputLine.Append(joiningBlank);
   }
-  InputLine.Truncate(InputLine.Length() - 1);
+  if (endsInJoiningBlank) InputLine.Truncate(InputLine.Length() - 1);
 }
 
 // Prompts until a line is not empty. An empty line that a line end closed brings the prompt

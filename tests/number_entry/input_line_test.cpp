@@ -65,13 +65,16 @@ TEST_F(GetInputLineTest, JoinsTheArgumentsAndTouchesNeitherStream) {
       {"\t-7\x01\x1F+5 ", "-7 +5"},
       {"\"12\" x", "\"12\" x"},
       {"K\x87 100", "K\x87 100"},
-      // The line holds 255 bytes; the byte dropped at the end is the blank when it fitted, and
-      // otherwise the last byte of the cut argument.
+      // The line holds the first 255 bytes of the joined arguments; the blank after the last
+      // argument is dropped when it fitted, and nothing else is.
       {a127 + " " + std::string(126, 'b'), a127 + " " + std::string(126, 'b')},
-      {a127 + " " + b127, a127 + " " + std::string(126, 'b')},
+      {a127 + " " + b127, a127 + " " + b127},
+      {a127 + " " + b127 + " c", a127 + " " + b127},
+      {a127 + " " + std::string(126, 'b') + " c", a127 + " " + std::string(126, 'b') + " "},
       {std::string(100, 'a') + " " + std::string(100, 'b') + " " + std::string(100, 'c'),
-       std::string(100, 'a') + " " + std::string(100, 'b') + " " + std::string(52, 'c')},
-      {std::string(300, 'x'), std::string(254, 'x')},
+       std::string(100, 'a') + " " + std::string(100, 'b') + " " + std::string(53, 'c')},
+      {std::string(300, 'x'), std::string(255, 'x')},
+      {std::string(250, '0') + "12345", std::string(250, '0') + "12345"},
   };
   for (const ArgumentsCase& c : cases) {
     SCOPED_TRACE("tail \"" + c.tail + "\"");

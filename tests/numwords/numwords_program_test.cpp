@@ -175,6 +175,16 @@ TEST(NumwordsProgramTest, ReadsTheNumberFromArgumentsAndPromptLines) {
       {"255-byte line", {}, std::string(252, '0') + "123", "jedno sto dvacet tři"},
       {"line cut after 255 bytes", {}, std::string(254, '0') + "7" + std::string(45, '9'), "sedm"},
       {"300 nines", {}, nines, "nula"},
+      {"255-byte argument",
+       {std::string(250, '0') + "12345"},
+       "",
+       "dvanáct tisíc třista čtyřicet pět"},
+      {"255-byte line", {}, std::string(250, '0') + "12345", "dvanáct tisíc třista čtyřicet pět"},
+      {"forty decimals", {std::string("1.").append(40, '0')}, "", "jedna"},
+      {"forty digits beyond the range",
+       {std::string("5").append(39, '0').append("e-30")},
+       "",
+       "Sorry!"},
       {"words", {}, "abc", "nula"},
   };
   for (const Case& c : cases) {
