@@ -120,6 +120,8 @@ TEST(Cashsplit, BreaksDownTypicalAndEdgeAmounts) {
       {{"0.05"}, "   0.05", {}, "0.05"},
       {{"0.01"}, "   0.01", {}, "0.01"},
       {{"0.11"}, "   0.11", {"   0.10    1     0.10"}, ""},
+      // With the bias the amount is the stored 0.1 itself, which the breakdown still takes.
+      {{"0.0999"}, "   0.10", {"   0.10    1     0.10"}, ""},
       {{"0.30"}, "   0.30", {"   0.20    1     0.20", "   0.10    1     0.10"}, ""},
       {{"1.999"},
        "   2.00",
