@@ -22,14 +22,32 @@ void SpellerRatioReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
   for (const Run& run : runs) {
     const std::string_view name = run.run_name.function_name;
-    if (name == kNumberToWordsListBenchmark) Add(numberToWords_, run);
-    if (name == kIcuSpelloutListBenchmark) Add(icuSpellout_, run);
+    if (name == kNumberToWordsListBenchmark) {
+      Add(numberToWords_, run);
+    } else if (name == kIcuSpelloutListBenchmark) {
+      Add(icuSpellout_, run);
+    } else if (name.starts_with(kSpellListPrefix)) {
+      Add(otherStyles_[std::string(name)], run);
+    }
+  }
+}
+
+void SpellerRatioReporter::WriteStyleLines() {
+  for (const auto& [name, time] : otherStyles_) {
+    if (!time.Measured()) continue;
+    char line[160];
+    std::snprintf(line, sizeof line, "%s: %.1f ns per number, %.2f times NumberToWords\n",
+                  name.c_str(), time.NanosecondsPerNumber(),
+                  time.NanosecondsPerNumber() / numberToWords_.NanosecondsPerNumber());
+    GetOutputStream() << line;
   }
 }
 
 void SpellerRatioReporter::Finalize() {
   ConsoleReporter::Finalize();
-  if (!numberToWords_.Measured() || !icuSpellout_.Measured()) return;
+  if (!numberToWords_.Measured()) return;
+  WriteStyleLines();
+  if (!icuSpellout_.Measured()) return;
   const double own = numberToWords_.NanosecondsPerNumber();
   const double icu = icuSpellout_.NanosecondsPerNumber();
   char line[160];

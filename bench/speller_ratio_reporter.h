@@ -2,11 +2,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
-// The console report, followed by one summary line that compares the time per number of
-// NumberToWords and of ICU's spellout over the same list, when both ran.
+// The console report, followed by summary lines: the time per number of NumberToWords and of
+// ICU's spellout over the same list, when both ran, and of each other style that ran beside
+// NumberToWords, with its ratio to it.
 class SpellerRatioReporter : public benchmark::ConsoleReporter {
  public:
   SpellerRatioReporter();
@@ -25,6 +28,9 @@ class SpellerRatioReporter : public benchmark::ConsoleReporter {
 
   static void Add(ListTime& time, const Run& run);
 
+  void WriteStyleLines();
+
   ListTime numberToWords_;
   ListTime icuSpellout_;
+  std::map<std::string, ListTime> otherStyles_;
 };

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "real/real_arithmetic.h"
+#include "real/real_decimal.h"
 
 namespace {
 
@@ -21,6 +22,15 @@ std::vector<Real> MakeReals() {
   return list;
 }
 
+std::vector<Real> MakeAmounts() {
+  std::vector<Real> list;
+  list.reserve(kSpellingListLength);
+  for (const std::int32_t n : SpellingListAsIntegers()) {
+    list.push_back(*RealFromDecimal(static_cast<WideUnsigned>(n), -2));
+  }
+  return list;
+}
+
 }  // namespace
 
 std::span<const std::int32_t> SpellingListAsIntegers() {
@@ -30,5 +40,10 @@ std::span<const std::int32_t> SpellingListAsIntegers() {
 
 std::span<const Real> SpellingListAsReals() {
   static const std::vector<Real> list = MakeReals();
+  return list;
+}
+
+std::span<const Real> SpellingListAsAmounts() {
+  static const std::vector<Real> list = MakeAmounts();
   return list;
 }

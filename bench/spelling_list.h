@@ -15,6 +15,12 @@ inline constexpr std::size_t kSpellingListLength = 1'000'000;
 std::span<const Real> SpellingListAsReals();
 std::span<const std::int32_t> SpellingListAsIntegers();
 
-// The names of the two benchmarks that spell the whole list once per iteration.
+// The same list read as amounts in haléře, n_i / 100 crowns, each the nearest value of the
+// type, as a program reads "1234.56": for the money words.
+std::span<const Real> SpellingListAsAmounts();
+
+// The names of the benchmarks that spell the whole list once per iteration: the plain words and
+// ICU's here, the other styles' with this prefix too.
+inline constexpr std::string_view kSpellListPrefix = "SpellList/";
 inline constexpr std::string_view kNumberToWordsListBenchmark = "SpellList/NumberToWords";
 inline constexpr std::string_view kIcuSpelloutListBenchmark = "SpellList/IcuSpellout";

@@ -10,12 +10,13 @@
 
 // The pieces the speller copies, built from the words while compiling. A number is groups of
 // three digits, and the words of a group depend only on its digits, on the spelling and on the
-// noun after it. So the words of every group, 1 to 999, are one piece, and what follows a group
-// is a small ending piece: the end of its last word, which a noun can change (jedna, jeden), and
-// the noun in the form the count takes (tisíc, tisíce), with the blank after it. At run time a
-// group costs a look-up and two copies of a fixed size, which compile to a few wide moves. The
-// bytes a copy brings past its words are overwritten by the next copy or lie past the end of the
-// text.
+// noun after it. So the words of every group, 1 to 999, are one piece, as they end a number
+// (jedna, dva), and what follows a count is a small ending piece: the noun in the form the count
+// takes (tisíc, tisíce), with the blank after it, and before it the end of the count's last word
+// where the noun changes it (jeden, dvě), written over the end of the count's piece. At run time
+// a group costs a look-up and one or two copies of a fixed size, which compile to a few wide
+// moves. The bytes a copy brings past its words are overwritten by the next copy or lie past the
+// end of the text.
 
 // How a count from 1 to 999 ends, which decides its noun's form and its last word's ending.
 enum class CountEnding : std::uint8_t {
@@ -41,9 +42,8 @@ constexpr CountEnding EndingOfCount(std::uint32_t count) {
   }
 }
 
-// The words of a group without the end of a last jedna or dva ("jed", "dvacet dv"): a copy of 32
-// bytes. The longest words, such as jedno sto sedmdesát čtyři, have 25 bytes; longer words would
-// run past the array and stop the compilation.
+// The words of a group: a copy of 32 bytes. The longest words, such as jedno sto sedmdesát
+// čtyři, have 25 bytes; longer words would run past the array and stop the compilation.
 struct GroupPiece {
   std::array<std::uint8_t, 30> bytes;
   std::uint8_t length;
@@ -51,10 +51,12 @@ struct GroupPiece {
 };
 static_assert(sizeof(GroupPiece) == 32, "a group piece is one copy of 32 bytes");
 
-// What follows a group: a copy of 16 bytes.
+// What follows a count: a copy of 16 bytes, written `stepBack` bytes before the end of the text,
+// over the letters of the count's last word that it replaces.
 struct EndingPiece {
-  std::array<std::uint8_t, 15> bytes;
+  std::array<std::uint8_t, 14> bytes;
   std::uint8_t length;
+  std::uint8_t stepBack;
 };
 static_assert(sizeof(EndingPiece) == 16, "an ending piece is one copy of 16 bytes");
 
@@ -65,12 +67,10 @@ using EndingPieces = std::array<EndingPiece, 4>;
 inline constexpr std::size_t kGroupValues = 1000;
 using GroupPieces = std::array<GroupPiece, kGroupValues>;
 
-// The pieces of one spelling: the groups, what follows the last group of a number, and each
-// noun's endings. After a count's noun comes the separator of the words, so a number whose last
-// group is 0 ends in one.
+// The pieces of one spelling: the groups and each noun's endings. After a count's noun comes the
+// separator of the words, so a number whose last group is 0 ends in one.
 struct SpellingPieces {
   GroupPieces groups;
-  EndingPieces numberEnd;
   EndingPieces thousands;
   EndingPieces millions;
   EndingPieces billions;
@@ -97,6 +97,9 @@ class PieceText {
   constexpr void Add(std::string_view text) {
     for (const char c : text) bytes_[length_++] = static_cast<std::uint8_t>(c);
   }
+  constexpr void Add(const std::uint8_t* bytes, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) bytes_[length_++] = bytes[i];
+  }
   constexpr void Cut(std::size_t count) { length_ -= count; }
 
   template <typename Piece>
@@ -108,7 +111,7 @@ class PieceText {
   }
 
  private:
-  std::array<std::uint8_t, 32> bytes_{};
+  std::array<std::uint8_t, 48> bytes_{};
   std::size_t length_ = 0;
 };
 
@@ -141,13 +144,6 @@ constexpr void AddTensAndUnits(PieceText& text, std::uint32_t n, const Spelling&
   text.Add(UnitWords[n % 10]);
 }
 
-// The letters of a last jedna or dva that a noun's ending replaces.
-constexpr std::size_t ReplacedLetters(CountEnding ending) {
-  if (ending == CountEnding::kJedna) return 2;  // "na"
-  if (ending == CountEnding::kDva) return 1;    // "a"
-  return 0;
-}
-
 constexpr GroupPiece MakeGroupPiece(std::uint32_t n, const Spelling& spelling) {
   PieceText text;
   const std::uint32_t hundreds = n / 100;
@@ -155,37 +151,37 @@ constexpr GroupPiece MakeGroupPiece(std::uint32_t n, const Spelling& spelling) {
   if (hundreds > 0) AddHundreds(text, hundreds, spelling);
   if (hundreds > 0 && tensAndUnits > 0) text.Add(spelling.separator);
   if (tensAndUnits > 0) AddTensAndUnits(text, tensAndUnits, spelling);
-  const CountEnding ending = EndingOfCount(n);
-  text.Cut(ReplacedLetters(ending));
   GroupPiece piece = text.ToPiece<GroupPiece>();
-  piece.ending = ending;
+  piece.ending = EndingOfCount(n);
   return piece;
 }
 
-constexpr EndingPiece MakeEndingPiece(std::string_view ending, std::string_view before,
-                                      std::string_view noun, std::string_view after) {
+// A noun after a count: `ending` replaces the last `stepBack` letters of the count, `before`
+// separates the noun from the count, `after` follows it.
+constexpr EndingPiece MakeEndingPiece(std::size_t stepBack, std::string_view ending,
+                                      std::string_view before, std::string_view noun,
+                                      std::string_view after) {
   PieceText text;
   text.Add(ending);
   text.Add(before);
   text.Add(noun);
   text.Add(after);
-  return text.ToPiece<EndingPiece>();
+  EndingPiece piece = text.ToPiece<EndingPiece>();
+  piece.stepBack = static_cast<std::uint8_t>(stepBack);
+  return piece;
 }
 
-// A noun's endings: `before` separates it from the count, `after` follows it.
+// A noun's endings: before a masculine noun jedna becomes jeden (its "na" gives way to "en"),
+// before a feminine one dva becomes dvě.
 constexpr EndingPieces MakeNounEndings(const NounForms& noun, std::string_view before,
                                        std::string_view after) {
-  const std::string_view one = noun.feminine ? "na" : kJedenEnding;
-  const std::string_view two = noun.feminine ? kDveEnding : "a";
-  return {
-      MakeEndingPiece(one, before, noun.one, after), MakeEndingPiece(two, before, noun.few, after),
-      MakeEndingPiece("", before, noun.few, after), MakeEndingPiece("", before, noun.many, after)};
+  const EndingPiece one = noun.feminine ? MakeEndingPiece(0, "", before, noun.one, after)
+                                        : MakeEndingPiece(2, kJedenEnding, before, noun.one, after);
+  const EndingPiece two = noun.feminine ? MakeEndingPiece(1, kDveEnding, before, noun.few, after)
+                                        : MakeEndingPiece(0, "", before, noun.few, after);
+  return {one, two, MakeEndingPiece(0, "", before, noun.few, after),
+          MakeEndingPiece(0, "", before, noun.many, after)};
 }
-
-// The end of a number's last group: the letters the group piece left out, and nothing after.
-constexpr EndingPieces kNumberEnd = {MakeEndingPiece("na", "", "", ""),
-                                     MakeEndingPiece("a", "", "", ""), EndingPiece{},
-                                     EndingPiece{}};
 
 constexpr SpellingPieces MakeSpellingPieces(const Spelling& spelling) {
   SpellingPieces pieces{};
@@ -194,16 +190,15 @@ constexpr SpellingPieces MakeSpellingPieces(const Spelling& spelling) {
   // A money noun stands apart from its numeral even when the numeral's words are joined.
   const std::string_view moneyBefore = " ";
   const std::string_view afterGroupWord = separator.empty() ? " " : "";
-  pieces.numberEnd = kNumberEnd;
   pieces.thousands = MakeNounEndings(kThousandForms, separator, separator);
   pieces.millions = MakeNounEndings(spelling.million, separator, separator);
   pieces.billions = MakeNounEndings(kBillionForms, separator, separator);
   pieces.crowns = MakeNounEndings(kCrownForms, moneyBefore, " ");
   pieces.halers = MakeNounEndings(kHalerForms, moneyBefore, " ");
-  pieces.bareThousand = MakeEndingPiece("", "", kThousandForms.one, separator);
-  pieces.bareMillion = MakeEndingPiece("", "", spelling.million.one, separator);
-  pieces.bareBillion = MakeEndingPiece("", "", kBillionForms.one, separator);
-  pieces.crownsAfterNoun = MakeEndingPiece("", afterGroupWord, kCrownForms.many, " ");
+  pieces.bareThousand = MakeEndingPiece(0, "", "", kThousandForms.one, separator);
+  pieces.bareMillion = MakeEndingPiece(0, "", "", spelling.million.one, separator);
+  pieces.bareBillion = MakeEndingPiece(0, "", "", kBillionForms.one, separator);
+  pieces.crownsAfterNoun = MakeEndingPiece(0, "", afterGroupWord, kCrownForms.many, " ");
   pieces.separatorLength = static_cast<std::uint8_t>(separator.size());
   return pieces;
 }
@@ -220,9 +215,70 @@ inline constexpr SpellingPieces kModernJoinedPieces = MakeSpellingPieces({true, 
 constexpr std::array<EndingPiece, 9> MakeElevenToNineteenHundreds() {
   std::array<EndingPiece, 9> pieces{};
   for (std::uint32_t h = 11; h < 20; ++h) {
-    pieces[h - 11] = MakeEndingPiece(UnitWords[h], "", kHundredsMany, " ");
+    pieces[h - 11] = MakeEndingPiece(0, UnitWords[h], "", kHundredsMany, " ");
   }
   return pieces;
 }
 inline constexpr std::array<EndingPiece, 9> kElevenToNineteenHundreds =
     MakeElevenToNineteenHundreds();
+
+// A count with its noun and what follows the noun, in one copy of 48 bytes: for the counts the
+// speller says most, the DOS millions and thousands, and for the crowns and haléře that end an
+// amount. The longest, such as jedno sto sedmdesát čtyři milióny and devět set sedmdesát čtyři
+// koruny, have 35 bytes.
+struct CountPiece {
+  std::array<std::uint8_t, 47> bytes;
+  std::uint8_t length;
+};
+static_assert(sizeof(CountPiece) == 48, "a count piece is one copy of 48 bytes");
+
+using CountPieces = std::array<CountPiece, kGroupValues>;
+
+// A count's piece with the ending its noun takes, joined while compiling.
+constexpr CountPiece MakeCountPiece(const GroupPiece& count, const EndingPieces& endings) {
+  const EndingPiece& ending = endings[static_cast<std::size_t>(count.ending)];
+  PieceText text;
+  text.Add(count.bytes.data(), count.length - ending.stepBack);
+  text.Add(ending.bytes.data(), ending.length);
+  return text.ToPiece<CountPiece>();
+}
+
+constexpr CountPieces MakeCountPieces(const SpellingPieces& pieces, const EndingPieces& endings) {
+  CountPieces counts{};
+  for (std::size_t n = 1; n < kGroupValues; ++n) {
+    counts[n] = MakeCountPiece(pieces.groups[n], endings);
+  }
+  return counts;
+}
+
+// The DOS millions and thousands with their group words.
+struct DosCountPieces {
+  CountPieces millions;
+  CountPieces thousands;
+};
+
+constexpr DosCountPieces MakeDosCountPieces(const SpellingPieces& pieces) {
+  return {MakeCountPieces(pieces, pieces.millions), MakeCountPieces(pieces, pieces.thousands)};
+}
+
+inline constexpr DosCountPieces kDosCountPieces = MakeDosCountPieces(kDosPieces);
+inline constexpr DosCountPieces kDosJoinedCountPieces = MakeDosCountPieces(kDosJoinedPieces);
+
+// The last group of an amount's crowns with koruna, and the haléře, 1 to 99, with haléř.
+inline constexpr std::size_t kHalerValues = 100;
+
+struct AmountPieces {
+  CountPieces crowns;
+  std::array<CountPiece, kHalerValues> halers;
+};
+
+constexpr AmountPieces MakeAmountPieces(const SpellingPieces& pieces) {
+  AmountPieces amounts{MakeCountPieces(pieces, pieces.crowns), {}};
+  for (std::size_t n = 1; n < kHalerValues; ++n) {
+    amounts.halers[n] = MakeCountPiece(pieces.groups[n], pieces.halers);
+  }
+  return amounts;
+}
+
+inline constexpr AmountPieces kModernAmountPieces = MakeAmountPieces(kModernPieces);
+inline constexpr AmountPieces kModernJoinedAmountPieces = MakeAmountPieces(kModernJoinedPieces);

@@ -14,7 +14,6 @@ namespace {
 
 using Text = CountedString<255>;
 
-constexpr std::uint64_t kThousand = 1000;
 constexpr std::uint64_t kMillion = 1000000;
 constexpr std::uint64_t kBillion = 1000000000;
 constexpr std::uint64_t kTrillion = 1000000000000;
@@ -53,15 +52,23 @@ constexpr std::uint64_t MagnitudeInHalers(Real value) {
 
 // The text being built, with its length kept apart from the bytes so that it stays in a
 // register. A copy of a piece writes the whole piece; no text comes near enough to the end of
-// the storage for a piece to run past it (kRoomForPieces).
+// the storage for a piece to run past it (see kLongestText).
 class TextWriter {
  public:
   explicit TextWriter(std::uint8_t* bytes) : bytes_(bytes) {}
 
-  template <typename Piece>
-  void Put(const Piece& piece) {
+  void Put(const GroupPiece& piece) {
     std::memcpy(bytes_ + length_, &piece, sizeof piece);
     length_ += piece.length;
+  }
+  void Put(const CountPiece& piece) {
+    std::memcpy(bytes_ + length_, &piece, sizeof piece);
+    length_ += piece.length;
+  }
+  void Put(const EndingPiece& piece) {
+    const std::size_t at = length_ - piece.stepBack;
+    std::memcpy(bytes_ + at, &piece, sizeof piece);
+    length_ = at + piece.length;
   }
   void Put(std::string_view text) {
     std::memcpy(bytes_ + length_, text.data(), text.size());
@@ -75,38 +82,59 @@ class TextWriter {
   std::size_t length_ = 0;
 };
 
-// A count of a group word or a money noun, 1 to 999, and what follows it.
-void PutCount(TextWriter& text, const SpellingPieces& pieces, std::uint64_t count,
+// The groups of three digits of a number below 10^12. Below 10^9 they come from 32-bit
+// divisions, each of which compiles to a multiplication.
+struct Groups {
+  std::uint32_t billions;
+  std::uint32_t millions;
+  std::uint32_t thousands;
+  std::uint32_t last;
+};
+
+constexpr Groups GroupsBelowBillion(std::uint32_t n) {
+  const std::uint32_t aboveLast = n / 1000;
+  const std::uint32_t millions = aboveLast / 1000;
+  return {0, millions, aboveLast - millions * 1000, n - aboveLast * 1000};
+}
+
+constexpr Groups GroupsOf(std::uint64_t n) {
+  const auto billions = static_cast<std::uint32_t>(n / kBillion);
+  Groups groups = GroupsBelowBillion(static_cast<std::uint32_t>(n - billions * kBillion));
+  groups.billions = billions;
+  return groups;
+}
+
+// A count, 1 to 999, and its noun in the form the count takes.
+void PutCount(TextWriter& text, const SpellingPieces& pieces, std::uint32_t count,
               const EndingPieces& endings) {
   const GroupPiece& words = pieces.groups[count];
   text.Put(words);
   text.Put(endings[static_cast<std::size_t>(words.ending)]);
 }
 
-// The last group of a number, 0 to 999, and the end of the number.
-void PutLastGroup(TextWriter& text, const SpellingPieces& pieces, std::uint64_t group) {
+// The last group of a number, 0 to 999; after a group word the separator goes.
+void PutLastGroup(TextWriter& text, const SpellingPieces& pieces, std::uint32_t group) {
   if (group == 0) {
-    text.Trim(pieces.separatorLength);  // after the group word
+    text.Trim(pieces.separatorLength);
     return;
   }
-  PutCount(text, pieces, group, pieces.numberEnd);
+  text.Put(pieces.groups[group]);
 }
 
-// A DOS number below 10^9, with its millions and thousands and their group words. The groups
-// come from 32-bit divisions, which compile to a multiplication each.
-void PutDosNumber(TextWriter& text, const SpellingPieces& pieces, std::uint32_t whole) {
-  const std::uint32_t aboveLastGroup = whole / 1000;
-  const std::uint32_t millions = aboveLastGroup / 1000;
-  const std::uint32_t thousands = aboveLastGroup - millions * 1000;
-  if (millions != 0) PutCount(text, pieces, millions, pieces.millions);
-  if (thousands != 0) PutCount(text, pieces, thousands, pieces.thousands);
-  PutLastGroup(text, pieces, whole - aboveLastGroup * 1000);
+// A DOS number below 10^9: its millions and thousands with their group words, and the rest.
+void PutDosNumber(TextWriter& text, const SpellingPieces& pieces, const DosCountPieces& counts,
+                  std::uint32_t whole) {
+  const Groups groups = GroupsBelowBillion(whole);
+  if (groups.millions != 0) text.Put(counts.millions[groups.millions]);
+  if (groups.thousands != 0) text.Put(counts.thousands[groups.thousands]);
+  PutLastGroup(text, pieces, groups.last);
 }
 
 // A count of a group word in today's spelling: a count of one that starts the number is left
 // out (tisíc, but milion jeden tisíc).
-void PutModernCount(TextWriter& text, const SpellingPieces& pieces, std::uint64_t count,
-                    const EndingPieces& endings, const EndingPiece& bareWord, bool startsNumber) {
+[[gnu::always_inline]] inline void PutModernCount(TextWriter& text, const SpellingPieces& pieces,
+                                                  std::uint32_t count, const EndingPieces& endings,
+                                                  const EndingPiece& bareWord, bool startsNumber) {
   if (count == 0) return;
   if (count == 1 && startsNumber) {
     text.Put(bareWord);
@@ -115,40 +143,40 @@ void PutModernCount(TextWriter& text, const SpellingPieces& pieces, std::uint64_
   PutCount(text, pieces, count, endings);
 }
 
-// The miliardy, millions and thousands of a number below 10^12 in today's spelling.
-void PutModernCounts(TextWriter& text, const SpellingPieces& pieces, std::uint64_t whole) {
-  const std::uint64_t billions = whole / kBillion;
-  const std::uint64_t millions = whole / kMillion % kThousand;
-  const std::uint64_t thousands = whole / kThousand % kThousand;
-  PutModernCount(text, pieces, billions, pieces.billions, pieces.bareBillion, true);
-  PutModernCount(text, pieces, millions, pieces.millions, pieces.bareMillion, billions == 0);
-  PutModernCount(text, pieces, thousands, pieces.thousands, pieces.bareThousand,
-                 billions == 0 && millions == 0);
+// The miliardy, millions and thousands of a number in today's spelling.
+[[gnu::always_inline]] inline void PutModernCounts(TextWriter& text, const SpellingPieces& pieces,
+                                                   const Groups& groups) {
+  PutModernCount(text, pieces, groups.billions, pieces.billions, pieces.bareBillion, true);
+  PutModernCount(text, pieces, groups.millions, pieces.millions, pieces.bareMillion,
+                 groups.billions == 0);
+  PutModernCount(text, pieces, groups.thousands, pieces.thousands, pieces.bareThousand,
+                 (groups.billions | groups.millions) == 0);
 }
 
 // Crowns below 10^12 and haléře below 100, not both 0, each with its noun.
-void PutAmount(TextWriter& text, const SpellingPieces& pieces, std::uint64_t halers) {
+[[gnu::always_inline]] inline void PutAmount(TextWriter& text, const SpellingPieces& pieces,
+                                             const AmountPieces& amounts, std::uint64_t halers) {
   const std::uint64_t crowns = halers / kHalersPerCrown;
-  const std::uint64_t belowCrown = halers % kHalersPerCrown;
+  const auto belowCrown = static_cast<std::uint32_t>(halers - crowns * kHalersPerCrown);
   if (crowns != 0) {
-    PutModernCounts(text, pieces, crowns);
-    const std::uint64_t lastGroup = crowns % kThousand;
-    if (lastGroup != 0) {
-      PutCount(text, pieces, lastGroup, pieces.crowns);
+    const Groups groups = GroupsOf(crowns);
+    PutModernCounts(text, pieces, groups);
+    if (groups.last != 0) {
+      text.Put(amounts.crowns[groups.last]);
     } else {
       text.Put(pieces.crownsAfterNoun);
     }
   }
-  if (belowCrown != 0) PutCount(text, pieces, belowCrown, pieces.halers);
+  if (belowCrown != 0) text.Put(amounts.halers[belowCrown]);
   text.Trim(1);  // the blank after the last noun
 }
 
 // The DOS hundreds style: a remainder of 1100 to 1999 after the millions as eleven to nineteen
 // hundreds.
-void PutInHundredsStyle(TextWriter& text, std::uint64_t whole) {
-  const std::uint64_t millions = whole / kMillion;
-  const std::uint64_t belowMillion = whole % kMillion;
-  if (millions != 0) PutCount(text, kDosPieces, millions, kDosPieces.millions);
+void PutInHundredsStyle(TextWriter& text, std::uint32_t whole) {
+  const std::uint32_t millions = whole / kMillion;
+  const std::uint32_t belowMillion = whole % kMillion;
+  if (millions != 0) text.Put(kDosCountPieces.millions[millions]);
   text.Put(kElevenToNineteenHundreds[belowMillion / 100 - 11]);
   PutLastGroup(text, kDosPieces, belowMillion % 100);
 }
@@ -159,11 +187,11 @@ constexpr bool SaidAsHundreds(std::uint64_t whole) {
 }
 
 // The longest text: "mínus ", four counts and their nouns and the haléře with theirs. Every copy
-// starts within it and writes at most 32 bytes, which the storage has room for.
+// starts within it and writes at most 48 bytes, which the storage has room for.
 constexpr std::size_t kLongestGroup = 25;
 constexpr std::size_t kLongestEnding = 12;
 constexpr std::size_t kLongestText = kMinus.size() + 5 * (kLongestGroup + kLongestEnding);
-static_assert(kLongestText + sizeof(GroupPiece) <= Text::kMaximum,
+static_assert(kLongestText + sizeof(CountPiece) <= Text::kMaximum,
               "every copy of a piece stays within the storage");
 
 template <typename Pieces>
@@ -195,12 +223,12 @@ Text SignedWords(bool negative, PutWords put) {
 }
 
 // A whole number in words in the DOS spelling, up to 10^9 - 1.
-Text DosWords(Real value, const SpellingPieces& pieces) {
+Text DosWords(Real value, const SpellingPieces& pieces, const DosCountPieces& counts) {
   const std::uint64_t whole = WholeMagnitude(value);
   if (whole >= kBillion) return Text(kSorry);
   if (whole == 0) return Text(UnitWords[0]);
   return SignedWords(value.IsNegative(), [&](TextWriter& text) {
-    PutDosNumber(text, pieces, static_cast<std::uint32_t>(whole));
+    PutDosNumber(text, pieces, counts, static_cast<std::uint32_t>(whole));
   });
 }
 
@@ -210,17 +238,18 @@ Text ModernWords(Real value, const SpellingPieces& pieces) {
   if (whole >= kTrillion) return Text(kSorry);
   if (whole == 0) return Text(UnitWords[0]);
   return SignedWords(value.IsNegative(), [&](TextWriter& text) {
-    PutModernCounts(text, pieces, whole);
-    PutLastGroup(text, pieces, whole % kThousand);
+    const Groups groups = GroupsOf(whole);
+    PutModernCounts(text, pieces, groups);
+    PutLastGroup(text, pieces, groups.last);
   });
 }
 
-Text AmountInWords(Real value, const SpellingPieces& pieces) {
+Text AmountInWords(Real value, const SpellingPieces& pieces, const AmountPieces& amounts) {
   const std::uint64_t halers = MagnitudeInHalers(value);
   if (halers >= kTrillion * kHalersPerCrown) return Text(kSorry);
   if (halers == 0) return Text(kZeroCrowns);
   return SignedWords(value.IsNegative(),
-                     [&](TextWriter& text) { PutAmount(text, pieces, halers); });
+                     [&](TextWriter& text) { PutAmount(text, pieces, amounts, halers); });
 }
 
 }  // namespace
@@ -229,17 +258,20 @@ CountedString<255> NumberToWords(Real value) {
   if (HundredsStyle) {
     const std::uint64_t whole = WholeMagnitude(value);
     if (whole < kBillion && SaidAsHundreds(whole)) {
-      return SignedWords(value.IsNegative(),
-                         [&](TextWriter& text) { PutInHundredsStyle(text, whole); });
+      return SignedWords(value.IsNegative(), [&](TextWriter& text) {
+        PutInHundredsStyle(text, static_cast<std::uint32_t>(whole));
+      });
     }
   }
-  return DosWords(value, kDosPieces);
+  return DosWords(value, kDosPieces, kDosCountPieces);
 }
 
 CountedString<255> SpellNumber(Real value, SpellingStyle style) {
   if (style.money) {
-    return AmountInWords(value, style.joined ? kModernJoinedPieces : kModernPieces);
+    if (style.joined) return AmountInWords(value, kModernJoinedPieces, kModernJoinedAmountPieces);
+    return AmountInWords(value, kModernPieces, kModernAmountPieces);
   }
   if (style.modern) return ModernWords(value, style.joined ? kModernJoinedPieces : kModernPieces);
-  return DosWords(value, style.joined ? kDosJoinedPieces : kDosPieces);
+  if (style.joined) return DosWords(value, kDosJoinedPieces, kDosJoinedCountPieces);
+  return DosWords(value, kDosPieces, kDosCountPieces);
 }
