@@ -14,7 +14,7 @@ inline constexpr std::uint16_t kKamenickyCodePage = 895;
 inline constexpr std::uint16_t kUtf8CodePage = 65001;
 
 // A conversion of a Kamenický text into an output alphabet; the result has the argument's length.
-using OutputTextFunction = CountedString<255> (*)(CountedString<255> text);
+using OutputTextFunction = CountedString<255> (*)(const CountedString<255>& text);
 
 // The selected alphabet, written only by StartConsoleAlphabet and SelectAlphabet.
 extern OutputTextFunction OutputText;   // null until start-up
@@ -45,11 +45,11 @@ constexpr std::uint8_t UpperCaseChar(std::uint8_t c) {
 // The conversions of the five alphabets: "A" ASCII, "4" CP 437, "K" Kamenický (the text as it is,
 // and so for "U", UTF-8 text), "L" Latin 2 and "W" Windows CZ. Each returns a converted copy; the
 // in-place twins rewrite the text they are given.
-CountedString<255> AsciiText(CountedString<255> text);
-CountedString<255> Cp437Text(CountedString<255> text);
-CountedString<255> KamenickyText(CountedString<255> text);
-CountedString<255> Latin2Text(CountedString<255> text);
-CountedString<255> WindowsCzText(CountedString<255> text);
+CountedString<255> AsciiText(const CountedString<255>& text);
+CountedString<255> Cp437Text(const CountedString<255>& text);
+CountedString<255> KamenickyText(const CountedString<255>& text);
+CountedString<255> Latin2Text(const CountedString<255>& text);
+CountedString<255> WindowsCzText(const CountedString<255>& text);
 
 void AsciiInPlace(CountedString<255>& text);
 void Cp437InPlace(CountedString<255>& text);

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdint>
+
 #include "console_alphabet/console_alphabet.h"
 
 namespace {
@@ -7,9 +10,16 @@ void ConvertInPlace(const ByteTable& table, CountedString<255>& text) {
   for (std::uint8_t& byte : text.Bytes()) byte = table[byte];
 }
 
-CountedString<255> ConvertText(const ByteTable& table, CountedString<255> text) {
-  ConvertInPlace(table, text);
-  return text;
+// Converts from the text straight into the result, one byte for each byte the length covers:
+// neither text is copied whole, which in a column of numbers costs more than the conversion.
+CountedString<255> ConvertText(const ByteTable& table, const CountedString<255>& text) {
+  CountedString<255> converted;
+  converted.Overwrite([&](auto& bytes) {
+    std::ranges::transform(text.Bytes(), bytes.begin(),
+                           [&](std::uint8_t byte) { return table[byte]; });
+    return text.Length();
+  });
+  return converted;
 }
 
 }  // namespace
@@ -27,18 +37,18 @@ void WindowsCzInPlace(CountedString<255>& text) {
   ConvertInPlace(WindowsCzTable, text);
 }
 
-CountedString<255> AsciiText(CountedString<255> text) {
+CountedString<255> AsciiText(const CountedString<255>& text) {
   return ConvertText(AsciiTable, text);
 }
-CountedString<255> Cp437Text(CountedString<255> text) {
+CountedString<255> Cp437Text(const CountedString<255>& text) {
   return ConvertText(Cp437Table, text);
 }
-CountedString<255> Latin2Text(CountedString<255> text) {
+CountedString<255> Latin2Text(const CountedString<255>& text) {
   return ConvertText(Latin2Table, text);
 }
-CountedString<255> WindowsCzText(CountedString<255> text) {
+CountedString<255> WindowsCzText(const CountedString<255>& text) {
   return ConvertText(WindowsCzTable, text);
 }
-CountedString<255> KamenickyText(CountedString<255> text) {
+CountedString<255> KamenickyText(const CountedString<255>& text) {
   return text;
 }
