@@ -103,6 +103,22 @@ class BigUnsigned {
     }
   }
 
+  // value = value / 2^count, rounded down, for 0 <= count < kBits.
+  constexpr void ShiftRight(int count) {
+    assert(0 <= count && count < kBits);
+    const int limbShift = count / 64;
+    const int bitShift = count % 64;
+    for (int i = 0; i < Limbs; ++i) {
+      const int from = i + limbShift;
+      Limb shifted = 0;
+      if (from < Limbs) {
+        shifted = limbs_[from] >> bitShift;
+        if (bitShift != 0 && from + 1 < Limbs) shifted |= limbs_[from + 1] << (64 - bitShift);
+      }
+      limbs_[i] = shifted;
+    }
+  }
+
   // value = value + other. The sum must fit in kBits bits.
   constexpr void Add(const BigUnsigned& other) {
     Limb carry = 0;

@@ -74,6 +74,19 @@ TEST(BigUnsignedTest, ShiftLeftAgreesWithDoublingAtEveryBitOffset) {
   }
 }
 
+TEST(BigUnsignedTest, ShiftRightAgreesWithHalvingAtEveryBitOffset) {
+  const Big start(Limbs{0x0F1E2D3C4B5A6978, 0x8796A5B4C3D2E1F0, 0x1122334455667788, kAllOnes});
+  Big halved = start;
+  for (int count = 0; count < Big::kBits; ++count) {
+    SCOPED_TRACE(count);
+    if (count > 0) halved.DivideBy(2);
+    Big shifted = start;
+    shifted.ShiftRight(count);
+    EXPECT_EQ(shifted, halved);
+    EXPECT_EQ(shifted.BitLength(), Big::kBits - count);
+  }
+}
+
 TEST(BigUnsignedTest, AddCarriesAsFarAsTheLimbsAreFull) {
   struct Case {
     Limbs value;
