@@ -1,5 +1,6 @@
 #include "cashsplit/breakdown.h"
 
+#include "cashsplit/remainder_halere.h"
 #include "real/real_arithmetic.h"
 
 Real Amount;
@@ -62,5 +63,5 @@ CashBreakdown BreakDownAmount(Real amount) {
   const Real shownAmount = Amount;
   PieceCounts = {};
   BreakDown();
-  return {shownAmount, PieceCounts, Amount - AmountBias};
+  return {shownAmount, PieceCounts, RemainderHalere(shownAmount, PieceCounts)};
 }

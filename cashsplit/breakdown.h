@@ -3,6 +3,7 @@
 #include <array>
 
 #include "cashsplit/denominations.h"
+#include "cashsplit/exact_count.h"
 #include "real/real.h"
 #include "real/wide_integer.h"
 
@@ -26,9 +27,10 @@ void BreakDown();
 struct CashBreakdown {
   Real shownAmount;        // the amount plus AmountBias, as the echo line shows it
   PieceCountTable counts;  // the pieces of each denomination
-  Real remainder;          // what no piece takes, with AmountBias taken off again
+  SignedCount remainder;   // what the pieces leave of shownAmount, in whole haléře
 };
 
 // Breaks `amount` down: Amount starts as `amount` plus AmountBias and every count at 0; BreakDown
-// takes the pieces; then the bias is taken off what is left.
+// takes the pieces; the remainder is what they leave of the start, worked out exactly
+// (RemainderHalere).
 CashBreakdown BreakDownAmount(Real amount);

@@ -10,8 +10,9 @@
 
 namespace {
 
+// From 0.01 Kč on.
 bool RemainderIsShown(const CashBreakdown& breakdown) {
-  return breakdown.remainder >= RemainderThreshold;
+  return !breakdown.remainder.negative && !breakdown.remainder.magnitude.IsZero();
 }
 
 void WriteRows(const PieceCountTable& counts) {
@@ -32,7 +33,7 @@ void WriteCashList(const CashBreakdown& breakdown) {
   WriteRows(breakdown.counts);
   WriteClosingDashLine();
   if (RemainderIsShown(breakdown)) {
-    WriteRemainderLine(FixedField(breakdown.remainder, 4, 2));
+    WriteRemainderLine(NumberField(ExactDecimalText(breakdown.remainder, 2), 4));
   }
 }
 
@@ -42,6 +43,6 @@ void AddCashList(const CashBreakdown& breakdown, CashTotals& totals) {
     totals.AddPieces(k, static_cast<WideUnsigned>(breakdown.counts[k]));
   }
   if (RemainderIsShown(breakdown)) {
-    totals.AddRemainder(ShownHalere(FixedDecimalText(breakdown.remainder, 2)).magnitude);
+    totals.AddRemainder(breakdown.remainder.magnitude);
   }
 }

@@ -29,7 +29,3 @@ inline constexpr std::array<std::uint64_t, kDenominationCount> kDenominationHale
 // decimals, which the type mostly holds a little below their decimal value, still take every
 // piece they take in decimal. Lies slightly below 0.0001.
 inline constexpr Real AmountBias = NearestReal(1, -4);
-
-// A remainder is reported from this value on. Lies slightly above 0.01, so a remainder of 0.01
-// that the arithmetic leaves a little below it gives no line.
-inline constexpr Real RemainderThreshold = NearestReal(1, -2);

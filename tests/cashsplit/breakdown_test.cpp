@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cashsplit/denominations.h"
+#include "cashsplit/exact_count.h"
 #include "real/real.h"
 #include "real/real_arithmetic.h"
 #include "real/real_decimal.h"
@@ -154,7 +155,6 @@ TEST(Denominations, AreTheNearestValuesOfTheirNumbers) {
       {"0.2, slightly above", Denominations[15], {0x7E, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C}},
       {"0.1, slightly above", Denominations[16], {0x7D, 0xCD, 0xCC, 0xCC, 0xCC, 0x4C}},
       {"bias, slightly below 0.0001", AmountBias, {0x73, 0xE2, 0x58, 0x17, 0xB7, 0x51}},
-      {"threshold, slightly above 0.01", RemainderThreshold, {0x7A, 0x71, 0x3D, 0x0A, 0xD7, 0x23}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -382,44 +382,89 @@ TEST(BreakDown, RandomValuesOfTheTypeCountAsTheExactGreedy) {
   for (const Real amount : amounts) ASSERT_TRUE(CountsAsTheExactGreedy(amount));
 }
 
-// What no piece takes lies within a few units of the last place of the amount of the exact
-// decimal rest: the amount is held to that place, and the pieces come off it.
-::testing::AssertionResult LeavesAbout(Real amount, const mpq_class& rest) {
-  const CashBreakdown breakdown = BreakDownAmount(amount);
-  const mpq_class lastPlace =
-      ExactPowerOfTwo(FieldsOf(breakdown.shownAmount).exponent - kUnitExponent);
-  if (abs(ExactValue(breakdown.remainder) - rest) <= 4 * lastPlace) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << Describe(amount) << " leaves "
-                                       << Describe(breakdown.remainder) << ", not " << rest.get_d();
+// The remainder as the list writes it: "-" when negative, then haléře with two decimals.
+std::string RemainderText(const SignedCount& remainder) {
+  const CountedString<255> text = ExactDecimalText(remainder, 2);
+  return std::string(text.Bytes().begin(), text.Bytes().end());
 }
 
+// What no piece takes, exactly, in whole haléře.
+::testing::AssertionResult Leaves(Real amount, const std::string& rest) {
+  const std::string left = RemainderText(BreakDownAmount(amount).remainder);
+  if (left == rest) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << Describe(amount) << " leaves " << left << ", not " << rest;
+}
+
+// With the bias each typed amount lies a hair above its decimal value, and its last haléře are
+// left over (the pieces take exactly the decimals that reach 0.10).
 TEST(BreakDownRemainder, TypedAmountsLeaveTheirLastHalere) {
   for (std::int64_t cents = 0; cents <= 1'000'000; ++cents) {
-    ASSERT_TRUE(LeavesAbout(TypedAmount(cents), mpq_class(cents % 10, 100)));
+    ASSERT_TRUE(Leaves(TypedAmount(cents), "0.0" + std::to_string(cents % 10)));
   }
 }
 
+// The start with the bias, less the pieces as decimals, rounded once to two decimals half away
+// from zero.
 TEST(BreakDownRemainder, WorkedExamplesLeaveTheHandWorkedRest) {
   struct Case {
     WideUnsigned mantissa;
     int scale;
-    mpq_class rest;
+    const char* rest;
   };
   const Case cases[] = {
-      {123456, -2, mpq_class(6, 100)},
-      {5, -2, mpq_class(5, 100)},
-      {1, -2, mpq_class(1, 100)},
-      {11, -2, mpq_class(1, 100)},
-      {1999, -3, mpq_class(99, 1000)},
-      {30, -2, 0},
-      {888880, -2, 0},
-      {163839999'99, -2, mpq_class(9, 100)},
+      {123456, -2, "0.06"},
+      {5, -2, "0.05"},
+      {1, -2, "0.01"},
+      {11, -2, "0.01"},
+      {111, -2, "0.01"},
+      {501, -2, "0.01"},
+      // 0.0051 with the bias; 0.0049 + 0.0001 is held a hair above 0.005.
+      {5, -3, "0.01"},
+      {49, -4, "0.01"},
+      {1999, -3, "0.10"},
+      // 2.3449 + 0.0001 is held a hair above 2.345, which is 2.30 in pieces and 0.045.
+      {23449, -4, "0.05"},
+      {30, -2, "0.00"},
+      {888880, -2, "0.00"},
+      {163839999'99, -2, "0.09"},
+      // Held a little below .20 from 2^27 on: the 0.10 piece leaves almost 0.10.
+      {134217728'20, -2, "0.10"},
+      {1, 20, "0.00"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ExactWhole(c.mantissa).get_str() + "e" + std::to_string(c.scale));
-    EXPECT_TRUE(LeavesAbout(RealFromDecimal(c.mantissa, c.scale).value(), c.rest));
+    EXPECT_TRUE(Leaves(RealFromDecimal(c.mantissa, c.scale).value(), c.rest));
+  }
+}
+
+TEST(BreakDownRemainder, ANegativeAmountIsLeftWhole) {
+  EXPECT_TRUE(Leaves(TypedAmount(-700), "-7.00"));
+  EXPECT_TRUE(Leaves(-LargestReal(), "-" + LargestWholeValue().get_str() + ".00"));
+  // -0.0009 with the bias: it rounds to 0, which has no sign.
+  EXPECT_TRUE(Leaves(-RealFromDecimal(1, -3).value(), "0.00"));
+}
+
+// Over the whole range of the type: the exact value of the start less the pieces in haléře,
+// rounded half away from zero, worked out in rationals.
+TEST(BreakDownRemainder, RandomValuesLeaveTheExactRestOfTheirStart) {
+  std::mt19937_64 random(1618);
+  std::uniform_int_distribution<std::uint64_t> fraction(0, kFractionMask);
+  std::uniform_int_distribution<int> exponent(1, kLargestExponent);
+  std::bernoulli_distribution negative(0.05);
+  for (int n = 0; n < 4000; ++n) {
+    const Real amount = RealFromFields(negative(random), exponent(random), fraction(random));
+    const CashBreakdown breakdown = BreakDownAmount(amount);
+    mpq_class rest = ExactValue(breakdown.shownAmount) * 100;
+    for (int k = 0; k < kDenominationCount; ++k) {
+      rest -= mpq_class(mpz_class(CountsOf(breakdown.counts)[k]) * kHalere[k]);
+    }
+    const mpq_class magnitude = abs(rest) + mpq_class(1, 2);
+    const mpz_class halere = magnitude.get_num() / magnitude.get_den();
+    std::string expected = halere == 0 || rest > 0 ? "" : "-";
+    expected +=
+        mpz_class(halere / 100).get_str() + "." + mpz_class(100 + halere % 100).get_str().substr(1);
+    ASSERT_TRUE(Leaves(amount, expected));
   }
 }
 

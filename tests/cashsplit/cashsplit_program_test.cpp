@@ -119,7 +119,7 @@ TEST(Cashsplit, BreaksDownTypicalAndEdgeAmounts) {
       {{"100", "K\x87"}, "   0.00", {}, ""},
       {{"0.05"}, "   0.05", {}, "0.05"},
       {{"0.01"}, "   0.01", {}, "0.01"},
-      {{"0.11"}, "   0.11", {"   0.10    1     0.10"}, ""},
+      {{"0.11"}, "   0.11", {"   0.10    1     0.10"}, "0.01"},
       // With the bias the amount is the stored 0.1 itself, which the breakdown still takes.
       {{"0.0999"}, "   0.10", {"   0.10    1     0.10"}, ""},
       {{"0.30"}, "   0.30", {"   0.20    1     0.20", "   0.10    1     0.10"}, ""},
@@ -143,6 +143,29 @@ TEST(Cashsplit, BreaksDownTypicalAndEdgeAmounts) {
        "0.09"},
       {{"50000000"}, "50000000.00", {"5000.00  10000 50000000.00"}, ""},
       {{"-7"}, "  -7.00", {}, ""},
+  });
+}
+
+// The remainder is the amount on the echo line less the rows, to the haléř: what the type holds
+// of the amount with the bias, less the pieces as decimals, rounded once to two decimals.
+TEST(Cashsplit, TheRowsAndTheRemainderAddUpToTheEchoedAmount) {
+  ExpectReports({
+      {{"1.11"}, "   1.11", {"   1.00    1     1.00", "   0.10    1     0.10"}, "0.01"},
+      {{"5.01"}, "   5.01", {"   5.00    1     5.00"}, "0.01"},
+      {{"0.005"}, "   0.01", {}, "0.01"},
+      {{"0.0049"}, "   0.01", {}, "0.01"},
+      {{"0.0048"}, "   0.00", {}, ""},
+      // 2.3449 with the bias is held a hair above 2.345: 2.35 on the echo line, 2.30 in pieces.
+      {{"2.3449"},
+       "   2.35",
+       {"   2.00    1     2.00", "   0.20    1     0.20", "   0.10    1     0.10"},
+       "0.05"},
+      {{"12.3449"},
+       "  12.35",
+       {"  10.00    1    10.00", "   2.00    1     2.00", "   0.20    1     0.20",
+        "   0.10    1     0.10"},
+       "0.05"},
+      {{"4.19"}, "   4.19", {"   2.00    2     4.00", "   0.10    1     0.10"}, "0.09"},
   });
 }
 
