@@ -13,6 +13,7 @@
 #include "fuzz/number_entry_model.h"
 #include "fuzz/property_check.h"
 #include "fuzz/reference_number.h"
+#include "fuzz/utf8_decoding.h"
 #include "tests/support/czech_text.h"
 #include "tests/support/hex_bytes.h"
 
@@ -255,6 +256,42 @@ TEST(PromptingOn, ReadsLinesUntilOneIsNotEmptyOrTheInputEnds) {
     EXPECT_EQ(prompting.prompts, c.prompts);
     EXPECT_EQ(prompting.readPastEnd, c.readPastEnd);
     EXPECT_EQ(prompting.promptsBeforeReadPastEnd, c.promptsBeforeReadPastEnd);
+  }
+}
+
+struct Utf8Case {
+  std::string text;
+  std::optional<std::u32string> codePoints;
+};
+
+TEST(DecodeUtf8, ReadsWellFormedUtf8AndRefusesEverythingElse) {
+  const std::vector<Utf8Case> cases = {
+      {"", U""},
+      {"a\r\n", U"a\r\n"},
+      {"\xC4\x8D", U"\u010D"},
+      {"\xE2\x94\x80\xEF\xBF\xBD", U"\u2500\uFFFD"},
+      {"\xED\x9F\xBF\xEE\x80\x80", U"\uD7FF\uE000"},
+      {"\xF0\x9F\x98\x80", U"\U0001F600"},
+      {"\xF4\x8F\xBF\xBF", U"\U0010FFFF"},
+      {"\xF4\x90\x80\x80", std::nullopt},  // U+110000
+      {"\xC0\xAF", std::nullopt},          // "/" in two bytes
+      {"\xC1\xBF", std::nullopt},
+      {"\xE0\x9F\xBF", std::nullopt},  // U+07FF in three bytes
+      {"\xF0\x8F\xBF\xBF", std::nullopt},
+      {"\xED\xA0\x80", std::nullopt},  // a surrogate
+      {"\xED\xBF\xBF", std::nullopt},
+      {"\x80", std::nullopt},
+      {"a\xC4", std::nullopt},
+      {"\xC4"
+       "a",
+       std::nullopt},
+      {"\xE2\x94", std::nullopt},
+      {"\xF8\x88\x80\x80\x80", std::nullopt},
+      {"\xFF", std::nullopt},
+  };
+  for (const Utf8Case& c : cases) {
+    SCOPED_TRACE(Printable(c.text));
+    EXPECT_EQ(DecodeUtf8(c.text), c.codePoints);
   }
 }
 
