@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/run_program.h"
+
+namespace {
+
+// An exact model of the lists, in whole haléře, for amounts with at most two decimals below
+// 2^27 Kč, where the DOS list takes the pieces that decimal arithmetic takes.
+const std::vector<std::int64_t> kDosPieces = {
+    500000, 200000, 100000, 50000, 20000, 10000, 5000, 2000, 1000, 500, 200, 100, 50, 20, 10};
+const std::vector<std::int64_t> kCurrentPieces = {500000, 200000, 100000, 50000, 20000, 10000,
+                                                  5000,   2000,   1000,   500,   200,   100};
+
+struct Row {
+  std::int64_t denomination = 0;  // all in haléře but the count
+  std::int64_t count = 0;
+  std::int64_t value = 0;
+  bool operator==(const Row&) const = default;
+};
+
+struct List {
+  std::string heading;      // "Castka:" or "Celkem:", in the ASCII alphabet
+  std::int64_t amount = 0;  // on the echo or the Celkem line
+  std::optional<std::int64_t> rounded;
+  std::vector<Row> rows;
+  std::int64_t remainder = 0;  // 0 when no remainder line is written
+  bool operator==(const List&) const = default;
+};
+
+void PrintTo(const List& list, std::ostream* out) {
+  *out << list.heading << " " << list.amount;
+  if (list.rounded) *out << " rounded " << *list.rounded;
+  for (const Row& row : list.rows) {
+    *out << " | " << row.denomination << " x " << row.count << " = " << row.value;
+  }
+  *out << " | remainder " << list.remainder;
+}
+
+// Takes as many pieces of each denomination as fit, from the largest down.
+std::vector<Row> Pieces(std::int64_t halere, const std::vector<std::int64_t>& denominations,
+                        std::int64_t& left) {
+  std::vector<Row> rows;
+  left = halere;
+  for (std::int64_t denomination : denominations) {
+    const std::int64_t count = left > 0 ? left / denomination : 0;
+    if (count > 0) rows.push_back({denomination, count, count * denomination});
+    left -= count * denomination;
+  }
+  return rows;
+}
+
+List ModelList(std::int64_t halere, bool current) {
+  List list;
+  list.heading = "Castka:";
+  list.amount = halere;
+  std::int64_t left = 0;
+  if (!current) {
+    list.rows = Pieces(halere, kDosPieces, left);
+    if (left > 0) list.remainder = left;
+    return list;
+  }
+  const std::int64_t magnitude = halere < 0 ? -halere : halere;
+  const std::int64_t crowns = (magnitude + 50) / 100 * (halere < 0 ? -1 : 1);
+  if (crowns * 100 != halere) list.rounded = crowns * 100;
+  list.rows = Pieces(crowns * 100, kCurrentPieces, left);
+  return list;
+}
+
+// The totals of the lists: their amounts as shown (rounded with --current), pieces and remainders.
+List SumOf(const std::vector<List>& lists) {
+  List totals;
+  totals.heading = "Celkem:";
+  std::map<std::int64_t, Row, std::greater<>> rows;
+  for (const List& list : lists) {
+    totals.amount += list.rounded.value_or(list.amount);
+    totals.remainder += list.remainder;
+    for (const Row& row : list.rows) {
+      Row& total = rows[row.denomination];
+      total.denomination = row.denomination;
+      total.count += row.count;
+      total.value += row.value;
+    }
+  }
+  for (const auto& [denomination, row] : rows) totals.rows.push_back(row);
+  return totals;
+}
+
+// "-12.34" in haléře.
+std::int64_t Halere(const std::string& text) {
+  const bool negative = text[0] == '-';
+  std::int64_t value = 0;
+  for (char c : text) {
+    if (c >= '0' && c <= '9') value = value * 10 + (c - '0');
+  }
+  return negative ? -value : value;
+}
+
+// The heading of a line, up to its first blank, and the field after it: "Zbytek:" and 6 of
+// "Zbytek: 0.06 Kc".
+std::int64_t FieldOf(const std::string& line, std::string& heading) {
+  std::istringstream words(line);
+  std::string field;
+  words >> heading >> field;
+  return Halere(field);
+}
+
+// The lists of the output, the last one being the totals. Each starts with an empty line. An
+// output that ends too soon throws, which fails the test.
+std::vector<List> ParseLists(const std::string& output) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < output.size();) {
+    std::size_t end = output.find("\r\n", start);
+    if (end == std::string::npos) end = output.size();
+    lines.push_back(output.substr(start, end - start));
+    start = end + 2;
+  }
+  std::vector<List> lists;
+  std::size_t i = 0;
+  while (i < lines.size()) {
+    EXPECT_EQ(lines.at(i++), "");
+    List list;
+    std::string heading;
+    list.amount = FieldOf(lines.at(i++), list.heading);
+    if (lines.at(i).starts_with("Zaokrouhleno: ")) list.rounded = FieldOf(lines.at(i++), heading);
+    i += 3;  // the headings and the dash line
+    for (; lines.at(i) != std::string(22, '-'); ++i) {
+      // A row whose fields fit stands in its columns, where the value may meet the count;
+      // in any other row every field is set apart by blanks.
+      std::string row = lines.at(i);
+      if (row.size() == 21) row = row.substr(0, 12) + " " + row.substr(12);
+      std::istringstream fields(row);
+      std::string denomination, count, value;
+      fields >> denomination >> count >> value;
+      list.rows.push_back({Halere(denomination), std::stoll(count), Halere(value)});
+    }
+    ++i;
+    if (i < lines.size() && lines.at(i).starts_with("Zbytek: ")) {
+      list.remainder = FieldOf(lines.at(i++), heading);
+    }
+    lists.push_back(list);
+  }
+  return lists;
+}
+
+std::string AmountText(std::int64_t halere, std::mt19937_64& random) {
+  const std::int64_t magnitude = halere < 0 ? -halere : halere;
+  std::string text = halere < 0 ? "-" : "";
+  text += std::to_string(magnitude / 100);
+  const int form = std::uniform_int_distribution<int>(0, 3)(random);
+  if (form == 0 && magnitude % 100 == 0) return text;
+  char decimals[4];
+  std::snprintf(decimals, sizeof decimals, "%02d", static_cast<int>(magnitude % 100));
+  return text + "." + decimals;
+}
+
+struct Column {
+  std::string input;
+  std::vector<std::int64_t> amounts;
+  std::string errors;
+};
+
+// Amounts of every size below 2^27 Kč, halves and negative ones among them, with empty lines and
+// lines that are no number in between.
+Column RandomColumn(std::mt19937_64& random) {
+  const std::int64_t limits[] = {1000, 100'000, 10'000'000, 13'421'772'700};
+  std::uniform_int_distribution<int> pick(0, 3);
+  std::uniform_int_distribution<int> kind(0, 19);
+  Column column;
+  const int lines = std::uniform_int_distribution<int>(0, 40)(random);
+  for (int line = 1; line <= lines; ++line) {
+    const int k = kind(random);
+    if (k == 0) {
+      column.input += "\n";
+    } else if (k == 1) {
+      column.input += "1,50\n";
+      column.errors += "cashsplit: line " + std::to_string(line) + ": not a number\n";
+    } else {
+      const std::int64_t limit = limits[pick(random)];
+      std::int64_t halere = std::uniform_int_distribution<std::int64_t>(-limit / 10, limit)(random);
+      if (k == 2) halere = halere / 100 * 100 + 50;
+      column.amounts.push_back(halere);
+      column.input += AmountText(halere, random) + (k == 3 ? "\r\n" : "\n");
+    }
+  }
+  return column;
+}
+
+TEST(CashsplitLinesProperty, TotalsAreTheSumsOfTheListsAndMatchAnExactModel) {
+  std::mt19937_64 random(20261223);
+  for (int set = 0; set < 40; ++set) {
+    const Column column = RandomColumn(random);
+    for (bool current : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "set " << set << (current ? " --current" : "") << "\n"
+                                      << column.input);
+      ProgramInput input;
+      input.arguments = current ? std::vector<std::string>{"--current", "--lines"}
+                                : std::vector<std::string>{"--lines"};
+      input.standardInput = column.input;
+      input.environment = {"LC_ALL=C", "ALPHABET=A"};
+      const ProgramRun run = RunProgram(CashsplitPath(), input);
+      EXPECT_EQ(run.standardError, column.errors);
+      EXPECT_EQ(run.exitCode, column.errors.empty() ? 0 : 1);
+
+      std::vector<List> lists = ParseLists(run.standardOutput);
+      ASSERT_EQ(lists.size(), column.amounts.size() + 1);
+      const List totals = lists.back();
+      lists.pop_back();
+      EXPECT_EQ(totals, SumOf(lists));
+      std::vector<List> model;
+      for (std::int64_t halere : column.amounts) model.push_back(ModelList(halere, current));
+      for (std::size_t k = 0; k < lists.size(); ++k) EXPECT_EQ(lists[k], model[k]) << "list " << k;
+      EXPECT_EQ(totals, SumOf(model));
+    }
+  }
+}
+
+}  // namespace
