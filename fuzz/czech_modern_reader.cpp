@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "fuzz/blank_separated_words.h"
 #include "tests/support/czech_text.h"
 
 namespace {
@@ -191,18 +192,6 @@ class ModernReader {
   std::string fault_;
 };
 
-std::vector<std::string_view> SplitAtBlanks(std::string_view text) {
-  std::vector<std::string_view> words;
-  std::size_t start = 0;
-  for (std::size_t blank = text.find(' '); blank != std::string_view::npos;
-       blank = text.find(' ', start)) {
-    words.push_back(text.substr(start, blank - start));
-    start = blank + 1;
-  }
-  words.push_back(text.substr(start));
-  return words;
-}
-
 // The groups of miliardy, millions and thousands; a group word without a count stands for one,
 // allowed only where it starts the number. Leaves `pending` as the count read after the last
 // group word, if any.
@@ -232,22 +221,13 @@ ModernReading Finish(ModernReader& reader, ModernNumber number) {
   return {number, reader.Fault()};
 }
 
-std::vector<std::string_view> WordsOf(std::string_view text, std::string& fault) {
-  std::vector<std::string_view> words = SplitAtBlanks(text);
-  for (const std::string_view word : words) {
-    if (word.empty()) fault = "an empty word: a blank at an end or two blanks in a row";
-  }
-  return words;
-}
-
 }  // namespace
 
 ModernReading ReadModernNumber(std::string_view text) {
-  std::string fault;
-  std::vector<std::string_view> words = WordsOf(text, fault);
-  if (!fault.empty()) return {{}, fault};
-  if (words.size() == 1 && words[0] == TheWords().nula) return {};
-  ModernReader reader(std::move(words));
+  BlankSeparatedWords split = SplitAtBlanks(text);
+  if (!split.fault.empty()) return {{}, split.fault};
+  if (split.words.size() == 1 && split.words[0] == TheWords().nula) return {};
+  ModernReader reader(std::move(split.words));
   ModernNumber number;
   number.negative = reader.Take(TheWords().minus);
   std::optional<Count> last;
@@ -262,12 +242,13 @@ ModernReading ReadModernNumber(std::string_view text) {
 }
 
 ModernReading ReadModernAmount(std::string_view text) {
-  std::string fault;
-  std::vector<std::string_view> words = WordsOf(text, fault);
-  if (!fault.empty()) return {{}, fault};
+  BlankSeparatedWords split = SplitAtBlanks(text);
+  if (!split.fault.empty()) return {{}, split.fault};
   const Words& w = TheWords();
-  if (words.size() == 2 && words[0] == w.nula && words[1] == w.crown.forms[2]) return {};
-  ModernReader reader(std::move(words));
+  if (split.words.size() == 2 && split.words[0] == w.nula && split.words[1] == w.crown.forms[2]) {
+    return {};
+  }
+  ModernReader reader(std::move(split.words));
   ModernNumber number;
   number.negative = reader.Take(w.minus);
   std::optional<Count> last;

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "fuzz/blank_separated_words.h"
+
 namespace {
 
 // The words in Kamenický bytes: á A0, č 87, ě 88, í A1, ó A2, ř A9, š A8, ů 96. A literal is
@@ -151,18 +153,6 @@ class WordReader {
   std::string fault_;
 };
 
-std::vector<std::string_view> SplitAtBlanks(std::string_view text) {
-  std::vector<std::string_view> words;
-  std::size_t start = 0;
-  for (std::size_t blank = text.find(' '); blank != std::string_view::npos;
-       blank = text.find(' ', start)) {
-    words.push_back(text.substr(start, blank - start));
-    start = blank + 1;
-  }
-  words.push_back(text.substr(start));
-  return words;
-}
-
 // After a count: takes the group word when one follows and checks that it is the form the count
 // takes; true when it took one.
 bool ReadGroupWord(WordReader& reader, const Group& group, const Phrase& count) {
@@ -218,11 +208,9 @@ CzechReading Read(WordReader& reader) {
 }  // namespace
 
 CzechReading ReadCzechNumber(std::string_view words) {
-  std::vector<std::string_view> split = SplitAtBlanks(words);
-  for (const std::string_view word : split) {
-    if (word.empty()) return {{}, "an empty word: a blank at an end or two blanks in a row"};
-  }
-  if (split.size() == 1 && split[0] == kZero) return {};
-  WordReader reader(std::move(split));
+  BlankSeparatedWords split = SplitAtBlanks(words);
+  if (!split.fault.empty()) return {{}, split.fault};
+  if (split.words.size() == 1 && split.words[0] == kZero) return {};
+  WordReader reader(std::move(split.words));
   return Read(reader);
 }
