@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "platform/services.h"
 #include "tests/support/czech_text.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/in_process_run.h"
 
 namespace {
 
@@ -29,21 +29,6 @@ platform::ClockTime ClockWhoseDrawIs(bool hundredsStyle) {
 }
 
 enum class Draw { kPlain, kHundredsStyle };
-
-struct Case {
-  const char* label{};
-  std::string commandTail{};
-  std::string input{};
-  std::vector<std::string> environment{};
-  std::uint16_t codePage = 0;
-  Draw draw = Draw::kPlain;
-  bool outputIsDevice = false;
-  std::optional<WriteFailure> writeFailure{};
-  platform::ErrorCode inputError = 0;
-  std::string standardOutput{};
-  std::string console{};
-  int exitCode = 0;
-};
 
 std::string ManyLines(const std::string& line, int count) {
   std::string lines;
@@ -64,21 +49,8 @@ class NumwordsInProcess : public testing::Test {
  protected:
   void TearDown() override { HundredsStyle = false; }
 
-  static void Check(const Case& c) {
-    SCOPED_TRACE(c.label);
-    FakeServices fake;
-    fake.SetCommandTail(c.commandTail);
-    fake.input = c.input;
-    fake.environment = c.environment;
-    fake.codePage = c.codePage;
-    fake.clock = ClockWhoseDrawIs(c.draw == Draw::kHundredsStyle);
-    fake.outputIsDevice = c.outputIsDevice;
-    fake.writeFailure = c.writeFailure;
-    fake.inputError = c.inputError;
-    EXPECT_EQ(RunProgramBody(RunNumwords, fake), c.exitCode);
-    EXPECT_EQ(fake.standardOutput, c.standardOutput);
-    EXPECT_EQ(fake.console, c.console);
-    EXPECT_EQ(fake.standardError, "");
+  static void Check(const InProcessRun& run, Draw draw = Draw::kPlain) {
+    ExpectInProcessRun(RunNumwords, run, ClockWhoseDrawIs(draw == Draw::kHundredsStyle));
   }
 };
 
@@ -86,44 +58,50 @@ class NumwordsInProcess : public testing::Test {
 // clock is all that tells the two runs apart.
 TEST_F(NumwordsInProcess, SaysTheHundredsStyleExactlyWhenTheClockDrawsIt) {
   const TestAlphabet cp437 = TestAlphabet::kCp437;
-  const Case cases[] = {
-      {.label = "1234, a clock that does not draw the style",
-       .commandTail = "1234",
-       .standardOutput = ResultLine("jeden tisíc dvěstě třicet čtyři", cp437)},
-      {.label = "1234, a clock that draws the style",
-       .commandTail = "1234",
-       .draw = Draw::kHundredsStyle,
-       .standardOutput = ResultLine("dvanáctset třicet čtyři", cp437)},
-      {.label = "1999 from the prompt, drawn",
-       .input = "1999\n",
-       .environment = {"ALPHABET=K"},
-       .draw = Draw::kHundredsStyle,
-       .standardOutput = Prompt(TestAlphabet::kKamenicky) +
-                         ResultLine("devatenáctset devadesát devět", TestAlphabet::kKamenicky)},
-      {.label = "3001234, drawn: the remainder after the millions",
-       .commandTail = "3001234",
-       .codePage = 852,
-       .draw = Draw::kHundredsStyle,
-       .standardOutput = ResultLine("tři milióny dvanáctset třicet čtyři", TestAlphabet::kLatin2)},
-      {.label = "3001234, not drawn",
-       .commandTail = "3001234",
-       .codePage = 852,
-       .standardOutput =
-           ResultLine("tři milióny jeden tisíc dvěstě třicet čtyři", TestAlphabet::kLatin2)},
-      {.label = "1234000, drawn: no remainder from 1100 to 1999",
-       .commandTail = "1234000",
-       .draw = Draw::kHundredsStyle,
-       .standardOutput = ResultLine("jeden milión dvěstě třicet čtyři tisíce", cp437)},
-      {.label = "2000, drawn",
-       .commandTail = "2000",
-       .draw = Draw::kHundredsStyle,
-       .standardOutput = ResultLine("dva tisíce", cp437)},
+  const struct {
+    Draw draw;
+    InProcessRun run;
+  } cases[] = {
+      {Draw::kPlain,
+       {.label = "1234, a clock that does not draw the style",
+        .commandTail = "1234",
+        .standardOutput = ResultLine("jeden tisíc dvěstě třicet čtyři", cp437)}},
+      {Draw::kHundredsStyle,
+       {.label = "1234, a clock that draws the style",
+        .commandTail = "1234",
+        .standardOutput = ResultLine("dvanáctset třicet čtyři", cp437)}},
+      {Draw::kHundredsStyle,
+       {.label = "1999 from the prompt, drawn",
+        .input = "1999\n",
+        .environment = {"ALPHABET=K"},
+        .standardOutput = Prompt(TestAlphabet::kKamenicky) +
+                          ResultLine("devatenáctset devadesát devět", TestAlphabet::kKamenicky)}},
+      {Draw::kHundredsStyle,
+       {.label = "3001234, drawn: the remainder after the millions",
+        .commandTail = "3001234",
+        .codePage = 852,
+        .standardOutput =
+            ResultLine("tři milióny dvanáctset třicet čtyři", TestAlphabet::kLatin2)}},
+      {Draw::kPlain,
+       {.label = "3001234, not drawn",
+        .commandTail = "3001234",
+        .codePage = 852,
+        .standardOutput =
+            ResultLine("tři milióny jeden tisíc dvěstě třicet čtyři", TestAlphabet::kLatin2)}},
+      {Draw::kHundredsStyle,
+       {.label = "1234000, drawn: no remainder from 1100 to 1999",
+        .commandTail = "1234000",
+        .standardOutput = ResultLine("jeden milión dvěstě třicet čtyři tisíce", cp437)}},
+      {Draw::kHundredsStyle,
+       {.label = "2000, drawn",
+        .commandTail = "2000",
+        .standardOutput = ResultLine("dva tisíce", cp437)}},
   };
-  for (const Case& c : cases) Check(c);
+  for (const auto& c : cases) Check(c.run, c.draw);
 }
 
 TEST_F(NumwordsInProcess, WritesTheResultLineInTheAlphabetOfCodePageAndEnvironment) {
-  const Case cases[] = {
+  const InProcessRun cases[] = {
       {.label = "code page 1250",
        .commandTail = "5000000",
        .codePage = 1250,
@@ -150,43 +128,39 @@ TEST_F(NumwordsInProcess, WritesTheResultLineInTheAlphabetOfCodePageAndEnvironme
                          Prompt(TestAlphabet::kWindowsCz) +
                          ResultLine("jeden tisíc jedno sto", TestAlphabet::kWindowsCz)},
   };
-  for (const Case& c : cases) Check(c);
+  for (const InProcessRun& run : cases) Check(run);
 }
 
-// Every option leaves the hundreds style out, even when the clock draws it; "--" is no option.
+// Every option leaves the hundreds style out, even when the clock draws it, as it does for every
+// row here; "--" is no option.
 TEST_F(NumwordsInProcess, OptionsNeverSayTheHundredsStyle) {
   const TestAlphabet kamenicky = TestAlphabet::kKamenicky;
   const std::vector<std::string> environment = {"ALPHABET=K"};
-  const Case cases[] = {
+  const InProcessRun cases[] = {
       {.label = "--modern",
        .commandTail = "--modern 1234",
        .environment = environment,
-       .draw = Draw::kHundredsStyle,
        .standardOutput = ResultLine("tisíc dvě stě třicet čtyři", kamenicky)},
       {.label = "--joined",
        .commandTail = "--joined 1234",
        .environment = environment,
-       .draw = Draw::kHundredsStyle,
        .standardOutput = ResultLine("jedentisícdvěstětřicetčtyři", kamenicky)},
       {.label = "--money",
        .commandTail = "--money 1999",
        .environment = environment,
-       .draw = Draw::kHundredsStyle,
        .standardOutput = ResultLine("tisíc devět set devadesát devět korun", kamenicky)},
       {.label = "--lines",
        .commandTail = "--lines",
        .input = "1234\n3001234\n",
        .environment = environment,
-       .draw = Draw::kHundredsStyle,
        .standardOutput = KamenickyBytes("jeden tisíc dvěstě třicet čtyři\r\n"
                                         "tři milióny jeden tisíc dvěstě třicet čtyři\r\n")},
       {.label = "-- alone is no option: the plain words are drawn as ever",
        .commandTail = "-- 1234",
        .environment = environment,
-       .draw = Draw::kHundredsStyle,
        .standardOutput = ResultLine("dvanáctset třicet čtyři", kamenicky)},
   };
-  for (const Case& c : cases) Check(c);
+  for (const InProcessRun& run : cases) Check(run, Draw::kHundredsStyle);
 }
 
 // UTF-8 text is UTF-8 already, so a UTF-8 terminal is told nothing to show.
@@ -208,7 +182,7 @@ TEST_F(NumwordsInProcess, WritesUtf8TextAsItIsToAUtf8Terminal) {
 }
 
 TEST_F(NumwordsInProcess, EndsWithTheRunTimeErrorWhenInputOrOutputFails) {
-  const Case cases[] = {
+  const InProcessRun cases[] = {
       {.label = "a full device: found after the result line",
        .commandTail = "5",
        .outputIsDevice = true,
@@ -254,7 +228,7 @@ TEST_F(NumwordsInProcess, EndsWithTheRunTimeErrorWhenInputOrOutputFails) {
        .console = "Runtime error 029 at 0001:0001.\r\n",
        .exitCode = 29},
   };
-  for (const Case& c : cases) Check(c);
+  for (const InProcessRun& run : cases) Check(run);
 }
 
 // The byte of č in each alphabet shows as č on a UTF-8 terminal; elsewhere nothing is told.
