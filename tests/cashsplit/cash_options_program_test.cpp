@@ -1,47 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
+#include "tests/support/cash_list_text.h"
+#include "tests/support/czech_text.h"
 #include "tests/support/run_program.h"
 
 namespace {
 
-// The texts of the lists in Kamenický.
-const std::string kEchoHeading = "\x80\xA0stka: ";  // "Částka: "
-const std::string kCrowns = " K\x87";               // " Kč"
-const std::string kListTitle =                      // "Výčetka:"
-    "V\x98\x87"
-    "etka:";
-const std::string kColumnHeadings = "Hodnota  Ks  K\x87";  // "Hodnota  Ks  Kč"
-const std::string kDashLine(22, '-');
-
-// A list as the tests expect it: the heading line with its field, the "Zaokrouhleno: " field when
-// there is one, the rows, and the remainder field or nothing when no remainder line is written.
-struct ExpectedList {
-  std::string amount;
-  std::string rounded;
-  std::vector<std::string> rows;
-  std::string remainder;
-};
-
-std::string ListText(const std::string& heading, const ExpectedList& list) {
-  std::string text = "\r\n" + heading + list.amount + kCrowns + "\r\n";
-  if (!list.rounded.empty()) text += "Zaokrouhleno: " + list.rounded + kCrowns + "\r\n";
-  text += kListTitle + "\r\n" + kColumnHeadings + "\r\n" + kDashLine + "\r\n";
-  for (const std::string& row : list.rows) text += row + "\r\n";
-  text += kDashLine + "\r\n";
-  if (!list.remainder.empty()) text += "Zbytek: " + list.remainder + kCrowns + "\r\n";
-  return text;
-}
-
 std::string CashList(const ExpectedList& list) {
-  return ListText(kEchoHeading, list);
+  return KamenickyBytes(CashListText(list));
 }
 
 std::string TotalsList(const ExpectedList& list) {
-  return ListText("Celkem: ", list);
+  return KamenickyBytes(TotalsListText(list));
 }
 
 ProgramRun RunCashsplit(const std::vector<std::string>& arguments, const std::string& input = "",
@@ -124,7 +97,7 @@ TEST(CashsplitCurrent, RoundsToWholeCrownsAndTakesTodaysNotesAndCoins) {
 
 TEST(CashsplitCurrent, PromptsLikeTheDosList) {
   const ProgramRun run = RunCashsplit({"--current"}, "2.5\n");
-  const std::string prompt = "Celkov\xA0 \x87\xA0stka: ";  // "Celková částka: "
+  const std::string prompt = KamenickyBytes("Celková částka: ");
   EXPECT_EQ(
       run.standardOutput,
       prompt +
@@ -260,19 +233,9 @@ TEST(CashsplitLines, TotalsAreExactSums) {
 // UTF-8 text: the letters as UTF-8 and LF line ends; the message on standard error is the same.
 TEST(CashsplitLines, WritesUtf8TextWithAlphabetU) {
   const ProgramRun run = RunCashsplit({"--current", "--lines"}, "2.5\nx\n", "U");
-  const std::string list =
-      "\n\xC4\x8C\xC3\xA1stka:    2.50 K\xC4\x8D\n"
-      "Zaokrouhleno:    3.00 K\xC4\x8D\n"
-      "V\xC3\xBD\xC4\x8D"
-      "etka:\n"
-      "Hodnota  Ks  K\xC4\x8D\n" +
-      kDashLine + "\n   2.00    1     2.00\n   1.00    1     1.00\n" + kDashLine + "\n";
-  const std::string totals =
-      "\nCelkem:    3.00 K\xC4\x8D\n"
-      "V\xC3\xBD\xC4\x8D"
-      "etka:\n"
-      "Hodnota  Ks  K\xC4\x8D\n" +
-      kDashLine + "\n   2.00    1     2.00\n   1.00    1     1.00\n" + kDashLine + "\n";
+  const std::vector<std::string> rows = {"   2.00    1     2.00", "   1.00    1     1.00"};
+  const std::string list = CashListText({"   2.50", "   3.00", rows, ""}, "\n");
+  const std::string totals = TotalsListText({"   3.00", "", rows, ""}, "\n");
   EXPECT_EQ(run.standardOutput, list + totals);
   EXPECT_EQ(run.standardError, "cashsplit: line 2: not a number\n");
   EXPECT_EQ(run.exitCode, 1);

@@ -1,65 +1,27 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "cashsplit/run_cashsplit.h"
 #include "platform/error_numbers.h"
 #include "platform/services.h"
+#include "tests/support/cash_list_text.h"
 #include "tests/support/czech_text.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/in_process_run.h"
 
 namespace {
-
-struct Case {
-  const char* label{};
-  std::string commandTail{};
-  std::string input{};
-  std::vector<std::string> environment{};
-  std::uint16_t codePage = 0;
-  bool outputIsDevice = false;
-  std::optional<WriteFailure> writeFailure{};
-  std::string standardOutput{};
-  std::string console{};
-  int exitCode = 0;
-};
 
 // The whole list for an amount, in one alphabet: the echoed amount field, the rows, and the
 // remainder field, or nothing when no remainder line is written.
 std::string CashList(TestAlphabet alphabet, const std::string& echoed,
                      const std::vector<std::string>& rows, const std::string& remainder) {
-  const std::string crowns = CzechText(" Kč", alphabet);
-  const std::string dashes(22, '-');
-  std::string text = "\r\n";
-  text += CzechText("Částka: ", alphabet) + echoed + crowns + "\r\n";
-  text += CzechText("Výčetka:", alphabet) + "\r\n";
-  text += CzechText("Hodnota  Ks  Kč", alphabet) + "\r\n";
-  text += dashes + "\r\n";
-  for (const std::string& row : rows) text += row + "\r\n";
-  text += dashes + "\r\n";
-  if (!remainder.empty()) text += "Zbytek: " + remainder + crowns + "\r\n";
-  return text;
+  return CzechText(CashListText({echoed, "", rows, remainder}), alphabet);
 }
 
 std::string Prompt(TestAlphabet alphabet) {
   return CzechText("Celková částka: ", alphabet);
-}
-
-void Check(const Case& c) {
-  SCOPED_TRACE(c.label);
-  FakeServices fake;
-  fake.SetCommandTail(c.commandTail);
-  fake.input = c.input;
-  fake.environment = c.environment;
-  fake.codePage = c.codePage;
-  fake.outputIsDevice = c.outputIsDevice;
-  fake.writeFailure = c.writeFailure;
-  EXPECT_EQ(RunProgramBody(RunCashsplit, fake), c.exitCode);
-  EXPECT_EQ(fake.standardOutput, c.standardOutput);
-  EXPECT_EQ(fake.console, c.console);
-  EXPECT_EQ(fake.standardError, "");
 }
 
 TEST(CashsplitInProcess, WritesTheCashListOfTheAmount) {
@@ -67,7 +29,7 @@ TEST(CashsplitInProcess, WritesTheCashListOfTheAmount) {
       "1000.00    1  1000.00", " 200.00    1   200.00", "  20.00    1    20.00",
       "  10.00    1    10.00", "   2.00    2     4.00", "   0.50    1     0.50",
   };
-  const Case cases[] = {
+  const InProcessRun cases[] = {
       {.label = "the worked example",
        .commandTail = "1234.56",
        .standardOutput = CashList(TestAlphabet::kCp437, "1234.56", workedRows, "0.06")},
@@ -100,11 +62,11 @@ TEST(CashsplitInProcess, WritesTheCashListOfTheAmount) {
        .standardOutput =
            CashList(TestAlphabet::kCp437, "50000000.00", {"5000.00  10000 50000000.00"}, "")},
   };
-  for (const Case& c : cases) Check(c);
+  for (const InProcessRun& run : cases) ExpectInProcessRun(RunCashsplit, run);
 }
 
 TEST(CashsplitInProcess, EndsWithTheRunTimeErrorWhenOutputFails) {
-  const Case cases[] = {
+  const InProcessRun cases[] = {
       {.label = "a full device: found after the empty line",
        .commandTail = "1",
        .outputIsDevice = true,
@@ -125,7 +87,7 @@ TEST(CashsplitInProcess, EndsWithTheRunTimeErrorWhenOutputFails) {
        .console = "Runtime error 005 at 0001:0001.\r\n",
        .exitCode = 5},
   };
-  for (const Case& c : cases) Check(c);
+  for (const InProcessRun& run : cases) ExpectInProcessRun(RunCashsplit, run);
 }
 
 }  // namespace

@@ -1,56 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
+#include "tests/support/cash_list_text.h"
+#include "tests/support/czech_text.h"
 #include "tests/support/run_program.h"
 
 namespace {
 
-// The texts of the report in Kamenický.
-const std::string kEchoHeading = "\x80\xA0stka: ";  // "Částka: "
-const std::string kCrowns = " K\x87";               // " Kč"
-const std::string kListTitle =                      // "Výčetka:"
-    "V\x98\x87"
-    "etka:";
-const std::string kColumnHeadings = "Hodnota  Ks  K\x87";  // "Hodnota  Ks  Kč"
-const std::string kDashLine(22, '-');
-const std::string kLineEnd = "\r\n";
-
 // The whole output for an amount: the echoed amount field, the rows, and the remainder field or
 // nothing when no remainder line is written.
 std::string Report(const std::string& echoed, const std::vector<std::string>& rows,
-                   const std::string& remainder) {
-  std::string text = kLineEnd;
-  text += kEchoHeading + echoed + kCrowns + kLineEnd;
-  text += kListTitle + kLineEnd;
-  text += kColumnHeadings + kLineEnd;
-  text += kDashLine + kLineEnd;
-  for (const std::string& row : rows) text += row + kLineEnd;
-  text += kDashLine + kLineEnd;
-  if (!remainder.empty()) text += "Zbytek: " + remainder + kCrowns + kLineEnd;
-  return text;
+                   const std::string& remainder, TestAlphabet alphabet = TestAlphabet::kKamenicky) {
+  return CzechText(CashListText({echoed, "", rows, remainder}), alphabet);
 }
 
 const std::vector<std::string> kWorkedExampleRows = {
     "1000.00    1  1000.00", " 200.00    1   200.00", "  20.00    1    20.00",
     "  10.00    1    10.00", "   2.00    2     4.00", "   0.50    1     0.50",
 };
-
-// The Kamenický letters of the report and the prompt, in Latin 2 and in Windows CZ.
-std::string Converted(const std::string& kamenicky, const std::map<char, char>& letters) {
-  std::string text = kamenicky;
-  for (char& c : text) {
-    const auto found = letters.find(c);
-    if (found != letters.end()) c = found->second;
-  }
-  return text;
-}
-const std::map<char, char> kLatin2 = {
-    {'\x80', '\xAC'}, {'\x87', '\x9F'}, {'\x98', '\xEC'}, {'\xA0', '\xA0'}};
-const std::map<char, char> kWindowsCz = {
-    {'\x80', '\xC8'}, {'\x87', '\xE8'}, {'\x98', '\xFD'}, {'\xA0', '\xE1'}};
 
 ProgramRun RunCashsplit(const std::vector<std::string>& arguments, const std::string& alphabet) {
   ProgramInput input;
@@ -68,7 +37,8 @@ TEST(Cashsplit, WritesTheWorkedExampleInKamenicky) {
 
 TEST(Cashsplit, WritesTheWorkedExampleInLatin2) {
   const ProgramRun run = RunCashsplit({"1234.56"}, "L");
-  EXPECT_EQ(run.standardOutput, Converted(Report("1234.56", kWorkedExampleRows, "0.06"), kLatin2));
+  EXPECT_EQ(run.standardOutput,
+            Report("1234.56", kWorkedExampleRows, "0.06", TestAlphabet::kLatin2));
   EXPECT_EQ(run.standardError, "");
   EXPECT_EQ(run.exitCode, 0);
 }
@@ -78,9 +48,9 @@ TEST(Cashsplit, PromptsWhenThereAreNoArguments) {
   input.standardInput = "1234.56\n";
   input.environment = {"LC_ALL=C", "ALPHABET=W"};
   const ProgramRun run = RunProgram(CashsplitPath(), input);
-  const std::string prompt = "Celkov\xA0 \x87\xA0stka: ";  // "Celková částka: "
   EXPECT_EQ(run.standardOutput,
-            Converted(prompt + Report("1234.56", kWorkedExampleRows, "0.06"), kWindowsCz));
+            CzechText("Celková částka: ", TestAlphabet::kWindowsCz) +
+                Report("1234.56", kWorkedExampleRows, "0.06", TestAlphabet::kWindowsCz));
   EXPECT_EQ(run.standardError, "");
   EXPECT_EQ(run.exitCode, 0);
 }
