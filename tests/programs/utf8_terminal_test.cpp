@@ -4,10 +4,15 @@
 #include <vector>
 
 #include "tests/programs/terminal_session.h"
+#include "tests/support/cash_list_text.h"
 #include "tests/support/czech_text.h"
 #include "tests/support/run_program.h"
 
 namespace {
+
+// The list of 0.30 Kč, the amount typed at the prompt.
+const ExpectedList kThirtyHaleruList = {
+    "   0.30", "", {"   0.20    1     0.20", "   0.10    1     0.10"}, ""};
 
 // The number whose words the hundreds style changes, so each line comes in two forms.
 struct ShownWords {
@@ -112,14 +117,7 @@ TEST(Utf8Terminal, TheCLocaleAtATerminalGetsAscii) {
   prompted.typed = "0.3\n";
   const TerminalRun cashsplit = RunOnTerminal(CashsplitPath(), prompted);
   EXPECT_EQ(cashsplit.shown,
-            "Celkova castka: \r\n"
-            "Castka:    0.30 Kc\r\n"
-            "Vycetka:\r\n"
-            "Hodnota  Ks  Kc\r\n"
-            "----------------------\r\n"
-            "   0.20    1     0.20\r\n"
-            "   0.10    1     0.10\r\n"
-            "----------------------\r\n");
+            CzechText("Celková částka: " + CashListText(kThirtyHaleruList), TestAlphabet::kAscii));
 }
 
 TEST(Utf8Terminal, ShowsThePromptAndTakesTypedInput) {
@@ -132,15 +130,7 @@ TEST(Utf8Terminal, ShowsThePromptAndTakesTypedInput) {
 
   input.typed = "0.3\n";
   const TerminalRun cashsplit = RunOnTerminal(CashsplitPath(), input);
-  EXPECT_EQ(cashsplit.shown,
-            "Celková částka: \r\n"
-            "Částka:    0.30 Kč\r\n"
-            "Výčetka:\r\n"
-            "Hodnota  Ks  Kč\r\n"
-            "----------------------\r\n"
-            "   0.20    1     0.20\r\n"
-            "   0.10    1     0.10\r\n"
-            "----------------------\r\n");
+  EXPECT_EQ(cashsplit.shown, "Celková částka: " + CashListText(kThirtyHaleruList));
   EXPECT_EQ(cashsplit.exitCode, 0);
 }
 
@@ -162,20 +152,12 @@ TEST(Utf8Terminal, ShowsTheCashReport) {
   input.arguments = {"1234.56"};
   input.environment = {"LANG=C.UTF-8"};
   const TerminalRun run = RunOnTerminal(CashsplitPath(), input);
-  EXPECT_EQ(run.shown,
-            "\r\n"
-            "Částka: 1234.56 Kč\r\n"
-            "Výčetka:\r\n"
-            "Hodnota  Ks  Kč\r\n"
-            "----------------------\r\n"
-            "1000.00    1  1000.00\r\n"
-            " 200.00    1   200.00\r\n"
-            "  20.00    1    20.00\r\n"
-            "  10.00    1    10.00\r\n"
-            "   2.00    2     4.00\r\n"
-            "   0.50    1     0.50\r\n"
-            "----------------------\r\n"
-            "Zbytek: 0.06 Kč\r\n");
+  EXPECT_EQ(run.shown, CashListText({"1234.56",
+                                     "",
+                                     {"1000.00    1  1000.00", " 200.00    1   200.00",
+                                      "  20.00    1    20.00", "  10.00    1    10.00",
+                                      "   2.00    2     4.00", "   0.50    1     0.50"},
+                                     "0.06"}));
   EXPECT_EQ(run.exitCode, 0);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/programs/terminal_session.h"
+#include "tests/support/cash_list_text.h"
 #include "tests/support/run_program.h"
 
 // ALPHABET=U: every letter in UTF-8 and LF line ends, on a terminal, into a pipe and into a
@@ -50,15 +51,8 @@ TEST(AlphabetU, ThePromptAndTheCashListToo) {
   input.environment = {"ALPHABET=U"};
   input.standardInput = "0.3\n";
   const ProgramRun cashsplit = RunProgram(CashsplitPath(), input);
-  EXPECT_EQ(cashsplit.standardOutput,
-            "Celková částka: \n"
-            "Částka:    0.30 Kč\n"
-            "Výčetka:\n"
-            "Hodnota  Ks  Kč\n"
-            "----------------------\n"
-            "   0.20    1     0.20\n"
-            "   0.10    1     0.10\n"
-            "----------------------\n");
+  const ExpectedList list = {"   0.30", "", {"   0.20    1     0.20", "   0.10    1     0.10"}, ""};
+  EXPECT_EQ(cashsplit.standardOutput, "Celková částka: " + CashListText(list, "\n"));
   EXPECT_EQ(cashsplit.exitCode, 0);
 
   input.standardInput = "21\n";
