@@ -6,6 +6,7 @@
 #include "tests/support/cash_list_text.h"
 #include "tests/support/czech_text.h"
 #include "tests/support/run_program.h"
+#include "tests/support/usage_error_text.h"
 
 namespace {
 
@@ -267,9 +268,7 @@ TEST(CashsplitLines, AFailedOutputEndsWithTheRunTimeErrorReport) {
 TEST(CashsplitOptions, AnUnknownOneIsAUsageError) {
   const ProgramRun run = RunCashsplit({"--current", "--line", "5"});
   EXPECT_EQ(run.standardOutput, "");
-  EXPECT_EQ(run.standardError,
-            "cashsplit: unknown option '--line'\n"
-            "Try 'cashsplit --help' for more information.\n");
+  EXPECT_EQ(run.standardError, UsageErrorText("cashsplit", "unknown option '--line'"));
   EXPECT_EQ(run.exitCode, 2);
 }
 
@@ -277,8 +276,7 @@ TEST(CashsplitOptions, LinesTakeNoAmountOnTheCommandLine) {
   const ProgramRun run = RunCashsplit({"--lines", "--current", "5"}, "7\n");
   EXPECT_EQ(run.standardOutput, "");
   EXPECT_EQ(run.standardError,
-            "cashsplit: --lines takes its amounts from standard input\n"
-            "Try 'cashsplit --help' for more information.\n");
+            UsageErrorText("cashsplit", "--lines takes its amounts from standard input"));
   EXPECT_EQ(run.exitCode, 2);
 }
 

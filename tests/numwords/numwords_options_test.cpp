@@ -7,6 +7,7 @@
 
 #include "tests/support/czech_text.h"
 #include "tests/support/run_program.h"
+#include "tests/support/usage_error_text.h"
 
 // numwords with its options, run as a user runs it. The words are UTF-8 literals; with
 // ALPHABET=U they are the very bytes written.
@@ -167,8 +168,7 @@ TEST(NumwordsLines, TakesNoNumberOnTheCommandLine) {
     const ProgramRun run = Numwords(arguments, "6\n");
     EXPECT_EQ(run.standardOutput, "");
     EXPECT_EQ(run.standardError,
-              "numwords: --lines takes its numbers from standard input\n"
-              "Try 'numwords --help' for more information.\n");
+              UsageErrorText("numwords", "--lines takes its numbers from standard input"));
     EXPECT_EQ(run.exitCode, 2);
   }
 }

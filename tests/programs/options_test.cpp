@@ -6,6 +6,7 @@
 #include "tests/programs/terminal_session.h"
 #include "tests/support/czech_text.h"
 #include "tests/support/run_program.h"
+#include "tests/support/usage_error_text.h"
 
 namespace {
 
@@ -183,8 +184,8 @@ TEST(Options, AnUnknownOptionIsAMistakeOfTheCommandLine) {
       if (unknown.starts_with("--version ")) unknown = "--foo";
       const ProgramRun run = RunWithInput(program.path, arguments);
       EXPECT_EQ(run.standardOutput, "");
-      EXPECT_EQ(run.standardError, program.name + ": unknown option '" + unknown + "'\nTry '" +
-                                       program.name + " --help' for more information.\n");
+      EXPECT_EQ(run.standardError,
+                UsageErrorText(program.name, "unknown option '" + unknown + "'"));
       EXPECT_EQ(run.exitCode, 2);
     }
   }
