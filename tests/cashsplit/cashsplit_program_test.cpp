@@ -224,10 +224,9 @@ TEST(Cashsplit, BreaksDownLargeAmountsExactly) {
 // /dev/full is a character device, so every write goes to it at once, and the first one, the
 // empty line, fails: the report names the test after that line.
 TEST(Cashsplit, ReportsAFullDeviceAtTheFirstLine) {
-  ProgramInput input;
-  input.arguments = {"1234.56"};
-  input.standardOutput = ProgramInput::Output::kDevFull;
-  const ProgramRun run = RunProgram(CashsplitPath(), input);
+  const ProgramRun run =
+      RunProgram(CashsplitPath(),
+                 {.arguments = {"1234.56"}, .standardOutput = ProgramInput::Output::kDevFull});
   EXPECT_EQ(run.standardError, "Runtime error 101 at 0004:0001.\r\n");
   EXPECT_EQ(run.exitCode, 101);
 }
@@ -235,10 +234,8 @@ TEST(Cashsplit, ReportsAFullDeviceAtTheFirstLine) {
 // A closed standard output is no device: the report is buffered, and the first handing over of
 // the full 128-byte buffer happens during the third row (bytes 120 to 142), whose test reports it.
 TEST(Cashsplit, ReportsAClosedOutputAtTheRowThatFilledTheBuffer) {
-  ProgramInput input;
-  input.arguments = {"1234.56"};
-  input.standardOutput = ProgramInput::Output::kClosed;
-  const ProgramRun run = RunProgram(CashsplitPath(), input);
+  const ProgramRun run = RunProgram(
+      CashsplitPath(), {.arguments = {"1234.56"}, .standardOutput = ProgramInput::Output::kClosed});
   EXPECT_EQ(run.standardError, "Runtime error 006 at 0004:0006.\r\n");
   EXPECT_EQ(run.exitCode, 6);
 }

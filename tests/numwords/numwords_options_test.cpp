@@ -179,12 +179,11 @@ TEST(NumwordsLines, AFailedStreamEndsWithTheRunTimeErrorReport) {
   EXPECT_EQ(closedInput.standardError, "Runtime error 006 at 0003:0002.\r\n");
   EXPECT_EQ(closedInput.exitCode, 6);
 
-  ProgramInput full;
-  full.arguments = {"--lines"};
-  full.standardInput = "5\n";
-  full.environment = {"ALPHABET=U"};
-  full.standardOutput = ProgramInput::Output::kDevFull;
-  const ProgramRun fullRun = RunProgram(NumwordsPath(), full);
+  const ProgramRun fullRun =
+      RunProgram(NumwordsPath(), {.arguments = {"--lines"},
+                                  .standardInput = "5\n",
+                                  .environment = {"ALPHABET=U"},
+                                  .standardOutput = ProgramInput::Output::kDevFull});
   EXPECT_EQ(fullRun.standardError, "Runtime error 101 at 0001:0001.\r\n");
   EXPECT_EQ(fullRun.exitCode, 101);
 }

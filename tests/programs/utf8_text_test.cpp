@@ -63,11 +63,10 @@ TEST(AlphabetU, ThePromptAndTheCashListToo) {
 
 // The run-time error report keeps its own form.
 TEST(AlphabetU, TheRunTimeErrorReportIsUnchanged) {
-  ProgramInput input;
-  input.arguments = {"21"};
-  input.environment = {"ALPHABET=U"};
-  input.standardOutput = ProgramInput::Output::kDevFull;
-  const ProgramRun run = RunProgram(NumwordsPath(), input);
+  const ProgramRun run =
+      RunProgram(NumwordsPath(), {.arguments = {"21"},
+                                  .environment = {"ALPHABET=U"},
+                                  .standardOutput = ProgramInput::Output::kDevFull});
   EXPECT_EQ(run.standardError, "Runtime error 101 at 0003:0001.\r\n");
   EXPECT_EQ(run.exitCode, 101);
 }
