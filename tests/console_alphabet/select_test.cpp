@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,32 +101,32 @@ const std::vector<StartUpCase> kStartUpCases = {
 
 // The tests start and select alphabets; the fixture puts the selection back however a test ends.
 class AlphabetStartUp : public testing::Test {
+ protected:
+  // Starts the alphabet for each row of kStartUpCases, with the row's code page and environment,
+  // and checks the row while its services are installed.
+  static void StartEachRow(const std::function<void(const StartUpCase&)>& check) {
+    for (const StartUpCase& row : kStartUpCases) {
+      SCOPED_TRACE(row.description);
+      FakeServices fake;
+      fake.codePage = row.codePage;
+      fake.environment = row.environment;
+      InstalledFake installed(fake);
+      StartConsoleAlphabet();
+      check(row);
+    }
+  }
+
  private:
   KeptAlphabet kept_;
 };
 
 TEST_F(AlphabetStartUp, SelectsFromCodePageAndVariable) {
-  for (const StartUpCase& row : kStartUpCases) {
-    SCOPED_TRACE(row.description);
-    FakeServices fake;
-    fake.codePage = row.codePage;
-    fake.environment = row.environment;
-    InstalledFake installed(fake);
-    StartConsoleAlphabet();
-    ExpectSelection(row.expected);
-  }
+  StartEachRow([](const StartUpCase& row) { ExpectSelection(row.expected); });
 }
 
 TEST_F(AlphabetStartUp, TellsWhetherUtf8TextIsSelected) {
-  for (const StartUpCase& row : kStartUpCases) {
-    SCOPED_TRACE(row.description);
-    FakeServices fake;
-    fake.codePage = row.codePage;
-    fake.environment = row.environment;
-    InstalledFake installed(fake);
-    StartConsoleAlphabet();
-    EXPECT_EQ(Utf8TextSelected(), row.expected.letter == 'U');
-  }
+  StartEachRow(
+      [](const StartUpCase& row) { EXPECT_EQ(Utf8TextSelected(), row.expected.letter == 'U'); });
 }
 
 TEST_F(AlphabetStartUp, ForgetsAnEarlierSelection) {
