@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "fuzz/cash_list_reader.h"
 #include "fuzz/czech_modern_reader.h"
 #include "fuzz/czech_number_reader.h"
 #include "fuzz/joined_words.h"
@@ -293,6 +295,57 @@ TEST(DecodeUtf8, ReadsWellFormedUtf8AndRefusesEverythingElse) {
     SCOPED_TRACE(Printable(c.text));
     EXPECT_EQ(DecodeUtf8(c.text), c.codePoints);
   }
+}
+
+// A row read back as its three numbers, "denomination count value" in haléře and pieces.
+std::optional<std::string> RowNumbers(std::string_view row) {
+  const std::optional<ShownRow> read = ReadRow(row);
+  if (!read) return std::nullopt;
+  return read->denomination.value.get_str() + " " + read->count.value.get_str() + " " +
+         read->value.value.get_str();
+}
+
+TEST(ReadRow, ReadsTheFieldsInTheirPlacesOrSetApartAndRefusesThemRunTogether) {
+  const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
+      {"   0.50    1     0.50", "50 1 50"},
+      {"5000.00   20100000.00", "500000 20 10000000"},  // the value fills its field
+      {"5000.00  999 4995000.00", "500000 999 499500000"},
+      {"5000.00  10000 50000000.00", "500000 10000 5000000000"},
+      {"5000.00 26843134215000.00", std::nullopt},
+      {"5000.00  9994995000.00", std::nullopt},
+      {"  0.50    1     0.50", std::nullopt},   // a place short
+      {"   0.50   1      0.50", std::nullopt},  // the count out of its place
+      {"   0.50    1     0.5 ", std::nullopt},
+      {"   0.50   01     0.50", std::nullopt},
+      {"   0.50    1    -0.50", "50 1 -50"},
+      {"   .50     1     0.50", std::nullopt},
+      {"5000.00  999 4995000.00 ", std::nullopt},
+  };
+  for (const auto& [row, numbers] : cases) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(RowNumbers(row), numbers);
+  }
+}
+
+TEST(ReadField, ReadsARightAlignedNumberThatGrowsPastItsWidth) {
+  EXPECT_EQ(ReadField("   0.01", 7, 2)->value, 1);
+  EXPECT_EQ(ReadField("0.01", 4, 2)->value, 1);
+  EXPECT_EQ(ReadField("180.00", 4, 2)->value, 18000);
+  EXPECT_EQ(ReadField("1234567890.10", 7, 2)->integerDigits, 10);
+  EXPECT_TRUE(ReadField("  -0.00", 7, 2)->negative);
+  EXPECT_FALSE(ReadField(" 180.00", 4, 2));
+  EXPECT_FALSE(ReadField("  0.01", 7, 2));
+  EXPECT_FALSE(ReadField("   0.1 ", 7, 2));
+  EXPECT_FALSE(ReadField("    1.0", 7, 2));
+  EXPECT_FALSE(ReadField("   00.10", 7, 2));
+}
+
+TEST(CrLfLines, SplitsAtEveryCrLfAndWantsOneAtTheEnd) {
+  using Lines = std::vector<std::string_view>;
+  EXPECT_EQ(CrLfLines("\r\na\r\n\r\n"), Lines({"", "a", ""}));
+  EXPECT_EQ(CrLfLines(""), Lines());
+  EXPECT_EQ(CrLfLines("a\r\nb"), std::nullopt);
+  EXPECT_EQ(CrLfLines("a\n"), std::nullopt);
 }
 
 }  // namespace
