@@ -223,7 +223,7 @@ inline constexpr std::array<EndingPiece, 9> kElevenToNineteenHundreds =
     MakeElevenToNineteenHundreds();
 
 // A count with its noun and what follows the noun, in one copy of 48 bytes: for the counts the
-// speller says most, the DOS millions and thousands, and for the crowns and haléře that end an
+// speller says most, the millions and thousands, and for the crowns and haléře that end an
 // amount. The longest, such as jedno sto sedmdesát čtyři milióny and devět set sedmdesát čtyři
 // koruny, have 35 bytes.
 struct CountPiece {
@@ -251,18 +251,21 @@ constexpr CountPieces MakeCountPieces(const SpellingPieces& pieces, const Ending
   return counts;
 }
 
-// The DOS millions and thousands with their group words.
-struct DosCountPieces {
+// The millions and thousands of one spelling with their group words.
+struct GroupCountPieces {
   CountPieces millions;
   CountPieces thousands;
 };
 
-constexpr DosCountPieces MakeDosCountPieces(const SpellingPieces& pieces) {
+constexpr GroupCountPieces MakeGroupCountPieces(const SpellingPieces& pieces) {
   return {MakeCountPieces(pieces, pieces.millions), MakeCountPieces(pieces, pieces.thousands)};
 }
 
-inline constexpr DosCountPieces kDosCountPieces = MakeDosCountPieces(kDosPieces);
-inline constexpr DosCountPieces kDosJoinedCountPieces = MakeDosCountPieces(kDosJoinedPieces);
+inline constexpr GroupCountPieces kDosCountPieces = MakeGroupCountPieces(kDosPieces);
+inline constexpr GroupCountPieces kDosJoinedCountPieces = MakeGroupCountPieces(kDosJoinedPieces);
+inline constexpr GroupCountPieces kModernCountPieces = MakeGroupCountPieces(kModernPieces);
+inline constexpr GroupCountPieces kModernJoinedCountPieces =
+    MakeGroupCountPieces(kModernJoinedPieces);
 
 // The last group of an amount's crowns with koruna, and the haléře, 1 to 99, with haléř.
 inline constexpr std::size_t kHalerValues = 100;

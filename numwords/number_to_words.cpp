@@ -82,8 +82,8 @@ class TextWriter {
   std::size_t length_ = 0;
 };
 
-// The groups of three digits of a number below 10^12. Below 10^9 they come from 32-bit
-// divisions, each of which compiles to a multiplication.
+// The groups of three digits of a number below 10^12. Below 10^9, the common case, they come from
+// 32-bit divisions alone, each of which compiles to a multiplication.
 struct Groups {
   std::uint32_t billions;
   std::uint32_t millions;
@@ -98,6 +98,7 @@ constexpr Groups GroupsBelowBillion(std::uint32_t n) {
 }
 
 constexpr Groups GroupsOf(std::uint64_t n) {
+  if (n < kBillion) return GroupsBelowBillion(static_cast<std::uint32_t>(n));
   const auto billions = static_cast<std::uint32_t>(n / kBillion);
   Groups groups = GroupsBelowBillion(static_cast<std::uint32_t>(n - billions * kBillion));
   groups.billions = billions;
@@ -122,7 +123,7 @@ void PutLastGroup(TextWriter& text, const SpellingPieces& pieces, std::uint32_t 
 }
 
 // A DOS number below 10^9: its millions and thousands with their group words, and the rest.
-void PutDosNumber(TextWriter& text, const SpellingPieces& pieces, const DosCountPieces& counts,
+void PutDosNumber(TextWriter& text, const SpellingPieces& pieces, const GroupCountPieces& counts,
                   std::uint32_t whole) {
   const Groups groups = GroupsBelowBillion(whole);
   if (groups.millions != 0) text.Put(counts.millions[groups.millions]);
@@ -132,35 +133,41 @@ void PutDosNumber(TextWriter& text, const SpellingPieces& pieces, const DosCount
 
 // A count of a group word in today's spelling: a count of one that starts the number is left
 // out (tisíc, but milion jeden tisíc).
-[[gnu::always_inline]] inline void PutModernCount(TextWriter& text, const SpellingPieces& pieces,
-                                                  std::uint32_t count, const EndingPieces& endings,
+[[gnu::always_inline]] inline void PutModernCount(TextWriter& text, std::uint32_t count,
+                                                  const CountPieces& counts,
                                                   const EndingPiece& bareWord, bool startsNumber) {
   if (count == 0) return;
   if (count == 1 && startsNumber) {
     text.Put(bareWord);
     return;
   }
-  PutCount(text, pieces, count, endings);
+  text.Put(counts[count]);
 }
 
-// The miliardy, millions and thousands of a number in today's spelling.
+// The miliardy, millions and thousands of a number in today's spelling. The miliardy, rare, take
+// their noun's ending after the count's words; the others are one piece each.
 [[gnu::always_inline]] inline void PutModernCounts(TextWriter& text, const SpellingPieces& pieces,
+                                                   const GroupCountPieces& counts,
                                                    const Groups& groups) {
-  PutModernCount(text, pieces, groups.billions, pieces.billions, pieces.bareBillion, true);
-  PutModernCount(text, pieces, groups.millions, pieces.millions, pieces.bareMillion,
-                 groups.billions == 0);
-  PutModernCount(text, pieces, groups.thousands, pieces.thousands, pieces.bareThousand,
+  if (groups.billions == 1) {
+    text.Put(pieces.bareBillion);
+  } else if (groups.billions != 0) {
+    PutCount(text, pieces, groups.billions, pieces.billions);
+  }
+  PutModernCount(text, groups.millions, counts.millions, pieces.bareMillion, groups.billions == 0);
+  PutModernCount(text, groups.thousands, counts.thousands, pieces.bareThousand,
                  (groups.billions | groups.millions) == 0);
 }
 
 // Crowns below 10^12 and haléře below 100, not both 0, each with its noun.
 [[gnu::always_inline]] inline void PutAmount(TextWriter& text, const SpellingPieces& pieces,
+                                             const GroupCountPieces& counts,
                                              const AmountPieces& amounts, std::uint64_t halers) {
   const std::uint64_t crowns = halers / kHalersPerCrown;
   const auto belowCrown = static_cast<std::uint32_t>(halers - crowns * kHalersPerCrown);
   if (crowns != 0) {
     const Groups groups = GroupsOf(crowns);
-    PutModernCounts(text, pieces, groups);
+    PutModernCounts(text, pieces, counts, groups);
     if (groups.last != 0) {
       text.Put(amounts.crowns[groups.last]);
     } else {
@@ -223,7 +230,7 @@ Text SignedWords(bool negative, PutWords put) {
 }
 
 // A whole number in words in the DOS spelling, up to 10^9 - 1.
-Text DosWords(Real value, const SpellingPieces& pieces, const DosCountPieces& counts) {
+Text DosWords(Real value, const SpellingPieces& pieces, const GroupCountPieces& counts) {
   const std::uint64_t whole = WholeMagnitude(value);
   if (whole >= kBillion) return Text(kSorry);
   if (whole == 0) return Text(UnitWords[0]);
@@ -233,23 +240,24 @@ Text DosWords(Real value, const SpellingPieces& pieces, const DosCountPieces& co
 }
 
 // A whole number in words in today's spelling, up to 10^12 - 1.
-Text ModernWords(Real value, const SpellingPieces& pieces) {
+Text ModernWords(Real value, const SpellingPieces& pieces, const GroupCountPieces& counts) {
   const std::uint64_t whole = WholeMagnitude(value);
   if (whole >= kTrillion) return Text(kSorry);
   if (whole == 0) return Text(UnitWords[0]);
   return SignedWords(value.IsNegative(), [&](TextWriter& text) {
     const Groups groups = GroupsOf(whole);
-    PutModernCounts(text, pieces, groups);
+    PutModernCounts(text, pieces, counts, groups);
     PutLastGroup(text, pieces, groups.last);
   });
 }
 
-Text AmountInWords(Real value, const SpellingPieces& pieces, const AmountPieces& amounts) {
+Text AmountInWords(Real value, const SpellingPieces& pieces, const GroupCountPieces& counts,
+                   const AmountPieces& amounts) {
   const std::uint64_t halers = MagnitudeInHalers(value);
   if (halers >= kTrillion * kHalersPerCrown) return Text(kSorry);
   if (halers == 0) return Text(kZeroCrowns);
   return SignedWords(value.IsNegative(),
-                     [&](TextWriter& text) { PutAmount(text, pieces, amounts, halers); });
+                     [&](TextWriter& text) { PutAmount(text, pieces, counts, amounts, halers); });
 }
 
 }  // namespace
@@ -268,10 +276,16 @@ CountedString<255> NumberToWords(Real value) {
 
 CountedString<255> SpellNumber(Real value, SpellingStyle style) {
   if (style.money) {
-    if (style.joined) return AmountInWords(value, kModernJoinedPieces, kModernJoinedAmountPieces);
-    return AmountInWords(value, kModernPieces, kModernAmountPieces);
+    if (style.joined) {
+      return AmountInWords(value, kModernJoinedPieces, kModernJoinedCountPieces,
+                           kModernJoinedAmountPieces);
+    }
+    return AmountInWords(value, kModernPieces, kModernCountPieces, kModernAmountPieces);
   }
-  if (style.modern) return ModernWords(value, style.joined ? kModernJoinedPieces : kModernPieces);
+  if (style.modern) {
+    if (style.joined) return ModernWords(value, kModernJoinedPieces, kModernJoinedCountPieces);
+    return ModernWords(value, kModernPieces, kModernCountPieces);
+  }
   if (style.joined) return DosWords(value, kDosJoinedPieces, kDosJoinedCountPieces);
   return DosWords(value, kDosPieces, kDosCountPieces);
 }
