@@ -76,9 +76,7 @@ struct SpellingPieces {
   EndingPieces billions;
   EndingPieces crowns;  // each with a blank after it
   EndingPieces halers;  // each with a blank after it
-  // The group word alone, for a count of one that is left out where it starts a number.
-  EndingPiece bareThousand;
-  EndingPiece bareMillion;
+  // Miliarda alone, for a count of one that is left out where it starts a number.
   EndingPiece bareBillion;
   EndingPiece crownsAfterNoun;  // korun after a group word, as in tisíc korun
   std::uint8_t separatorLength;
@@ -195,8 +193,6 @@ constexpr SpellingPieces MakeSpellingPieces(const Spelling& spelling) {
   pieces.billions = MakeNounEndings(kBillionForms, separator, separator);
   pieces.crowns = MakeNounEndings(kCrownForms, moneyBefore, " ");
   pieces.halers = MakeNounEndings(kHalerForms, moneyBefore, " ");
-  pieces.bareThousand = MakeEndingPiece(0, "", "", kThousandForms.one, separator);
-  pieces.bareMillion = MakeEndingPiece(0, "", "", spelling.million.one, separator);
   pieces.bareBillion = MakeEndingPiece(0, "", "", kBillionForms.one, separator);
   pieces.crownsAfterNoun = MakeEndingPiece(0, "", afterGroupWord, kCrownForms.many, " ");
   pieces.separatorLength = static_cast<std::uint8_t>(separator.size());
@@ -204,11 +200,15 @@ constexpr SpellingPieces MakeSpellingPieces(const Spelling& spelling) {
 }
 
 // The spelling of the DOS programs, and today's; each with its words apart or joined.
-inline constexpr SpellingPieces kDosPieces = MakeSpellingPieces({false, " ", kDosMillionForms});
-inline constexpr SpellingPieces kDosJoinedPieces =
-    MakeSpellingPieces({false, "", kDosMillionForms});
-inline constexpr SpellingPieces kModernPieces = MakeSpellingPieces({true, " ", kMillionForms});
-inline constexpr SpellingPieces kModernJoinedPieces = MakeSpellingPieces({true, "", kMillionForms});
+inline constexpr Spelling kDosSpelling{false, " ", kDosMillionForms};
+inline constexpr Spelling kDosJoinedSpelling{false, "", kDosMillionForms};
+inline constexpr Spelling kModernSpelling{true, " ", kMillionForms};
+inline constexpr Spelling kModernJoinedSpelling{true, "", kMillionForms};
+
+inline constexpr SpellingPieces kDosPieces = MakeSpellingPieces(kDosSpelling);
+inline constexpr SpellingPieces kDosJoinedPieces = MakeSpellingPieces(kDosJoinedSpelling);
+inline constexpr SpellingPieces kModernPieces = MakeSpellingPieces(kModernSpelling);
+inline constexpr SpellingPieces kModernJoinedPieces = MakeSpellingPieces(kModernJoinedSpelling);
 
 // In the DOS hundreds style 1100 to 1999 are said as eleven to nineteen hundreds (jedenáctset),
 // each with the blank after it; indexed by the number of hundreds less 11.
@@ -251,21 +251,36 @@ constexpr CountPieces MakeCountPieces(const SpellingPieces& pieces, const Ending
   return counts;
 }
 
-// The millions and thousands of one spelling with their group words.
+// The millions and thousands of one spelling with their group words, and each group word alone
+// for a count of one that today's spelling leaves out where it starts a number.
 struct GroupCountPieces {
   CountPieces millions;
   CountPieces thousands;
+  CountPiece bareMillion;
+  CountPiece bareThousand;
 };
 
-constexpr GroupCountPieces MakeGroupCountPieces(const SpellingPieces& pieces) {
-  return {MakeCountPieces(pieces, pieces.millions), MakeCountPieces(pieces, pieces.thousands)};
+constexpr CountPiece MakeBareWordPiece(std::string_view word, std::string_view separator) {
+  PieceText text;
+  text.Add(word);
+  text.Add(separator);
+  return text.ToPiece<CountPiece>();
 }
 
-inline constexpr GroupCountPieces kDosCountPieces = MakeGroupCountPieces(kDosPieces);
-inline constexpr GroupCountPieces kDosJoinedCountPieces = MakeGroupCountPieces(kDosJoinedPieces);
-inline constexpr GroupCountPieces kModernCountPieces = MakeGroupCountPieces(kModernPieces);
+constexpr GroupCountPieces MakeGroupCountPieces(const SpellingPieces& pieces,
+                                                const Spelling& spelling) {
+  return {MakeCountPieces(pieces, pieces.millions), MakeCountPieces(pieces, pieces.thousands),
+          MakeBareWordPiece(spelling.million.one, spelling.separator),
+          MakeBareWordPiece(kThousandForms.one, spelling.separator)};
+}
+
+inline constexpr GroupCountPieces kDosCountPieces = MakeGroupCountPieces(kDosPieces, kDosSpelling);
+inline constexpr GroupCountPieces kDosJoinedCountPieces =
+    MakeGroupCountPieces(kDosJoinedPieces, kDosJoinedSpelling);
+inline constexpr GroupCountPieces kModernCountPieces =
+    MakeGroupCountPieces(kModernPieces, kModernSpelling);
 inline constexpr GroupCountPieces kModernJoinedCountPieces =
-    MakeGroupCountPieces(kModernJoinedPieces);
+    MakeGroupCountPieces(kModernJoinedPieces, kModernJoinedSpelling);
 
 // The last group of an amount's crowns with koruna, and the haléře, 1 to 99, with haléř.
 inline constexpr std::size_t kHalerValues = 100;

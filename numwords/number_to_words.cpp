@@ -132,16 +132,12 @@ void PutDosNumber(TextWriter& text, const SpellingPieces& pieces, const GroupCou
 }
 
 // A count of a group word in today's spelling: a count of one that starts the number is left
-// out (tisíc, but milion jeden tisíc).
+// out (tisíc, but milion jeden tisíc). A count of 0 copies the empty entry 0 and writes nothing;
+// the choice of the piece is a selection rather than a branch.
 [[gnu::always_inline]] inline void PutModernCount(TextWriter& text, std::uint32_t count,
                                                   const CountPieces& counts,
-                                                  const EndingPiece& bareWord, bool startsNumber) {
-  if (count == 0) return;
-  if (count == 1 && startsNumber) {
-    text.Put(bareWord);
-    return;
-  }
-  text.Put(counts[count]);
+                                                  const CountPiece& bareWord, bool startsNumber) {
+  text.Put(count == 1 && startsNumber ? bareWord : counts[count]);
 }
 
 // The miliardy, millions and thousands of a number in today's spelling. The miliardy, rare, take
@@ -154,8 +150,8 @@ void PutDosNumber(TextWriter& text, const SpellingPieces& pieces, const GroupCou
   } else if (groups.billions != 0) {
     PutCount(text, pieces, groups.billions, pieces.billions);
   }
-  PutModernCount(text, groups.millions, counts.millions, pieces.bareMillion, groups.billions == 0);
-  PutModernCount(text, groups.thousands, counts.thousands, pieces.bareThousand,
+  PutModernCount(text, groups.millions, counts.millions, counts.bareMillion, groups.billions == 0);
+  PutModernCount(text, groups.thousands, counts.thousands, counts.bareThousand,
                  (groups.billions | groups.millions) == 0);
 }
 
