@@ -270,7 +270,9 @@ CountedString<255> NumberToWords(Real value) {
   return DosWords(value, kDosPieces, kDosCountPieces);
 }
 
-CountedString<255> SpellNumber(Real value, SpellingStyle style) {
+// Flattened: the words of each style are built straight into the result, without a call and its
+// arguments in between.
+[[gnu::flatten]] CountedString<255> SpellNumber(Real value, SpellingStyle style) {
   if (style.money) {
     if (style.joined) {
       return AmountInWords(value, kModernJoinedPieces, kModernJoinedCountPieces,
