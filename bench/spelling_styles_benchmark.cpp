@@ -29,11 +29,12 @@ void Register(std::string_view name, bool amounts, SpellingStyle style) {
 }
 
 const bool registered = [] {
+  constexpr Spelling kToday = Spelling::kToday;
   Register("Joined", false, {.joined = true});
-  Register("Modern", false, {.modern = true});
-  Register("ModernJoined", false, {.modern = true, .joined = true});
-  Register("Money", true, {.money = true});
-  Register("MoneyJoined", true, {.money = true, .joined = true});
+  Register("Modern", false, {.spelling = kToday});
+  Register("ModernJoined", false, {.spelling = kToday, .joined = true});
+  Register("Money", true, {.spelling = kToday, .money = Currency::kCzk});
+  Register("MoneyJoined", true, {.spelling = kToday, .joined = true, .money = Currency::kCzk});
   return true;
 }();
 

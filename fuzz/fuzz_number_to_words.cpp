@@ -14,6 +14,7 @@
 // after the millions; at most 98 bytes for the DOS spelling and 163 for any other.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "fuzz/czech_modern_reader.h"
@@ -51,10 +52,10 @@ mpz_class MagnitudeInHalers(Real value) {
 }
 
 std::string Readable(const Case& c) {
-  return c.style.joined
-             ? SplitJoinedWords(c.words, c.style.modern || c.style.money ? JoinedSpelling::kModern
-                                                                         : JoinedSpelling::kDos)
-             : c.words;
+  return c.style.joined ? SplitJoinedWords(c.words, c.style.spelling == Spelling::kToday
+                                                        ? JoinedSpelling::kModern
+                                                        : JoinedSpelling::kDos)
+                        : c.words;
 }
 
 void CheckSign(const Case& c, bool negativeRead, bool zero) {
@@ -128,7 +129,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   HundredsStyle = (options & 1) != 0;
   Case c{Real::FromBytes(bytes),
          (options & 0x1E) != 0,
-         {.modern = (options & 2) != 0, .money = (options & 4) != 0, .joined = (options & 8) != 0},
+         {.spelling = (options & 6) != 0 ? Spelling::kToday : Spelling::kDos,
+          .joined = (options & 8) != 0,
+          .money = (options & 4) != 0 ? std::optional(Currency::kCzk) : std::nullopt},
          {},
          {}};
   const CountedString<255> result =
@@ -140,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RequireProperty(c.words.size() <= kLongestWords, "at most 163 bytes", c.detail);
   if (c.style.money) {
     CheckAmount(c);
-  } else if (c.style.modern) {
+  } else if (c.style.spelling == Spelling::kToday) {
     CheckModernWords(c);
   } else {
     CheckDosWords(c);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "base/counted_string.h"
+#include "core/czech_words.h"
 #include "real/real.h"
 
 // Set in about one run in seven: a remainder from 1100 to 1999 after the millions is then said as
@@ -9,26 +12,22 @@
 extern bool HundredsStyle;
 
 // The whole part of `value` in Czech words, a Kamenický text of at most 98 bytes: "mínus " before
-// a negative value, "nula" when the whole part is 0, and "Sorry!" for a magnitude of 10^9 or more.
-// Follows HundredsStyle.
+// a negative value, "nula" when the whole part is 0, and "Sorry!" for a magnitude of 10^9 or
+// more. Follows HundredsStyle.
 CountedString<255> NumberToWords(Real value);
 
-// How SpellNumber writes a number. The default, every field false, gives the words of
-// NumberToWords without the hundreds style.
+// How SpellNumber writes a number: the spelling, the numerals' words apart or joined, and for an
+// amount of money its currency. The default gives the words of NumberToWords without the
+// hundreds style.
 struct SpellingStyle {
-  // Today's spelling: hundreds as separate words (dvě stě, tři sta, pět set), "sto" without
-  // "jedno", "milion" without the accent, a count of exactly one left out before the group word
-  // that starts the number (tisíc, milion, miliarda), miliardy up to 999 999 999 999 and "Sorry!"
-  // from 10^12.
-  bool modern = false;
-  // An amount in crowns: the value rounded to whole haléře, half away from zero, written as
-  // koruny and haléře in the modern spelling ("nula korun" for 0); "Sorry!" from 10^12 crowns.
-  bool money = false;
-  // The words of each numeral without blanks between them (jedentisícdvěstě); "mínus", the
-  // money nouns and "Sorry!" stay words of their own.
+  Spelling spelling = Spelling::kDos;
   bool joined = false;
+  // An amount: the value rounded to whole hundredths, half away from zero, and said with the
+  // currency's nouns ("nula korun" for 0).
+  std::optional<Currency> money = std::nullopt;
 };
 
 // `value` in Czech words in `style`, a Kamenický text of at most 163 bytes; never the hundreds
-// style. A magnitude below 1 is "nula" without a sign, and so is an amount that rounds to 0.
+// style. A magnitude below 1 is "nula" without a sign, and so is an amount that rounds to 0;
+// "Sorry!" from the spelling's limit on.
 CountedString<255> SpellNumber(Real value, SpellingStyle style);

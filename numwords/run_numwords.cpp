@@ -1,5 +1,7 @@
 #include "numwords/run_numwords.h"
 
+#include <optional>
+
 #include "base/counted_string.h"
 #include "number_entry/number_entry.h"
 #include "numwords/column_of_numbers.h"
@@ -27,9 +29,11 @@ constexpr ProgramAbout kAbout{"numwords", kNumwordsUsage, kNumwordsOptions};
 constexpr CountedString<255> kPrompt("\x80\xA1slo: ");  // Číslo:
 
 SpellingStyle StyleOf(const OptionSet& options) {
-  return {.modern = options.Has(Option::kModern),
-          .money = options.Has(Option::kMoney),
-          .joined = options.Has(Option::kJoined)};
+  const bool money = options.Has(Option::kMoney);
+  const bool today = money || options.Has(Option::kModern);
+  return {.spelling = today ? Spelling::kToday : Spelling::kDos,
+          .joined = options.Has(Option::kJoined),
+          .money = money ? std::optional(Currency::kCzk) : std::nullopt};
 }
 
 // A column of numbers comes from standard input alone.

@@ -79,8 +79,9 @@ TEST(GroupWordsTest, SpellsEveryNumberBelowAThousandInTodaysSpelling) {
     SCOPED_TRACE(n);
     const Real value = RealFromInteger(static_cast<WideInt>(n));
     const std::string words = KamenickyBytes(Expected(n, kModernHundreds));
-    EXPECT_EQ(Text(SpellNumber(value, {.modern = true})), words);
-    EXPECT_EQ(Text(SpellNumber(value, {.modern = true, .joined = true})), WithoutBlanks(words));
+    EXPECT_EQ(Text(SpellNumber(value, {.spelling = Spelling::kToday})), words);
+    EXPECT_EQ(Text(SpellNumber(value, {.spelling = Spelling::kToday, .joined = true})),
+              WithoutBlanks(words));
   }
 }
 

@@ -14,11 +14,12 @@
 
 namespace {
 
-constexpr SpellingStyle kModern = {.modern = true};
-constexpr SpellingStyle kMoney = {.money = true};
+constexpr SpellingStyle kModern = {.spelling = Spelling::kToday};
+constexpr SpellingStyle kMoney = {.spelling = Spelling::kToday, .money = Currency::kCzk};
 constexpr SpellingStyle kJoined = {.joined = true};
-constexpr SpellingStyle kModernJoined = {.modern = true, .joined = true};
-constexpr SpellingStyle kMoneyJoined = {.money = true, .joined = true};
+constexpr SpellingStyle kModernJoined = {.spelling = Spelling::kToday, .joined = true};
+constexpr SpellingStyle kMoneyJoined = {
+    .spelling = Spelling::kToday, .joined = true, .money = Currency::kCzk};
 
 std::string Spelled(Real value, SpellingStyle style) {
   const CountedString<255> words = SpellNumber(value, style);

@@ -1,0 +1,168 @@
+#include "core/number_words.h"
+
+#include <cstring>
+
+#include "core/word_pieces.h"
+
+namespace {
+
+constexpr std::uint64_t kThousands = 1000;
+constexpr std::uint64_t kMillion = 1000 * kThousands;
+constexpr std::uint64_t kBillion = 1000 * kMillion;
+
+// The form of a noun after each last two digits of its count: a look-up in place of the branches
+// of FormAfter, which a column of numbers would take at random.
+constexpr std::array<CountForm, 100> kFormAfterLastTwo = [] {
+  std::array<CountForm, 100> forms{};
+  for (std::uint32_t n = 0; n < 100; ++n) forms[n] = FormAfter(n);
+  return forms;
+}();
+
+std::size_t FormIndex(std::uint32_t count) {
+  return static_cast<std::size_t>(kFormAfterLastTwo[count % 100]);
+}
+
+// The text being built. A copy of a piece writes the whole piece; kWordsRoom leaves room for it.
+class TextWriter {
+ public:
+  explicit TextWriter(std::uint8_t* bytes) : bytes_(bytes) {}
+
+  template <std::size_t Size>
+  void Put(const Piece<Size>& piece) {
+    std::memcpy(bytes_ + length_, &piece, sizeof piece);
+    length_ += piece.length;
+  }
+  void Trim(std::size_t count) { length_ -= count; }
+  std::size_t Length() const { return length_; }
+
+ private:
+  std::uint8_t* bytes_;
+  std::size_t length_ = 0;
+};
+
+// The groups of three digits of a number below 10^12. Below 10^9, the common case, they come from
+// 32-bit divisions alone, each of which compiles to a multiplication.
+struct Groups {
+  std::uint32_t billions;
+  std::uint32_t millions;
+  std::uint32_t thousands;
+  std::uint32_t last;
+};
+
+constexpr Groups GroupsBelowBillion(std::uint32_t n) {
+  const std::uint32_t aboveLast = n / 1000;
+  const std::uint32_t millions = aboveLast / 1000;
+  return {0, millions, aboveLast - millions * 1000, n - aboveLast * 1000};
+}
+
+constexpr Groups GroupsOf(std::uint64_t n) {
+  if (n < kBillion) return GroupsBelowBillion(static_cast<std::uint32_t>(n));
+  const auto billions = static_cast<std::uint32_t>(n / kBillion);
+  Groups groups = GroupsBelowBillion(static_cast<std::uint32_t>(n - billions * kBillion));
+  groups.billions = billions;
+  return groups;
+}
+
+// A group, 1 to 999 (or 1100 to 1999 said as hundreds), its last word in `agreement`. The
+// hundreds bring the separator after them, which goes again when no tens or units follow.
+void PutGroup(TextWriter& text, const WordSet& set, std::uint32_t group, std::size_t agreement) {
+  const std::uint32_t hundreds = group / 100;
+  const std::uint32_t tensAndUnits = group % 100;
+  text.Put(set.hundreds[hundreds]);
+  text.Put((*set.tensAndUnits)[agreement][tensAndUnits]);
+  if (tensAndUnits == 0) text.Trim(hundreds == 0 ? 0 : set.separatorLength);
+}
+
+// A count of a group word and the word in the form the count takes; nothing for 0. Where the
+// spelling leaves out a count of one at the start of the number, the word stands alone.
+void PutCount(TextWriter& text, const WordSet& set, std::uint32_t count,
+              const std::array<ShortPiece, 3>& word, const ShortPiece& bareWord, Gender gender,
+              bool startsNumber) {
+  if (count == 0) return;
+  if (count == 1 && startsNumber && set.leadingOneLeftOut) {
+    text.Put(bareWord);
+    return;
+  }
+  PutGroup(text, set, count, AgreementBefore(gender));
+  text.Put(word[FormIndex(count)]);
+}
+
+// The billions, millions and thousands of a number, each followed by its group word and the
+// separator.
+void PutCounts(TextWriter& text, const WordSet& set, const Groups& groups) {
+  PutCount(text, set, groups.billions, set.billion, set.bareBillion, set.billionGender, true);
+  PutCount(text, set, groups.millions, set.million, set.bareMillion, Gender::kMasculine,
+           groups.billions == 0);
+  PutCount(text, set, groups.thousands, set.thousand, set.bareThousand, kThousand.gender,
+           (groups.billions | groups.millions) == 0);
+}
+
+const WordSet& SetOf(const WordStyle& style) {
+  return kWordSets[static_cast<std::size_t>(style.encoding)]
+                  [static_cast<std::size_t>(style.spelling)][style.joined ? 1 : 0];
+}
+
+bool SaidAsHundreds(std::uint64_t magnitude) {
+  const std::uint64_t belowMillion = magnitude % kMillion;
+  return belowMillion >= kFirstSaidAsHundreds && belowMillion < kPastSaidAsHundreds;
+}
+
+}  // namespace
+
+// Flattened, as are the money words: the pieces are copied straight into the text, without a call
+// and its arguments in between.
+[[gnu::flatten]] std::size_t WriteNumberWords(std::uint8_t* out, bool negative,
+                                              std::uint64_t magnitude, const WordStyle& style) {
+  const WordSet& set = SetOf(style);
+  if (magnitude >= set.limit) return kPastTheLimit;
+  TextWriter text(out);
+  if (magnitude == 0) {
+    text.Put(set.zero);
+    return text.Length();
+  }
+  if (negative) text.Put(set.minus);
+  Groups groups = GroupsOf(magnitude);
+  if (style.hundreds && set.hundredsStyle && SaidAsHundreds(magnitude)) {
+    groups.last += groups.thousands * 1000;
+    groups.thousands = 0;
+  }
+  PutCounts(text, set, groups);
+  if (groups.last == 0) {
+    text.Trim(set.separatorLength);
+  } else {
+    PutGroup(text, set, groups.last, kAlone);
+  }
+  return text.Length();
+}
+
+[[gnu::flatten]] std::size_t WriteMoneyWords(std::uint8_t* out, bool negative,
+                                             std::uint64_t hundredths, const WordStyle& style,
+                                             Currency currency) {
+  const WordSet& set = SetOf(style);
+  const auto c = static_cast<std::size_t>(currency);
+  const std::uint64_t units = hundredths / kHundredthsPerUnit;
+  const auto belowUnit = static_cast<std::uint32_t>(hundredths - units * kHundredthsPerUnit);
+  if (units >= set.limit) return kPastTheLimit;
+  TextWriter text(out);
+  if (hundredths == 0) {
+    text.Put(set.zeroAmount[c]);
+    return text.Length();
+  }
+  if (negative) text.Put(set.minus);
+  if (units != 0) {
+    const Groups groups = GroupsOf(units);
+    PutCounts(text, set, groups);
+    // After a group word the noun takes the form of a count of 0: tisíc korun.
+    if (groups.last == 0) text.Trim(set.separatorLength);
+    const Gender gender = kCurrencies[c].unit.gender;
+    if (groups.last != 0) PutGroup(text, set, groups.last, AgreementBefore(gender));
+    text.Put(set.units[c][FormIndex(groups.last)]);
+    if (belowUnit == 0) text.Trim(1);
+  }
+  if (belowUnit != 0) {
+    PutGroup(text, set, belowUnit, AgreementBefore(kCurrencies[c].hundredth.gender));
+    text.Put(set.hundredths[c][FormIndex(belowUnit)]);
+    text.Trim(1);
+  }
+  return text.Length();
+}

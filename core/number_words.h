@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "core/czech_words.h"
+#include "core/word_encoding.h"
+
+// The words of whole numbers and of amounts of money, each a function of its arguments alone.
+
+struct WordStyle {
+  Spelling spelling = Spelling::kDos;
+  bool joined = false;  // the words of each numeral without blanks between them: dvacetjedna
+  WordEncoding encoding = WordEncoding::kKamenicky;
+  // 1100 to 1999 below the millions said as hundreds (dvanáctset), in the DOS spelling only.
+  bool hundreds = false;
+};
+
+// The room the words are written into: the longest words of every style and the bytes that the
+// copies of a fixed size may write past their end.
+inline constexpr std::size_t kWordsRoom = 240;
+
+// What the writers return for a magnitude at or past the spelling's limit. Every number within it
+// has words, so a length of 0 says that there are none. (A plain length rather than an optional
+// one: it comes back in a register.)
+inline constexpr std::size_t kPastTheLimit = 0;
+
+// Writes the words of the whole number `magnitude`, with the spelling's minus word before it
+// when `negative` and it is not 0, into `out`, which has room for kWordsRoom bytes. Returns the
+// length of the words, or kPastTheLimit from the spelling's limit on (10^9 in the DOS spelling,
+// 10^12 in today's).
+std::size_t WriteNumberWords(std::uint8_t* out, bool negative, std::uint64_t magnitude,
+                             const WordStyle& style);
+
+// Writes an amount of `hundredths` of `currency` in words: its units and their noun, then its
+// hundredths and theirs, each left out when 0 ("nula korun" when both are), with the minus word
+// before it when `negative` and it is not 0. Returns the length, or kPastTheLimit from a
+// magnitude of the spelling's limit in units on.
+std::size_t WriteMoneyWords(std::uint8_t* out, bool negative, std::uint64_t hundredths,
+                            const WordStyle& style, Currency currency);
