@@ -18,6 +18,7 @@ floors=(
   "console_alphabet"
   "number_entry"
   "startup"
+  "column"
   "numwords cashsplit"
 )
 
