@@ -1,10 +1,8 @@
 #include "cashsplit/run_cashsplit.h"
 
-#include <cstdint>
-
 #include "base/counted_string.h"
-#include "cashsplit/amount_lines.h"
 #include "cashsplit/cash_style.h"
+#include "cashsplit/column_step.h"
 #include "cashsplit/usage.h"
 #include "number_entry/number_entry.h"
 #include "runtime/console.h"
@@ -23,9 +21,6 @@ constexpr ProgramAbout kAbout{"cashsplit", kCashsplitUsage, kCashsplitOptions};
 // "Celková částka: " in Kamenický.
 constexpr CountedString<255> kPrompt("Celkov\xA0 \x87\xA0stka: ");
 
-// The exit status when a line of --lines was not a number.
-constexpr std::uint8_t kSomeLineNotANumber = 1;
-
 }  // namespace
 
 void RunCashsplit(platform::Services& services) {
@@ -36,7 +31,7 @@ void RunCashsplit(platform::Services& services) {
     if (read.inputStart < services.ArgumentCount()) {
       EndWithUsageError(services, kAbout.name, "--lines takes its amounts from standard input");
     }
-    EndProgramWith(WriteListsOfAmountLines(style) ? 0 : kSomeLineNotANumber);
+    WriteListsOfAmountLines(services, style);
   }
   GetInputLine(kPrompt, read.inputStart + 1);
   WriteListOfAmount(style, ExtractNumber(InputLine));

@@ -4,7 +4,7 @@
 
 #include "base/counted_string.h"
 #include "number_entry/number_entry.h"
-#include "numwords/column_of_numbers.h"
+#include "numwords/column_step.h"
 #include "numwords/hundreds_style.h"
 #include "numwords/number_to_words.h"
 #include "numwords/result_line.h"

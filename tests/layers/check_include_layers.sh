@@ -19,6 +19,7 @@ floors=(
   "console_alphabet"
   "number_entry"
   "startup"
+  "column"
   "numwords cashsplit"
 )
 

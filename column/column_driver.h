@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "base/counted_string.h"
+#include "platform/services.h"
+#include "runtime/report_place.h"
+
+// What a program's step made of one line of a column.
+enum class LineOutcome { kHandled, kNotANumber };
+
+// The exit status of a column in which some line was not a number.
+inline constexpr std::uint8_t kLineNotANumberStatus = 1;
+
+// A program's part in a column of lines: its name for the message, the places where the driver
+// tests the console for it, and its work.
+struct ColumnProgram {
+  std::string_view name;
+  // The input is tested here after every line read, and once more when the input has ended.
+  ReportPlace lineRead;
+  // The output is tested here after it is handed over before a message.
+  ReportPlace outputFlushed;
+  // Handles one line: writes what the program writes for it and tests its own output.
+  std::function<LineOutcome(const CountedString<255>& line)> step;
+  // Runs once after the last line, before the end; none when empty.
+  std::function<void()> end = {};
+};
+
+// A filter over a column of lines (--lines): with the large buffers, reads standard input to its
+// end with ReadColumnLine, numbering the lines from 1, and hands each line to the program's step.
+// For a line that is not a number the output so far goes out first, so that where both streams
+// meet the message follows the output of the lines before it, and then "NAME: line N: not a
+// number" goes to standard error; the lines after it are still handled. Then the end step, and
+// the program ends with exit status 0, or kLineNotANumberStatus after such a line.
+[[noreturn]] void RunColumn(platform::Services& services, const ColumnProgram& program);

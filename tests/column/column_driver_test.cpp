@@ -1,0 +1,183 @@
+#include "column/column_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/counted_string.h"
+#include "platform/error_numbers.h"
+#include "platform/services.h"
+#include "runtime/console.h"
+#include "runtime/report_place.h"
+#include "tests/support/fake_services.h"
+
+// The column driver with a scripted program: the step writes each line back as it got it and
+// gives the outcome its script names for that line; the end step writes "end".
+namespace {
+
+constexpr ReportPlace kLineRead{0x000A, 0x000B};
+constexpr ReportPlace kOutputFlushed{0x000C, 0x000D};
+
+void Write(std::string_view text) {
+  WriteText(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+using enum LineOutcome;
+
+struct ColumnRun {
+  const char* label{};
+  std::string input{};
+  std::vector<LineOutcome> outcomes{};  // what the step gives for each line in turn
+  std::optional<WriteFailure> writeFailure{};
+  platform::ErrorCode inputError = 0;
+  std::string standardOutput{};
+  std::string standardError{};
+  std::string console{};
+  int exitCode = 0;
+};
+
+// Runs the driver against `services` (an installed fake, or services in front of it) and gives
+// the exit code it ended with.
+int RunScriptedColumn(platform::Services& services, const std::vector<LineOutcome>& outcomes) {
+  std::size_t lines = 0;
+  const ColumnProgram program{.name = "tester",
+                              .lineRead = kLineRead,
+                              .outputFlushed = kOutputFlushed,
+                              .step =
+                                  [&](const CountedString<255>& line) {
+                                    WriteText(line);
+                                    WriteLineEnd();
+                                    if (lines == outcomes.size()) {
+                                      ADD_FAILURE() << "the step got more lines than its script";
+                                      return kHandled;
+                                    }
+                                    return outcomes[lines++];
+                                  },
+                              .end =
+                                  [] {
+                                    Write("end");
+                                    WriteLineEnd();
+                                  }};
+  const std::optional<std::uint8_t> exitCode = TerminationOf([&] { RunColumn(services, program); });
+  EXPECT_EQ(lines, outcomes.size()) << "lines the step got";
+  return exitCode ? *exitCode : -1;
+}
+
+void Check(const ColumnRun& run) {
+  SCOPED_TRACE(run.label);
+  FakeServices fake;
+  fake.input = run.input;
+  fake.writeFailure = run.writeFailure;
+  fake.inputError = run.inputError;
+  const InstalledFake installed(fake);
+  EXPECT_EQ(RunScriptedColumn(fake, run.outcomes), run.exitCode);
+  EXPECT_EQ(fake.standardOutput, run.standardOutput);
+  EXPECT_EQ(fake.standardError, run.standardError);
+  EXPECT_EQ(fake.console, run.console);
+}
+
+TEST(ColumnDriver, HandsEveryLineToTheStepAndNamesTheLinesThatAreNotNumbers) {
+  const ColumnRun runs[] = {
+      {.label = "every line a number",
+       .input = "12\n7\n",
+       .outcomes = {kHandled, kHandled},
+       .standardOutput = "12\r\n7\r\nend\r\n"},
+      {.label = "a bad line in the middle: named, and the lines after it still handled",
+       .input = "1\nx\n3\n",
+       .outcomes = {kHandled, kNotANumber, kHandled},
+       .standardOutput = "1\r\nx\r\n3\r\nend\r\n",
+       .standardError = "tester: line 2: not a number\n",
+       .exitCode = 1},
+      {.label = "bad first and last lines, the empty lines between them counted",
+       .input = "x\n\n\ny",
+       .outcomes = {kNotANumber, kHandled, kHandled, kNotANumber},
+       .standardOutput = "x\r\n\r\n\r\ny\r\nend\r\n",
+       .standardError = "tester: line 1: not a number\ntester: line 4: not a number\n",
+       .exitCode = 1},
+      {.label = "empty input: no line, only the end step", .standardOutput = "end\r\n"},
+  };
+  for (const ColumnRun& run : runs) Check(run);
+}
+
+// The driver tests the console where the program told it to. A failed flush before a message
+// ends the run there, so that no message follows output that never went out.
+TEST(ColumnDriver, TestsTheConsoleAtTheProgramsPlaces) {
+  const ColumnRun runs[] = {
+      {.label = "a failed read after a line: found where a line is read, before the end step",
+       .input = "5\n",
+       .outcomes = {kHandled},
+       .inputError = platform::kReadFault,
+       .standardOutput = "5\r\n",
+       .console = "Runtime error 030 at 000A:000B.\r\n",
+       .exitCode = 30},
+      {.label = "a full file at the flush before the message: found there, with no message",
+       .input = "1\nx\n3\n",
+       .outcomes = {kHandled, kNotANumber},
+       .writeFailure = WriteFailure{2, 0},
+       .standardOutput = "1\r",
+       .console = "Runtime error 101 at 000C:000D.\r\n",
+       .exitCode = 101},
+  };
+  for (const ColumnRun& run : runs) Check(run);
+}
+
+// Services in front of a fake that also keep both streams as they meet, on a terminal or in one
+// file, in the order the bytes went out.
+class MeetingStreams final : public platform::Services {
+ public:
+  explicit MeetingStreams(FakeServices& fake) : fake_(fake) {}
+
+  std::string bothStreams;
+
+  std::size_t ArgumentCount() const override { return fake_.ArgumentCount(); }
+  std::string_view Argument(std::size_t index) const override { return fake_.Argument(index); }
+  std::uint16_t ActiveCodePage() const override { return fake_.ActiveCodePage(); }
+  std::optional<std::string_view> FindEnvironmentEntry(
+      const std::function<bool(std::string_view)>& matches) const override {
+    return fake_.FindEnvironmentEntry(matches);
+  }
+  bool IsCharacterDevice(int handle) const override { return fake_.IsCharacterDevice(handle); }
+  platform::Transfer Read(int handle, std::span<std::uint8_t> buffer) override {
+    return fake_.Read(handle, buffer);
+  }
+  platform::Transfer Write(int handle, std::span<const std::uint8_t> bytes) override {
+    const platform::Transfer transfer = fake_.Write(handle, bytes);
+    bothStreams.append(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(transfer.count));
+    return transfer;
+  }
+  platform::ClockTime TimeOfDay() const override { return fake_.TimeOfDay(); }
+  bool HasUtf8Terminal() const override { return fake_.HasUtf8Terminal(); }
+  void ShowOnUtf8Terminals(const platform::TerminalCharacters& characters) override {
+    fake_.ShowOnUtf8Terminals(characters);
+  }
+  void DirectConsoleOutput(std::uint8_t byte) override { fake_.DirectConsoleOutput(byte); }
+  [[noreturn]] void Terminate(std::uint8_t exitCode) override { fake_.Terminate(exitCode); }
+
+ private:
+  FakeServices& fake_;
+};
+
+// With the whole input at hand the large buffer would hold every line to the end; the output of
+// the lines before a message goes out ahead of it, that of the lines after it behind it.
+TEST(ColumnDriver, WritesTheOutputSoFarBeforeTheMessage) {
+  FakeServices fake;
+  fake.input = "1\nx\n3\ny\n";
+  MeetingStreams streams(fake);
+  const InstalledFake installed(fake);
+  platform::InstallServices(streams);
+  StartConsole();
+  EXPECT_EQ(RunScriptedColumn(streams, {kHandled, kNotANumber, kHandled, kNotANumber}), 1);
+  EXPECT_EQ(streams.bothStreams,
+            "1\r\nx\r\ntester: line 2: not a number\n"
+            "3\r\ny\r\ntester: line 4: not a number\n"
+            "end\r\n");
+}
+
+}  // namespace
