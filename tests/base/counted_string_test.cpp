@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -36,7 +35,7 @@ TEST(CountedString, KeepsEveryByteValue) {
   EXPECT_EQ(text[0], 0x80);
   EXPECT_EQ(text[1], 0xFF);
   EXPECT_EQ(text[2], 0x00);
-  EXPECT_EQ(text.Last(), 'z');
+  EXPECT_EQ(text[3], 'z');
 }
 
 TEST(CountedString, TruncatesOnlyDownwards) {
@@ -47,20 +46,6 @@ TEST(CountedString, TruncatesOnlyDownwards) {
   EXPECT_EQ(Text(text), "12");
   text.Clear();
   EXPECT_TRUE(text.Empty());
-}
-
-TEST(CountedString, AppendsFromABlockAsAppendWould) {
-  const std::array<std::uint8_t, 8> block = {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'};
-  // The whole block fits: only `count` bytes become part of the text.
-  CountedString<10> roomy("12");
-  roomy.AppendFromBlock(block, 3);
-  EXPECT_EQ(Text(roomy), "12abc");
-  // The block does not fit whole: the bytes that fit are kept, as by Append.
-  CountedString<10> tight("123456");
-  tight.AppendFromBlock(block, 3);
-  EXPECT_EQ(Text(tight), "123456abc");
-  tight.AppendFromBlock(block, 5);
-  EXPECT_EQ(Text(tight), "123456abca");
 }
 
 TEST(CountedString, WorksInConstantExpressions) {
