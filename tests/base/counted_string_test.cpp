@@ -6,16 +6,13 @@
 #include <string>
 #include <string_view>
 
-namespace {
+#include "tests/support/text_of.h"
 
-template <std::size_t Max>
-std::string Text(const CountedString<Max>& text) {
-  return {text.Bytes().begin(), text.Bytes().end()};
-}
+namespace {
 
 TEST(CountedString, KeepsOnlyWhatFitsBelowItsMaximum) {
   CountedString<15> name("Windows CZ and more");
-  EXPECT_EQ(Text(name), "Windows CZ and ");
+  EXPECT_EQ(TextOf(name), "Windows CZ and ");
   name.Append(std::string_view("x"));
   name.Append(std::uint8_t{'y'});
   EXPECT_EQ(name.Length(), 15u);
@@ -24,7 +21,7 @@ TEST(CountedString, KeepsOnlyWhatFitsBelowItsMaximum) {
   EXPECT_EQ(full.Length(), 255u);
   CountedString<15> cut;
   cut = full;
-  EXPECT_EQ(Text(cut), std::string(15, 'a'));
+  EXPECT_EQ(TextOf(cut), std::string(15, 'a'));
   const CountedString<255> widened(cut);
   EXPECT_EQ(widened, cut);
 }
@@ -41,9 +38,9 @@ TEST(CountedString, KeepsEveryByteValue) {
 TEST(CountedString, TruncatesOnlyDownwards) {
   CountedString<> text("12345");
   text.Truncate(9);
-  EXPECT_EQ(Text(text), "12345");
+  EXPECT_EQ(TextOf(text), "12345");
   text.Truncate(2);
-  EXPECT_EQ(Text(text), "12");
+  EXPECT_EQ(TextOf(text), "12");
   text.Clear();
   EXPECT_TRUE(text.Empty());
 }
