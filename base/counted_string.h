@@ -44,7 +44,6 @@ class CountedString {
     assert(index < length_);
     return bytes_[index];
   }
-  constexpr std::uint8_t Last() const { return (*this)[length_ - 1]; }
 
   // The length never passes the maximum; saying so lets the compiler bound every copy.
   constexpr std::span<const std::uint8_t> Bytes() const {
@@ -74,22 +73,6 @@ class CountedString {
   template <std::size_t OtherMax>
   constexpr void Append(const CountedString<OtherMax>& other) {
     Append(other.Bytes());
-  }
-
-  // Appends the first `count` bytes of `block`, as Append would. When the whole block fits below
-  // the maximum it is copied whole, a copy of a fixed size that compiles to a few moves and no
-  // loop; the bytes past `count` then lie past the length, where nothing reads them.
-  template <std::size_t BlockSize>
-  constexpr void AppendFromBlock(const std::array<std::uint8_t, BlockSize>& block,
-                                 std::size_t count) {
-    assert(count <= BlockSize);
-    const std::size_t at = length_;  // read before the copy, which the compiler cannot see past
-    if (BlockSize <= Max - at) {
-      std::copy_n(block.begin(), BlockSize, bytes_.begin() + at);
-      length_ = at + count;
-    } else {
-      Append(std::span<const std::uint8_t>(block.data(), count));
-    }
   }
 
   // Builds the text in place: `write` gets the whole storage, fills the text from its start and

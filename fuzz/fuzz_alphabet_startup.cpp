@@ -19,6 +19,7 @@
 #include "fuzz/property_check.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/hex_bytes.h"
+#include "tests/support/text_of.h"
 
 namespace {
 
@@ -107,8 +108,7 @@ struct Selection {
 };
 
 Selection Selected() {
-  return {AlphabetLetter, OutputText,
-          std::string(AlphabetName.Bytes().begin(), AlphabetName.Bytes().end()), AlphabetCodePage};
+  return {AlphabetLetter, OutputText, TextOf(AlphabetName), AlphabetCodePage};
 }
 
 }  // namespace

@@ -21,14 +21,11 @@
 #include "tests/support/hex_bytes.h"
 #include "tests/support/real_parts.h"
 #include "tests/support/reference_fixed_text.h"
+#include "tests/support/text_of.h"
 
 namespace {
 
 constexpr std::size_t kSignificantDigits = 11;
-
-std::string Text(const CountedString<255>& text) {
-  return std::string(text.Bytes().begin(), text.Bytes().end());
-}
 
 Real ExtractFrom(const std::string& text) {
   return ExtractNumber(CountedString<255>(text));
@@ -64,7 +61,7 @@ bool OnlyZerosPastEleventhSignificantDigit(const std::string& digits) {
 }
 
 void CheckText(Real x, int decimals) {
-  const std::string text = Text(FixedDecimalText(x, decimals));
+  const std::string text = TextOf(FixedDecimalText(x, decimals));
   const std::string detail = "value " + HexBytes(x) + ", " + std::to_string(decimals) +
                              " decimals, text " + Printable(text);
   RequireProperty(HasFixedForm(text, decimals), "digits, point and decimals", detail);
@@ -88,14 +85,14 @@ void CheckText(Real x, int decimals) {
   }
   const bool shownAsZero = mantissa == 0;
   const std::string reprinted = shownAsZero && text.starts_with('-') ? text.substr(1) : text;
-  const std::string again = Text(FixedDecimalText(readBack, decimals));
+  const std::string again = TextOf(FixedDecimalText(readBack, decimals));
   RequireProperty(again == reprinted, "read back, the text prints the same",
                   detail + ", read back " + HexBytes(readBack) + " printing " + Printable(again));
 }
 
 void CheckField(Real x, int width, int decimals) {
-  const std::string text = Text(FixedDecimalText(x, decimals));
-  const std::string field = Text(FixedField(x, width, decimals));
+  const std::string text = TextOf(FixedDecimalText(x, decimals));
+  const std::string field = TextOf(FixedField(x, width, decimals));
   const std::size_t blanks = text.size() < static_cast<std::size_t>(width)
                                  ? static_cast<std::size_t>(width) - text.size()
                                  : 0;

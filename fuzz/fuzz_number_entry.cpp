@@ -24,6 +24,7 @@
 #include "number_entry/number_entry.h"
 #include "runtime/console.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/text_of.h"
 
 namespace {
 
@@ -61,10 +62,6 @@ Script ScriptOf(std::string_view bytes) {
 // The error code a failing read reports; any value that fits the exit code's 8 bits.
 constexpr platform::ErrorCode kReadError = 30;
 
-std::string Text(const CountedString<255>& text) {
-  return std::string(text.Bytes().begin(), text.Bytes().end());
-}
-
 std::string Repeated(const std::string& text, std::size_t count) {
   std::string repeated;
   for (std::size_t i = 0; i < count; ++i) repeated += text;
@@ -96,8 +93,8 @@ void CheckArguments(const FakeServices& fake, const std::string& expectedLine,
   RequireProperty(fake.readCalls == 0, "with arguments standard input is never read");
   RequireProperty(fake.writeCalls == 0 && fake.standardOutput.empty(),
                   "with arguments nothing is written");
-  RequireProperty(Text(InputLine) == expectedLine, "the arguments joined by single blanks",
-                  "line " + Printable(Text(InputLine)) + ", expected " + Printable(expectedLine));
+  RequireProperty(TextOf(InputLine) == expectedLine, "the arguments joined by single blanks",
+                  "line " + Printable(TextOf(InputLine)) + ", expected " + Printable(expectedLine));
 }
 
 void CheckPrompting(const FakeServices& fake, const Script& script, const std::string& prompt,
@@ -117,8 +114,8 @@ void CheckPrompting(const FakeServices& fake, const Script& script, const std::s
   RequireProperty(fake.console.empty(), "nothing goes to the console device");
   RequireProperty(fake.standardOutput == Repeated(prompt, model.prompts),
                   "one prompt before each line read", Printable(fake.standardOutput));
-  RequireProperty(Text(InputLine) == model.line, "the line read",
-                  "line " + Printable(Text(InputLine)) + ", expected " + Printable(model.line));
+  RequireProperty(TextOf(InputLine) == model.line, "the line read",
+                  "line " + Printable(TextOf(InputLine)) + ", expected " + Printable(model.line));
 }
 
 }  // namespace
@@ -136,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   InstalledFake installed(fake);
   StartConsoleAlphabet();
-  const std::string shownPrompt = Text(OutputText(prompt));
+  const std::string shownPrompt = TextOf(OutputText(prompt));
   const std::optional<std::uint8_t> exit = TerminationOf([&] {
     GetInputLine(prompt);
     FlushOutput();
@@ -150,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (!exit) {
     RequireProperty(ExtractNumber(InputLine) == ReferenceNumber(InputLine.Bytes()),
-                    "the number read from the line is the exact one", Printable(Text(InputLine)));
+                    "the number read from the line is the exact one", Printable(TextOf(InputLine)));
   }
   return 0;
 }

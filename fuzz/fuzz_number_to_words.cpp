@@ -25,6 +25,7 @@
 #include "numwords/number_to_words.h"
 #include "tests/support/exact_real.h"
 #include "tests/support/hex_bytes.h"
+#include "tests/support/text_of.h"
 
 namespace {
 
@@ -115,8 +116,7 @@ void CheckAmount(const Case& c) {
 void CheckJoined(const Case& c) {
   SpellingStyle apart = c.style;
   apart.joined = false;
-  const CountedString<255> words = SpellNumber(c.value, apart);
-  RequireProperty(Readable(c) == std::string(words.Bytes().begin(), words.Bytes().end()),
+  RequireProperty(Readable(c) == TextOf(SpellNumber(c.value, apart)),
                   "the joined words are the words apart without blanks", c.detail);
 }
 
@@ -136,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
          {}};
   const CountedString<255> result =
       c.throughSpellNumber ? SpellNumber(c.value, c.style) : NumberToWords(c.value);
-  c.words.assign(result.Bytes().begin(), result.Bytes().end());
+  c.words = TextOf(result);
   c.detail = "value " + HexBytes(c.value) + ", options " + std::to_string(options) + ", words " +
              Printable(c.words);
 

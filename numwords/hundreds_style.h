@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/services.h"
+#include "platform/clock_time.h"
 
 // The draw behind HundredsStyle: a pseudo-random integer from 0 to 6, each with an equal chance,
 // from a generator seeded with the time of day. The same time always gives the same draw.

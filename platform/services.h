@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "platform/clock_time.h"
 #include "platform/utf8_character.h"
 
 // The operating-system services the programs rely on, behind one interface. The Linux
@@ -29,13 +30,6 @@ inline constexpr std::uint16_t kAsciiCodePage = 20127;
 struct Transfer {
   std::size_t count = 0;  // bytes read or written
   ErrorCode error = 0;
-};
-
-struct ClockTime {
-  std::uint8_t hour = 0;
-  std::uint8_t minute = 0;
-  std::uint8_t second = 0;
-  std::uint8_t hundredths = 0;
 };
 
 class Services {

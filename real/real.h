@@ -101,7 +101,6 @@ class Real {
     if (!r.IsZero()) r.negative_ = !r.negative_;
     return r;
   }
-  constexpr Real Abs() const { return negative_ ? -*this : *this; }
 
   // Zero has one form, so equal values have equal fields.
   constexpr bool operator==(const Real&) const = default;

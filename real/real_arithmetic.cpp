@@ -65,15 +65,6 @@ Real operator/(Real a, Real b) {
       .value;
 }
 
-Real Trunc(Real x) {
-  if (x.IsZero()) return x;
-  const int fractionBits = -x.Decompose().exponent;
-  if (fractionBits <= 0) return x;
-  if (fractionBits >= Real::kSignificandBits) return Real{};
-  const std::uint64_t fractionMask = (std::uint64_t{1} << fractionBits) - 1;
-  return Real::FromFields(x.IsNegative(), x.Exponent(), x.Fraction() & ~fractionMask);
-}
-
 Real RealFromInteger(WideInt n) {
   const bool negative = n < 0;
   // Negated as unsigned, so that -2^127 has a magnitude too.

@@ -11,9 +11,6 @@ Real operator-(Real a, Real b);
 Real operator*(Real a, Real b);
 Real operator/(Real a, Real b);
 
-// The whole part: truncation toward zero.
-Real Trunc(Real x);
-
 // The whole part as an integer, truncated toward zero; exact for every value of the type. Inline,
 // since the speller takes it for every number.
 constexpr WideInt WholePart(Real x) {

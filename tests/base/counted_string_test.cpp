@@ -2,21 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace {
+#include "tests/support/text_of.h"
 
-template <std::size_t Max>
-std::string Text(const CountedString<Max>& text) {
-  return {text.Bytes().begin(), text.Bytes().end()};
-}
+namespace {
 
 TEST(CountedString, KeepsOnlyWhatFitsBelowItsMaximum) {
   CountedString<15> name("Windows CZ and more");
-  EXPECT_EQ(Text(name), "Windows CZ and ");
+  EXPECT_EQ(TextOf(name), "Windows CZ and ");
   name.Append(std::string_view("x"));
   name.Append(std::uint8_t{'y'});
   EXPECT_EQ(name.Length(), 15u);
@@ -25,7 +21,7 @@ TEST(CountedString, KeepsOnlyWhatFitsBelowItsMaximum) {
   EXPECT_EQ(full.Length(), 255u);
   CountedString<15> cut;
   cut = full;
-  EXPECT_EQ(Text(cut), std::string(15, 'a'));
+  EXPECT_EQ(TextOf(cut), std::string(15, 'a'));
   const CountedString<255> widened(cut);
   EXPECT_EQ(widened, cut);
 }
@@ -36,31 +32,17 @@ TEST(CountedString, KeepsEveryByteValue) {
   EXPECT_EQ(text[0], 0x80);
   EXPECT_EQ(text[1], 0xFF);
   EXPECT_EQ(text[2], 0x00);
-  EXPECT_EQ(text.Last(), 'z');
+  EXPECT_EQ(text[3], 'z');
 }
 
 TEST(CountedString, TruncatesOnlyDownwards) {
   CountedString<> text("12345");
   text.Truncate(9);
-  EXPECT_EQ(Text(text), "12345");
+  EXPECT_EQ(TextOf(text), "12345");
   text.Truncate(2);
-  EXPECT_EQ(Text(text), "12");
+  EXPECT_EQ(TextOf(text), "12");
   text.Clear();
   EXPECT_TRUE(text.Empty());
-}
-
-TEST(CountedString, AppendsFromABlockAsAppendWould) {
-  const std::array<std::uint8_t, 8> block = {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'};
-  // The whole block fits: only `count` bytes become part of the text.
-  CountedString<10> roomy("12");
-  roomy.AppendFromBlock(block, 3);
-  EXPECT_EQ(Text(roomy), "12abc");
-  // The block does not fit whole: the bytes that fit are kept, as by Append.
-  CountedString<10> tight("123456");
-  tight.AppendFromBlock(block, 3);
-  EXPECT_EQ(Text(tight), "123456abc");
-  tight.AppendFromBlock(block, 5);
-  EXPECT_EQ(Text(tight), "123456abca");
 }
 
 TEST(CountedString, WorksInConstantExpressions) {

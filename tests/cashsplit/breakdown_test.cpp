@@ -21,6 +21,7 @@
 #include "tests/support/exact_real.h"
 #include "tests/support/hex_bytes.h"
 #include "tests/support/real_parts.h"
+#include "tests/support/text_of.h"
 
 namespace {
 
@@ -138,9 +139,7 @@ class GreedyOnExactValue {
 };
 
 std::string Describe(Real amount) {
-  const CountedString<> decimal = FixedDecimalText(amount, 6);
-  return "amount " + std::string(decimal.Bytes().begin(), decimal.Bytes().end()) + " [" +
-         HexBytes(amount) + "]";
+  return "amount " + TextOf(FixedDecimalText(amount, 6)) + " [" + HexBytes(amount) + "]";
 }
 
 TEST(Denominations, AreTheNearestValuesOfTheirNumbers) {
@@ -384,8 +383,7 @@ TEST(BreakDown, RandomValuesOfTheTypeCountAsTheExactGreedy) {
 
 // The remainder as the list writes it: "-" when negative, then haléře with two decimals.
 std::string RemainderText(const SignedCount& remainder) {
-  const CountedString<255> text = ExactDecimalText(remainder, 2);
-  return std::string(text.Bytes().begin(), text.Bytes().end());
+  return TextOf(ExactDecimalText(remainder, 2));
 }
 
 // What no piece takes, exactly, in whole haléře.

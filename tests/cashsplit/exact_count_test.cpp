@@ -7,12 +7,9 @@
 #include <string>
 
 #include "cashsplit/cash_totals.h"
+#include "tests/support/text_of.h"
 
 namespace {
-
-std::string Text(const CountedString<255>& text) {
-  return std::string(text.Bytes().begin(), text.Bytes().end());
-}
 
 constexpr std::uint64_t kAllOnes = ~std::uint64_t{0};
 const ExactCount kLargest(std::array<std::uint64_t, 4>{kAllOnes, kAllOnes, kAllOnes, kAllOnes});
@@ -45,7 +42,7 @@ TEST(ExactDecimalText, WritesEveryDigitWithThePointBeforeTheDecimals) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(Text(ExactDecimalText(c.units, c.decimals)), c.text);
+    EXPECT_EQ(TextOf(ExactDecimalText(c.units, c.decimals)), c.text);
   }
 }
 
@@ -74,14 +71,14 @@ TEST(ShownHalere, ReadsWhatAFieldShows) {
 
 TEST(CashTotals, SumsAmountsWithTheirSignsAndPiecesPerEntry) {
   CashTotals totals;
-  EXPECT_EQ(Text(ExactDecimalText(totals.Amount(), 2)), "0.00");
+  EXPECT_EQ(TextOf(ExactDecimalText(totals.Amount(), 2)), "0.00");
   totals.AddAmount({false, Count(123456)});
   totals.AddAmount({true, Count(700)});
-  EXPECT_EQ(Text(ExactDecimalText(totals.Amount(), 2)), "1227.56");
+  EXPECT_EQ(TextOf(ExactDecimalText(totals.Amount(), 2)), "1227.56");
   totals.AddAmount({true, Count(200000)});
-  EXPECT_EQ(Text(ExactDecimalText(totals.Amount(), 2)), "-772.44");
+  EXPECT_EQ(TextOf(ExactDecimalText(totals.Amount(), 2)), "-772.44");
   totals.AddAmount({false, Count(77244)});
-  EXPECT_EQ(Text(ExactDecimalText(totals.Amount(), 2)), "0.00");
+  EXPECT_EQ(TextOf(ExactDecimalText(totals.Amount(), 2)), "0.00");
 
   // Two of the largest counts a list can have, far past 128 bits together with a third.
   const WideUnsigned largestPieces = ~WideUnsigned{0} >> 1;
@@ -89,14 +86,14 @@ TEST(CashTotals, SumsAmountsWithTheirSignsAndPiecesPerEntry) {
   totals.AddPieces(0, largestPieces);
   totals.AddPieces(0, largestPieces);
   totals.AddPieces(16, 2);
-  EXPECT_EQ(Text(ExactDecimalText({false, totals.Pieces(0)}, 0)),
+  EXPECT_EQ(TextOf(ExactDecimalText({false, totals.Pieces(0)}, 0)),
             "510423550381407695195061911147652317181");
-  EXPECT_EQ(Text(ExactDecimalText({false, totals.Pieces(16)}, 0)), "2");
+  EXPECT_EQ(TextOf(ExactDecimalText({false, totals.Pieces(16)}, 0)), "2");
   EXPECT_TRUE(totals.Pieces(1).IsZero());
 
   totals.AddRemainder(Count(6));
   totals.AddRemainder(Count(9));
-  EXPECT_EQ(Text(ExactDecimalText({false, totals.Remainder()}, 2)), "0.15");
+  EXPECT_EQ(TextOf(ExactDecimalText({false, totals.Remainder()}, 2)), "0.15");
 }
 
 }  // namespace

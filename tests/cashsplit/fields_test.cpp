@@ -8,12 +8,9 @@
 #include "real/real_decimal.h"
 #include "real/wide_integer.h"
 #include "tests/support/exact_real.h"
+#include "tests/support/text_of.h"
 
 namespace {
-
-std::string Text(const CountedString<255>& field) {
-  return std::string(field.Bytes().begin(), field.Bytes().end());
-}
 
 TEST(FixedField, RightAlignsTwoDecimalsAndNeverCuts) {
   struct Case {
@@ -43,7 +40,7 @@ TEST(FixedField, RightAlignsTwoDecimalsAndNeverCuts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Text(FixedField(c.value, c.width, 2)), c.text);
+    EXPECT_EQ(TextOf(FixedField(c.value, c.width, 2)), c.text);
   }
 }
 
@@ -68,7 +65,7 @@ TEST(IntegerField, RightAlignsDigitsAndNeverCuts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Text(IntegerField(c.value, c.width)), c.text);
+    EXPECT_EQ(TextOf(IntegerField(c.value, c.width)), c.text);
   }
 }
 
@@ -95,8 +92,8 @@ TEST(RowText, LinesUpTheFieldsAndSetsApartAFieldThatOutgrowsItsWidth) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
-    EXPECT_EQ(Text(RowText(CountedString<255>(c.denomination), CountedString<255>(c.pieces),
-                           CountedString<255>(c.value))),
+    EXPECT_EQ(TextOf(RowText(CountedString<255>(c.denomination), CountedString<255>(c.pieces),
+                             CountedString<255>(c.value))),
               c.row);
   }
 }

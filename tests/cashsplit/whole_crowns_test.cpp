@@ -10,12 +10,9 @@
 #include "real/real_decimal.h"
 #include "real/wide_integer.h"
 #include "tests/support/exact_real.h"
+#include "tests/support/text_of.h"
 
 namespace {
-
-std::string Text(const CountedString<255>& text) {
-  return std::string(text.Bytes().begin(), text.Bytes().end());
-}
 
 // The largest magnitude of the type, (2^40 - 1) * 2^87.
 const Real kLargest = Real::FromFields(false, 255, Real::kFractionMask);
@@ -53,7 +50,7 @@ TEST(RoundToWholeCrowns, RoundsHalfwayCasesAwayFromZeroOnTheExactValue) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const WholeCrowns whole = RoundToWholeCrowns(c.amount);
-    EXPECT_EQ(Text(IntegerText(whole.crowns)), c.crowns);
+    EXPECT_EQ(TextOf(IntegerText(whole.crowns)), c.crowns);
     EXPECT_EQ(whole.rounded, c.rounded);
   }
 }
@@ -65,7 +62,7 @@ std::string PiecesUsed(const CurrentPieceCounts& counts) {
     if (counts[k] == 0) continue;
     if (!text.empty()) text += ' ';
     text += std::to_string(kCurrentDenominations[k]) + "x" +
-            Text(IntegerText(static_cast<WideInt>(counts[k])));
+            TextOf(IntegerText(static_cast<WideInt>(counts[k])));
   }
   return text;
 }

@@ -18,6 +18,7 @@
 #include "tests/support/hex_bytes.h"
 #include "tests/support/real_parts.h"
 #include "tests/support/reference_fixed_text.h"
+#include "tests/support/text_of.h"
 
 namespace {
 
@@ -32,8 +33,7 @@ mpz_class WholePowerOfTen(int power) {
 
 // Compares FixedDecimalText with the reference; false once the case should stop.
 bool WritesAsReference(Real x, int decimals, MismatchBudget& budget) {
-  const CountedString<> text = FixedDecimalText(x, decimals);
-  const std::string actual(text.Bytes().begin(), text.Bytes().end());
+  const std::string actual = TextOf(FixedDecimalText(x, decimals));
   const std::string expected = ReferenceFixedText(x, decimals);
   if (actual == expected) return true;
   return budget.Report("FixedDecimalText([" + HexBytes(x) + "], " + std::to_string(decimals) +

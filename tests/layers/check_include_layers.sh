@@ -1,58 +1,73 @@
 #!/usr/bin/env bash
-# Fails when a source file of the programs includes a header from its own floor's neighbour or
-# from a floor above it. The floors, from the bottom up; folders on one line share a floor and may
-# not include each other. A folder may always include its own headers. Above the platform, only
-# a program's main.cpp includes platform/linux/: main creates the Linux services, and everything
-# else runs against the services interface.
+# Fails when a source file of the programs includes a header from a folder that its own folder may
+# not include. Each folder lists the folders it may include; a folder may always include its own
+# headers. Above the platform, only a program's main.cpp includes platform/linux/: main creates
+# the Linux services, and everything else runs against the services interface. A folder that
+# holds sources but is not in the list, or an include from such a folder, fails too: a new folder
+# gets its line here first. A folder in the list that the tree does not hold is passed over.
 #
 # Usage: check_include_layers.sh SOURCE_DIRECTORY
 set -euo pipefail
 cd "$1"
 
-floors=(
-  "base"
-  "core"
-  "real"
-  "platform"
-  "platform/linux"
-  "runtime"
-  "console_alphabet"
-  "number_entry"
-  "startup"
-  "column"
-  "numwords cashsplit"
+declare -A may_include=(
+  [base]=""
+  [core]="base"
+  [real]="base"
+  [platform]="base"
+  [platform/linux]="platform"
+  [runtime]="platform base"
+  [console_alphabet]="platform base"
+  [number_entry]="console_alphabet runtime real platform base"
+  [startup]="console_alphabet runtime platform"
+  [column]="startup number_entry runtime console_alphabet platform real base"
+  [numwords]="core column startup number_entry runtime console_alphabet platform/linux platform
+              real base"
+  [cashsplit]="core column startup number_entry runtime console_alphabet platform/linux platform
+               real base"
 )
 
-# The floor of a folder, or nothing for a folder outside the floors.
-floor_of() {
-  local folder=$1 i name
-  for i in "${!floors[@]}"; do
-    for name in ${floors[$i]}; do
-      [ "$folder" = "$name" ] && { echo "$i"; return; }
-    done
+# The trees that are not the programs' own code; a build tree is known by its CMakeCache.txt.
+source_folders() {
+  find . -mindepth 1 \( -name '.*' -o -path ./tests -o -path ./fuzz -o -path ./bench \) -prune \
+    -o -type d -exec test -e '{}/CMakeCache.txt' \; -prune \
+    -o -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.c' \) -printf '%h\n' |
+    sed 's|^\./||' | sort -u
+}
+
+# True when `folder` lists `included` among the folders it may include.
+allowed() {
+  local folder=$1 included=$2 name
+  for name in ${may_include[$folder]}; do
+    [ "$name" = "$included" ] && return 0
   done
+  return 1
 }
 
 status=0
-for i in "${!floors[@]}"; do
-  for folder in ${floors[$i]}; do
-    for file in "$folder"/*.h "$folder"/*.cpp; do
-      [ -e "$file" ] || continue
-      while IFS= read -r header; do
-        included=$(dirname "$header")
-        [ "$included" = "$folder" ] && continue
-        floor=$(floor_of "$included")
-        if [ -z "$floor" ] || [ "$floor" -ge "$i" ]; then
-          echo "$file includes $header, which does not lie below $folder" >&2
-          status=1
-        fi
-        if [ "$included" = "platform/linux" ] && [ "$(basename "$file")" != "main.cpp" ]; then
-          echo "$file includes $header: only a program's main creates the Linux services" >&2
-          status=1
-        fi
-      done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
-    done
+while IFS= read -r folder; do
+  for file in "$folder"/*.h "$folder"/*.cpp "$folder"/*.c; do
+    [ -e "$file" ] || continue
+    if [ -z "${may_include[$folder]+listed}" ]; then
+      echo "$file lies in $folder, which is not in the list of folders" >&2
+      status=1
+      continue
+    fi
+    while IFS= read -r header; do
+      included=$(dirname "$header")
+      [ "$included" = "$folder" ] && continue
+      if [ -z "${may_include[$included]+listed}" ]; then
+        echo "$file includes $header, from $included, which is not in the list of folders" >&2
+        status=1
+      elif ! allowed "$folder" "$included"; then
+        echo "$file includes $header, but $folder may not include $included" >&2
+        status=1
+      elif [ "$included" = "platform/linux" ] && [ "$(basename "$file")" != "main.cpp" ]; then
+        echo "$file includes $header: only a program's main creates the Linux services" >&2
+        status=1
+      fi
+    done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
   done
-done
-[ "$status" -eq 0 ] && echo "No include runs upward or sideways."
+done < <(source_folders)
+[ "$status" -eq 0 ] && echo "Every include stays within what its folder may include."
 exit "$status"

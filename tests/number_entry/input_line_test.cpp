@@ -11,6 +11,7 @@
 #include "runtime/console.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/kept_alphabet.h"
+#include "tests/support/text_of.h"
 
 namespace {
 
@@ -22,10 +23,6 @@ const CountedString<255> kCashsplitPrompt("Celkov\xA0 \x87\xA0stka: ");
 const std::string kNumwordsPromptLatin2 = "\xAC\xA1slo: ";
 
 constexpr std::uint16_t kLatin2CodePage = 852;
-
-std::string Text(const CountedString<255>& line) {
-  return std::string(line.Bytes().begin(), line.Bytes().end());
-}
 
 std::string Repeated(const std::string& text, std::size_t count) {
   std::string result;
@@ -89,12 +86,12 @@ TEST_F(GetInputLineTest, JoinsTheArgumentsAndTouchesNeitherStream) {
       FlushOutput();
     });
     EXPECT_EQ(exit, std::nullopt);
-    EXPECT_EQ(Text(InputLine), c.line);
+    EXPECT_EQ(TextOf(InputLine), c.line);
     EXPECT_EQ(fake.standardOutput, "");
     // The waiting line is still the first one to be read.
     CountedString<255> waiting;
     ReadLine(waiting);
-    EXPECT_EQ(Text(waiting), "99");
+    EXPECT_EQ(TextOf(waiting), "99");
   }
 }
 
@@ -127,7 +124,7 @@ TEST_F(GetInputLineTest, StartsAtTheFirstArgumentAfterTheOptions) {
       FlushOutput();
     });
     EXPECT_EQ(exit, std::nullopt);
-    EXPECT_EQ(Text(InputLine), c.line);
+    EXPECT_EQ(TextOf(InputLine), c.line);
     EXPECT_EQ(fake.standardOutput, c.shown);
   }
 }
@@ -166,7 +163,7 @@ TEST_F(GetInputLineTest, PromptsUntilALineIsNotEmptyOrTheInputEnds) {
     fake.codePage = kLatin2CodePage;
     fake.input = c.input;
     EXPECT_EQ(GetInputLineOn(fake, kNumwordsPrompt), std::nullopt);
-    EXPECT_EQ(Text(InputLine), c.line);
+    EXPECT_EQ(TextOf(InputLine), c.line);
     EXPECT_EQ(fake.standardOutput, Repeated(kNumwordsPromptLatin2, c.prompts));
     EXPECT_EQ(fake.console, "");
   }
@@ -187,7 +184,7 @@ TEST_F(GetInputLineTest, WritesThePromptInTheSelectedAlphabet) {
       {895, &kCashsplitPrompt, "Celkov\xA0 \x87\xA0stka: "},
   };
   for (const ConvertedPromptCase& c : cases) {
-    SCOPED_TRACE("code page " + std::to_string(c.codePage) + ", prompt \"" + Text(*c.prompt) +
+    SCOPED_TRACE("code page " + std::to_string(c.codePage) + ", prompt \"" + TextOf(*c.prompt) +
                  "\"");
     FakeServices fake;
     fake.codePage = c.codePage;

@@ -9,6 +9,7 @@
 #include "numwords/number_to_words.h"
 #include "real/real_arithmetic.h"
 #include "tests/support/czech_text.h"
+#include "tests/support/text_of.h"
 
 namespace {
 
@@ -59,18 +60,14 @@ std::string WithoutBlanks(std::string words) {
   return words;
 }
 
-std::string Text(const CountedString<255>& words) {
-  return std::string(words.Bytes().begin(), words.Bytes().end());
-}
-
 TEST(GroupWordsTest, SpellsEveryNumberBelowAThousandInTheDosSpelling) {
   for (std::size_t n = 0; n < 1000; ++n) {
     SCOPED_TRACE(n);
     const Real value = RealFromInteger(static_cast<WideInt>(n));
     const std::string words = KamenickyBytes(Expected(n, kDosHundreds));
-    EXPECT_EQ(Text(NumberToWords(value)), words);
-    EXPECT_EQ(Text(SpellNumber(value, {})), words);
-    EXPECT_EQ(Text(SpellNumber(value, {.joined = true})), WithoutBlanks(words));
+    EXPECT_EQ(TextOf(NumberToWords(value)), words);
+    EXPECT_EQ(TextOf(SpellNumber(value, {})), words);
+    EXPECT_EQ(TextOf(SpellNumber(value, {.joined = true})), WithoutBlanks(words));
   }
 }
 
@@ -79,8 +76,8 @@ TEST(GroupWordsTest, SpellsEveryNumberBelowAThousandInTodaysSpelling) {
     SCOPED_TRACE(n);
     const Real value = RealFromInteger(static_cast<WideInt>(n));
     const std::string words = KamenickyBytes(Expected(n, kModernHundreds));
-    EXPECT_EQ(Text(SpellNumber(value, {.spelling = Spelling::kToday})), words);
-    EXPECT_EQ(Text(SpellNumber(value, {.spelling = Spelling::kToday, .joined = true})),
+    EXPECT_EQ(TextOf(SpellNumber(value, {.spelling = Spelling::kToday})), words);
+    EXPECT_EQ(TextOf(SpellNumber(value, {.spelling = Spelling::kToday, .joined = true})),
               WithoutBlanks(words));
   }
 }

@@ -11,13 +11,13 @@
 #include "tests/numwords/word_by_word_speller.h"
 #include "tests/support/czech_text.h"
 #include "tests/support/kept_value.h"
+#include "tests/support/text_of.h"
 
 namespace {
 
 std::string Words(Real value, bool hundredsStyle) {
   HundredsStyle = hundredsStyle;
-  const CountedString<255> words = NumberToWords(value);
-  return std::string(words.Bytes().begin(), words.Bytes().end());
+  return TextOf(NumberToWords(value));
 }
 
 Real Whole(WideInt n) {
@@ -209,10 +209,8 @@ TEST_F(NumberToWordsTest, PiecesGiveTheWordsOfWordByWord) {
         const Real value = Whole(whole);
         const CountedString<255> pieces = NumberToWords(value);
         const CountedString<255> wordByWord = NumberToWordsWordByWord(value, hundredsStyle);
-        ASSERT_TRUE(pieces == wordByWord)
-            << static_cast<std::int64_t>(whole) << ": "
-            << std::string(pieces.Bytes().begin(), pieces.Bytes().end()) << " instead of "
-            << std::string(wordByWord.Bytes().begin(), wordByWord.Bytes().end());
+        ASSERT_TRUE(pieces == wordByWord) << static_cast<std::int64_t>(whole) << ": "
+                                          << TextOf(pieces) << " instead of " << TextOf(wordByWord);
       }
     }
   }

@@ -12,6 +12,7 @@
 #include "tests/support/czech_text.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/in_process_run.h"
+#include "tests/support/kept_value.h"
 
 namespace {
 
@@ -47,11 +48,13 @@ std::string ResultLine(const char* words, TestAlphabet alphabet) {
 // Runs the cases through the program's own path, from its start-up on, the clock included.
 class NumwordsInProcess : public testing::Test {
  protected:
-  void TearDown() override { HundredsStyle = false; }
-
   static void Check(const InProcessRun& run, Draw draw = Draw::kPlain) {
     ExpectInProcessRun(RunNumwords, run, ClockWhoseDrawIs(draw == Draw::kHundredsStyle));
   }
+
+ private:
+  // The program sets HundredsStyle from the draw; the fixture puts it back.
+  KeptValue<bool> hundredsStyle_{HundredsStyle};
 };
 
 // 1234 and the other numbers from 1100 to 1999 after the millions change with the draw; the

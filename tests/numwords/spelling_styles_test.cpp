@@ -11,6 +11,8 @@
 #include "real/real_decimal.h"
 #include "tests/support/czech_text.h"
 #include "tests/support/exact_real.h"
+#include "tests/support/kept_value.h"
+#include "tests/support/text_of.h"
 
 namespace {
 
@@ -22,8 +24,7 @@ constexpr SpellingStyle kMoneyJoined = {
     .spelling = Spelling::kToday, .joined = true, .money = Currency::kCzk};
 
 std::string Spelled(Real value, SpellingStyle style) {
-  const CountedString<255> words = SpellNumber(value, style);
-  return std::string(words.Bytes().begin(), words.Bytes().end());
+  return TextOf(SpellNumber(value, style));
 }
 
 Real Whole(WideInt n) {
@@ -304,7 +305,9 @@ TEST(JoinedSpellingTest, JoinsTheWordsOfEachNumeralOnly) {
 class HundredsStyleSet : public ::testing::Test {
  protected:
   void SetUp() override { HundredsStyle = true; }
-  void TearDown() override { HundredsStyle = false; }
+
+ private:
+  KeptValue<bool> hundredsStyle_{HundredsStyle};
 };
 
 TEST_F(HundredsStyleSet, LeavesEveryStyleAlone) {

@@ -54,12 +54,16 @@ bool SaidAsHundreds(bool hundredsStyle, std::int32_t belowMillion) {
   return hundredsStyle && belowMillion >= 1100 && belowMillion < 2000;
 }
 
+std::uint8_t LastByte(const Text& text) {
+  return text[text.Length() - 1];
+}
+
 void ReplaceLastByte(Text& text, std::uint8_t byte) {
   text[text.Length() - 1] = byte;
 }
 
 void TrimTrailingBlanks(Text& text) {
-  while (!text.Empty() && text.Last() == ' ') text.Truncate(text.Length() - 1);
+  while (!text.Empty() && LastByte(text) == ' ') text.Truncate(text.Length() - 1);
 }
 
 // Appends the hundreds, tens and units of n, from 0 to 999, or up to 1999 in the hundreds style,
@@ -98,11 +102,11 @@ void AppendHundredsTensUnits(Text& text, std::int32_t n) {
 // end in "t" (dvanáct) takes the form for few.
 void AppendGroupWord(Text& text, std::int32_t count, const GroupWords& words) {
   const std::int32_t lastDigit = count % 10;
-  if (lastDigit == 1 && text.Last() == 'a') {
+  if (lastDigit == 1 && LastByte(text) == 'a') {
     text[text.Length() - 2] = 'e';
     ReplaceLastByte(text, 'n');
     text.Append(words.one);
-  } else if (lastDigit >= 2 && lastDigit <= 4 && text.Last() != 't') {
+  } else if (lastDigit >= 2 && lastDigit <= 4 && LastByte(text) != 't') {
     text.Append(words.few);
   } else {
     text.Append(words.many);
@@ -136,7 +140,7 @@ Text SpellWordByWord(bool negative, std::int32_t whole, bool hundredsStyle) {
 }  // namespace
 
 CountedString<255> NumberToWordsWordByWord(Real value, bool hundredsStyle) {
-  const Real magnitude = value.Abs();
+  const Real magnitude = value.IsNegative() ? -value : value;
   if (magnitude >= kBillion) return Text(kSorry);
   // Below 10^9 the whole part is an exact integer of at most 30 bits; a fraction changes nothing,
   // and a magnitude below 1 is "nula" like 0, without a sign.

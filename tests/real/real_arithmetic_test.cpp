@@ -209,36 +209,30 @@ TEST(RealArithmetic, DivisionByZeroGivesTheLargestMagnitudeWithTheDividendsSign)
 struct WholePartCase {
   const char* what;
   Real x;
-  Real truncated;
   WideInt whole;
 };
 
 TEST(RealArithmetic, WholePartTruncatesTowardZero) {
   const WideInt largestWhole = static_cast<WideInt>(WideUnsigned{kTop40} << 87);
   const WholePartCase cases[] = {
-      {"0", Real{}, Real{}, 0},
-      {"2^-128", kSmallest, Real{}, 0},
-      {"-1/2", -kHalf, Real{}, 0},
-      {"1 - 2^-40", RealFromParts(false, kTop40, -40), Real{}, 0},
-      {"1", kOne, kOne, 1},
-      {"-1.75", -RealFromParts(false, 7, -2), -kOne, -1},
-      {"2 - 2^-39", RealFromParts(false, kTop40, -39), kOne, 1},
-      {"2^39 - 1/2", RealFromParts(false, kTop40, -1), RealFromParts(false, kBit39 - 1, 0),
-       (WideInt{1} << 39) - 1},
-      {"-(2^38 + 1/2)", -RealFromParts(false, kBit39 + 1, -1), -RealFromParts(false, 1, 38),
-       -(WideInt{1} << 38)},
-      {"fraction bits everywhere", -RealFromParts(false, 0x9ABCDEF123, -20),
-       -RealFromParts(false, 0x9ABCD, 0), -0x9ABCD},
-      {"2^40 - 1", RealFromParts(false, kTop40, 0), RealFromParts(false, kTop40, 0),
-       (WideInt{1} << 40) - 1},
-      {"2^100 + 2^61", RealFromParts(false, kBit39 + 1, 61), RealFromParts(false, kBit39 + 1, 61),
+      {"0", Real{}, 0},
+      {"2^-128", kSmallest, 0},
+      {"-1/2", -kHalf, 0},
+      {"1 - 2^-40", RealFromParts(false, kTop40, -40), 0},
+      {"1", kOne, 1},
+      {"-1.75", -RealFromParts(false, 7, -2), -1},
+      {"2 - 2^-39", RealFromParts(false, kTop40, -39), 1},
+      {"2^39 - 1/2", RealFromParts(false, kTop40, -1), (WideInt{1} << 39) - 1},
+      {"-(2^38 + 1/2)", -RealFromParts(false, kBit39 + 1, -1), -(WideInt{1} << 38)},
+      {"fraction bits everywhere", -RealFromParts(false, 0x9ABCDEF123, -20), -0x9ABCD},
+      {"2^40 - 1", RealFromParts(false, kTop40, 0), (WideInt{1} << 40) - 1},
+      {"2^100 + 2^61", RealFromParts(false, kBit39 + 1, 61),
        (WideInt{1} << 100) + (WideInt{1} << 61)},
-      {"largest", kLargest, kLargest, largestWhole},
-      {"-largest", -kLargest, -kLargest, -largestWhole},
+      {"largest", kLargest, largestWhole},
+      {"-largest", -kLargest, -largestWhole},
   };
   for (const WholePartCase& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(Trunc(c.x), c.truncated);
     EXPECT_EQ(DecimalText(WholePart(c.x)), DecimalText(c.whole));
   }
 }
@@ -299,7 +293,6 @@ TEST(RealArithmetic, EveryWholeNumberBelow2To40IsExact) {
     ASSERT_EQ(RealFromInteger(-static_cast<WideInt>(n)), -x);
     ASSERT_TRUE(WholePart(x) == static_cast<WideInt>(n));
     ASSERT_TRUE(WholePart(-x) == -static_cast<WideInt>(n));
-    ASSERT_EQ(Trunc(x), x);
   }
 }
 

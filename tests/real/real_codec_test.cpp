@@ -63,8 +63,6 @@ TEST(RealCodec, NegationFlipsOnlyTheSignBitAndKeepsZeroPositive) {
     Real::Bytes flipped = row.bytes;
     if (row.bytes[0] != 0) flipped[5] ^= 0x80;
     EXPECT_EQ((-x).ToBytes(), flipped);
-    EXPECT_FALSE(x.Abs().IsNegative());
-    EXPECT_EQ(x.Abs().Decompose().significand, row.significand);
   }
 }
 

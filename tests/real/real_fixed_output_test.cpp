@@ -8,12 +8,9 @@
 #include "real/wide_integer.h"
 #include "tests/support/hex_bytes.h"
 #include "tests/support/real_parts.h"
+#include "tests/support/text_of.h"
 
 namespace {
-
-std::string Text(const CountedString<>& text) {
-  return std::string(text.Bytes().begin(), text.Bytes().end());
-}
 
 const Real kSmallest = RealFromParts(false, 1, -128);
 const Real kLargest = RealFromParts(false, (WideUnsigned{1} << 40) - 1, 87);
@@ -73,7 +70,7 @@ TEST(FixedDecimalTextTest, Cases) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << HexBytes(c.x) << " with " << c.decimals << " decimals");
-    EXPECT_EQ(Text(FixedDecimalText(c.x, c.decimals)), c.expected);
+    EXPECT_EQ(TextOf(FixedDecimalText(c.x, c.decimals)), c.expected);
   }
 }
 

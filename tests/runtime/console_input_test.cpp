@@ -9,6 +9,7 @@
 
 #include "runtime/console.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/text_of.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ std::string ReadOneLine(bool* lineEnded = nullptr) {
   CountedString<255> line;
   const bool ended = ReadLine(line);
   if (lineEnded) *lineEnded = ended;
-  return {line.Bytes().begin(), line.Bytes().end()};
+  return TextOf(line);
 }
 
 struct LinesCase {

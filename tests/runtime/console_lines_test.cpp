@@ -11,6 +11,7 @@
 #include "platform/utf8_character.h"
 #include "runtime/console.h"
 #include "tests/support/fake_services.h"
+#include "tests/support/text_of.h"
 
 // The console as a filter over a column of lines: the line reader, the large buffers, UTF-8 text
 // and the end with an exit code of its own.
@@ -24,7 +25,7 @@ std::string ReadOneColumnLine(bool* read = nullptr) {
   CountedString<255> line;
   const bool gotLine = ReadColumnLine(line);
   if (read) *read = gotLine;
-  return {line.Bytes().begin(), line.Bytes().end()};
+  return TextOf(line);
 }
 
 struct ColumnCase {
