@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "real/real_arithmetic.h"
-#include "tests/numwords/word_by_word_speller.h"
 #include "tests/support/czech_text.h"
 #include "tests/support/kept_value.h"
 #include "tests/support/text_of.h"
@@ -192,26 +191,6 @@ TEST_F(NumberToWordsTest, SweepKeepsTheShapeOfTheWords) {
     EXPECT_EQ(words, Words(Whole(whole), hundredsStyle));
     if (whole > 0) {
       EXPECT_EQ(Words(-value, hundredsStyle), minus + words);
-    }
-  }
-}
-
-// The pieces NumberToWords copies give the words that putting them together one word at a time
-// gives. The step is a prime, so the last groups of the values run through every value from 0 to
-// 999, and at this step the values reach every count of millions and every count of thousands.
-TEST_F(NumberToWordsTest, PiecesGiveTheWordsOfWordByWord) {
-  constexpr WideInt kStep = 20011;
-  for (const bool hundredsStyle : {false, true}) {
-    SCOPED_TRACE(hundredsStyle ? "hundreds style" : "thousands");
-    HundredsStyle = hundredsStyle;
-    for (WideInt n = 0; n < 1000000000; n += kStep) {
-      for (const WideInt whole : {n, -n}) {
-        const Real value = Whole(whole);
-        const CountedString<255> pieces = NumberToWords(value);
-        const CountedString<255> wordByWord = NumberToWordsWordByWord(value, hundredsStyle);
-        ASSERT_TRUE(pieces == wordByWord) << static_cast<std::int64_t>(whole) << ": "
-                                          << TextOf(pieces) << " instead of " << TextOf(wordByWord);
-      }
     }
   }
 }

@@ -32,6 +32,8 @@ TEST(NumwordsOptions, EachStyleOptionSpellsItsWay) {
   const StyleCase cases[] = {
       {{"--modern", "1234"}, "tisíc dvě stě třicet čtyři"},
       {{"--modern", "1001000"}, "milion jeden tisíc"},
+      {{"--modern", "1000001000"}, "miliarda jeden tisíc"},
+      {{"--modern", "5000001234"}, "pět miliard jeden tisíc dvě stě třicet čtyři"},
       {{"--modern", "21000000000"}, "dvacet jedna miliarda"},
       {{"--modern", "1e12"}, "Sorry!"},
       {{"--modern", "--", "-5"}, "mínus pět"},

@@ -1,0 +1,194 @@
+// The speller's pieces against the rule set, said word by word, in every style and encoding:
+// every group, every count before every group word and noun, the hundreds style, the limits.
+#include "core/number_words.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "console_alphabet/upper_half_characters.h"
+#include "core/word_pieces.h"
+#include "tests/support/czech_text.h"
+#include "tests/support/rule_words.h"
+
+namespace {
+
+std::vector<WordStyle> EveryStyle() {
+  std::vector<WordStyle> styles;
+  for (const Spelling spelling : {Spelling::kDos, Spelling::kToday}) {
+    for (const bool joined : {false, true}) {
+      for (const WordEncoding encoding : {WordEncoding::kKamenicky, WordEncoding::kUtf8}) {
+        styles.push_back({.spelling = spelling, .joined = joined, .encoding = encoding});
+      }
+    }
+  }
+  return styles;
+}
+
+std::string StyleName(const WordStyle& style) {
+  return std::string(style.spelling == Spelling::kDos ? "DOS" : "today") +
+         (style.joined ? " joined" : "") +
+         (style.encoding == WordEncoding::kUtf8 ? " UTF-8" : " Kamenický") +
+         (style.hundreds ? " hundreds" : "");
+}
+
+RuleStyle RuleStyleOf(const WordStyle& style) {
+  return {.spelling = style.spelling, .joined = style.joined, .hundreds = style.hundreds};
+}
+
+std::optional<std::string> Encoded(const std::optional<std::string>& utf8, const WordStyle& style) {
+  if (!utf8 || style.encoding == WordEncoding::kUtf8) return utf8;
+  return KamenickyBytes(*utf8);
+}
+
+// The bytes a writer wrote, or nothing when it had no words. The words and the bytes copies may
+// write past them stay within the room.
+template <typename Write>
+std::optional<std::string> Written(Write write) {
+  std::array<std::uint8_t, kWordsRoom> room{};
+  const std::size_t length = write(room.data());
+  if (length == kPastTheLimit) return std::nullopt;
+  EXPECT_LE(length + sizeof(WordPiece), kWordsRoom);
+  return std::string(room.begin(), room.begin() + static_cast<std::ptrdiff_t>(length));
+}
+
+void ExpectNumber(bool negative, std::uint64_t magnitude, const WordStyle& style) {
+  const std::optional<std::string> words =
+      Written([&](std::uint8_t* out) { return WriteNumberWords(out, negative, magnitude, style); });
+  EXPECT_EQ(words, Encoded(RuleNumberWords(negative, magnitude, RuleStyleOf(style)), style))
+      << (negative ? "-" : "") << magnitude << " in " << StyleName(style);
+}
+
+void ExpectMoney(bool negative, std::uint64_t hundredths, const WordStyle& style) {
+  const std::optional<std::string> words = Written([&](std::uint8_t* out) {
+    return WriteMoneyWords(out, negative, hundredths, style, Currency::kCzk);
+  });
+  const std::optional<std::string> rule =
+      RuleMoneyWords(negative, hundredths, RuleStyleOf(style), Currency::kCzk);
+  EXPECT_EQ(words, Encoded(rule, style))
+      << (negative ? "-" : "") << hundredths << " hundredths in " << StyleName(style);
+}
+
+TEST(NumberWordsTest, SaysEveryGroupAsTheRulesDo) {
+  for (const WordStyle& style : EveryStyle()) {
+    for (std::uint64_t n = 0; n < 1000; ++n) {
+      ExpectNumber(false, n, style);
+      ExpectNumber(true, n, style);
+    }
+  }
+}
+
+TEST(NumberWordsTest, AgreesEveryCountWithEveryGroupWord) {
+  for (const WordStyle& style : EveryStyle()) {
+    for (std::uint64_t count = 1; count < 1000; ++count) {
+      for (const std::uint64_t n :
+           {count * 1000, count * 1000 + 1, count * 1'000'000, count * 1'000'000 + 1000,
+            count * 1'000'000 + 2001, count * 1'000'000'000, count * 1'000'000'000 + 1000,
+            count * 1'000'000'000 + 1234, count * 1'000'000'000 + 1'000'000,
+            count * 1'000'000'000 + 1'001'000, count * 1'001'001'001}) {
+        ExpectNumber(false, n, style);
+      }
+    }
+  }
+}
+
+TEST(NumberWordsTest, SaysElevenToNineteenHundredsInTheHundredsStyle) {
+  for (const bool joined : {false, true}) {
+    for (const WordEncoding encoding : {WordEncoding::kKamenicky, WordEncoding::kUtf8}) {
+      const WordStyle style{.joined = joined, .encoding = encoding, .hundreds = true};
+      for (std::uint64_t n = 900; n < 2200; ++n) {
+        ExpectNumber(false, n, style);
+        ExpectNumber(true, 3'000'000 + n, style);
+        ExpectNumber(false, 11'000 + n, style);
+      }
+    }
+  }
+}
+
+TEST(NumberWordsTest, SaysRandomNumbersAsTheRulesDo) {
+  std::mt19937_64 random(20261225);
+  for (const WordStyle& style : EveryStyle()) {
+    const std::uint64_t limit = kSpellings[static_cast<std::size_t>(style.spelling)].limit;
+    std::uniform_int_distribution<std::uint64_t> below(0, limit - 1);
+    for (int i = 0; i < 20000; ++i) ExpectNumber(i % 2 == 0, below(random), style);
+  }
+}
+
+TEST(NumberWordsTest, HasNoWordsFromTheSpellingsLimitOn) {
+  for (const WordStyle& style : EveryStyle()) {
+    const std::uint64_t limit = kSpellings[static_cast<std::size_t>(style.spelling)].limit;
+    for (const std::uint64_t n : {limit - 1, limit, limit + 1, std::uint64_t{UINT64_MAX}}) {
+      ExpectNumber(false, n, style);
+      ExpectNumber(true, n, style);
+    }
+  }
+  EXPECT_EQ(RuleNumberWords(false, 999'999'999, {}).has_value(), true);
+  EXPECT_EQ(RuleNumberWords(false, 1'000'000'000, {}), std::nullopt);
+  EXPECT_EQ(RuleNumberWords(false, 1'000'000'000'000, {.spelling = Spelling::kToday}),
+            std::nullopt);
+}
+
+TEST(MoneyWordsTest, SaysEveryAmountBelowAThousandAsTheRulesDo) {
+  for (const WordStyle& style : EveryStyle()) {
+    if (style.spelling != Spelling::kToday) continue;
+    for (std::uint64_t hundredths = 0; hundredths < 100'000; ++hundredths) {
+      ExpectMoney(hundredths % 7 == 0, hundredths, style);
+    }
+  }
+}
+
+TEST(MoneyWordsTest, AgreesTheNounsAfterGroupWordsAndRandomAmounts) {
+  std::mt19937_64 random(1225);
+  std::uniform_int_distribution<std::uint64_t> below(0, 100'000'000'000'000 - 1);
+  for (const WordStyle& style : EveryStyle()) {
+    if (style.spelling != Spelling::kToday) continue;
+    for (std::uint64_t count = 1; count < 1000; ++count) {
+      for (const std::uint64_t units : {count * 1000, count * 1'000'000, count * 1'000'000'000,
+                                        count * 1'000'000'000 + 1, count * 1'001'000}) {
+        ExpectMoney(false, units * 100, style);
+        ExpectMoney(true, units * 100 + count % 100, style);
+      }
+    }
+    for (int i = 0; i < 20000; ++i) ExpectMoney(false, below(random), style);
+    for (const std::uint64_t hundredths :
+         {std::uint64_t{99'999'999'999'999}, std::uint64_t{100'000'000'000'000},
+          std::uint64_t{UINT64_MAX}}) {
+      ExpectMoney(false, hundredths, style);
+    }
+  }
+}
+
+// The rule set's words in a few plain cases, written by hand, so that the reference itself is
+// pinned down and not only checked against the pieces built from the same rules.
+TEST(RuleWordsTest, SaysTheHandWrittenCases) {
+  const RuleStyle dos{};
+  const RuleStyle today{.spelling = Spelling::kToday};
+  EXPECT_EQ(RuleNumberWords(false, 101'000, dos), "jedno sto jeden tisíc");
+  EXPECT_EQ(RuleNumberWords(true, 2'234, dos), "mínus dva tisíce dvěstě třicet čtyři");
+  EXPECT_EQ(RuleNumberWords(false, 1'234, {.hundreds = true}), "dvanáctset třicet čtyři");
+  EXPECT_EQ(RuleNumberWords(false, 21'000'000, {.joined = true}), "dvacetjedenmilión");
+  EXPECT_EQ(RuleNumberWords(false, 1'001'000, today), "milion jeden tisíc");
+  EXPECT_EQ(RuleNumberWords(false, 1'000'001'000, today), "miliarda jeden tisíc");
+  EXPECT_EQ(RuleNumberWords(false, 22'000'000'200, today), "dvacet dvě miliardy dvě stě");
+  EXPECT_EQ(RuleMoneyWords(false, 2'100'050, today, Currency::kCzk),
+            "dvacet jeden tisíc korun padesát haléřů");
+  EXPECT_EQ(
+      RuleMoneyWords(false, 2'150, {.spelling = Spelling::kToday, .joined = true}, Currency::kCzk),
+      "dvacetjedna koruna padesát haléřů");
+  EXPECT_EQ(RuleMoneyWords(true, 0, today, Currency::kCzk), "nula korun");
+}
+
+// The letters the Kamenický pieces are built with are the alphabet's own.
+TEST(WordPiecesTest, TakesTheKamenickyLettersFromTheAlphabet) {
+  for (const KamenickyLetter& known : kKamenickyLetters) {
+    EXPECT_EQ(kKamenickyUpperHalf[known.byte - 0x80], known.letter)
+        << "byte " << static_cast<int>(known.byte);
+  }
+}
+
+}  // namespace

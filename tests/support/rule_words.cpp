@@ -1,0 +1,129 @@
+#include "tests/support/rule_words.h"
+
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// A word and whether it stands apart from its neighbours even when the numerals are joined: the
+// minus word and the money nouns do.
+struct Word {
+  std::string text;
+  bool apart = false;
+};
+using Words = std::vector<Word>;
+
+std::string Joined(const Words& words, bool joined) {
+  std::string text;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (i > 0 && (!joined || words[i].apart || words[i - 1].apart)) text += ' ';
+    text += words[i].text;
+  }
+  return text;
+}
+
+// A unit 1 to 19 said alone, or before a noun of `gender`.
+std::string Unit(std::uint64_t unit, std::optional<Gender> gender) {
+  const AgreeingUnit* agreeing = unit == 1 ? &kOne : unit == 2 ? &kTwo : nullptr;
+  if (agreeing == nullptr) return std::string(kUnitWords[unit]);
+  if (!gender) return std::string(agreeing->alone);
+  return std::string(agreeing->before[static_cast<std::size_t>(*gender)]);
+}
+
+// A count from 1 to 999, or 1100 to 1999 in the hundreds style, its last word agreeing with
+// `gender` when a noun follows.
+void AddCount(Words& words, std::uint64_t count, std::optional<Gender> gender,
+              const SpellingRules& rules) {
+  const std::uint64_t hundreds = count / 100;
+  const std::uint64_t rest = count % 100;
+  if (hundreds == 1) {
+    if (rules.oneHundredCounted) words.push_back({Unit(1, kHundredGender)});
+    words.push_back({std::string(HundredWord(1))});
+  } else if (hundreds > 1) {
+    const std::string unit = Unit(hundreds, kHundredGender);
+    const std::string hundred(HundredWord(static_cast<std::uint32_t>(hundreds)));
+    if (rules.hundredsJoined) {
+      words.push_back({unit + hundred});
+    } else {
+      words.push_back({unit});
+      words.push_back({hundred});
+    }
+  }
+  if (rest == 0) return;
+  if (rest < 20) {
+    words.push_back({Unit(rest, gender)});
+    return;
+  }
+  words.push_back({std::string(kTensWords[rest / 10])});
+  if (rest % 10 != 0) words.push_back({Unit(rest % 10, gender)});
+}
+
+void AddNoun(Words& words, const Noun& noun, std::uint64_t count, bool apart) {
+  words.push_back({std::string(noun.After(count)), apart});
+}
+
+// The words of 1 to the limit less 1; the last group agrees with `lastGender` when a noun
+// follows it.
+void AddNumber(Words& words, std::uint64_t n, const SpellingRules& rules, bool hundreds,
+               std::optional<Gender> lastGender) {
+  struct GroupWord {
+    std::uint64_t size;
+    const Noun& noun;
+  };
+  const GroupWord groupWords[] = {
+      {1'000'000'000, rules.billion}, {1'000'000, rules.million}, {1'000, kThousand}};
+  const bool saidAsHundreds =
+      hundreds && n % 1'000'000 >= kFirstSaidAsHundreds && n % 1'000'000 < kPastSaidAsHundreds;
+  for (const GroupWord& group : groupWords) {
+    if (group.size == 1'000 && saidAsHundreds) break;
+    const std::uint64_t count = n / group.size % 1000;
+    if (count == 0) continue;
+    if (count == 1 && rules.leadingOneLeftOut && n < 2 * group.size) {
+      words.push_back({std::string(group.noun.one)});
+      continue;
+    }
+    AddCount(words, count, group.noun.gender, rules);
+    AddNoun(words, group.noun, count, false);
+  }
+  const std::uint64_t last = saidAsHundreds ? n % 1'000'000 : n % 1000;
+  if (last != 0) AddCount(words, last, lastGender, rules);
+}
+
+}  // namespace
+
+std::optional<std::string> RuleNumberWords(bool negative, std::uint64_t magnitude,
+                                           RuleStyle style) {
+  const SpellingRules& rules = kSpellings[static_cast<std::size_t>(style.spelling)];
+  if (magnitude >= rules.limit) return std::nullopt;
+  if (magnitude == 0) return std::string(kZero);
+  Words words;
+  if (negative) words.push_back({std::string(rules.minus), true});
+  AddNumber(words, magnitude, rules, style.hundreds && rules.hundredsStyle, std::nullopt);
+  return Joined(words, style.joined);
+}
+
+std::optional<std::string> RuleMoneyWords(bool negative, std::uint64_t hundredths, RuleStyle style,
+                                          Currency currency) {
+  const SpellingRules& rules = kSpellings[static_cast<std::size_t>(style.spelling)];
+  const CurrencyNouns& nouns = kCurrencies[static_cast<std::size_t>(currency)];
+  const std::uint64_t units = hundredths / kHundredthsPerUnit;
+  const std::uint64_t belowUnit = hundredths % kHundredthsPerUnit;
+  if (units >= rules.limit) return std::nullopt;
+  Words words;
+  if (hundredths == 0) {
+    words.push_back({std::string(kZero)});
+    AddNoun(words, nouns.unit, 0, true);
+    return Joined(words, style.joined);
+  }
+  if (negative) words.push_back({std::string(rules.minus), true});
+  if (units != 0) {
+    AddNumber(words, units, rules, false, nouns.unit.gender);
+    // After a group word the noun takes the form of the last group, 0: tisíc korun.
+    AddNoun(words, nouns.unit, units % 1000, true);
+  }
+  if (belowUnit != 0) {
+    AddCount(words, belowUnit, nouns.hundredth.gender, rules);
+    AddNoun(words, nouns.hundredth, belowUnit, true);
+  }
+  return Joined(words, style.joined);
+}
