@@ -240,3 +240,9 @@ constexpr WordSets MakeWordSets() {
   return sets;
 }
 inline constexpr WordSets kWordSets = MakeWordSets();
+
+// Every word table of every style and encoding together; a page that embeds the speller carries
+// them all.
+inline constexpr std::size_t kWordTablesBudget = 256 * 1024;
+static_assert(sizeof(kWordSets) + sizeof(kTensAndUnits) <= kWordTablesBudget,
+              "the word tables stay within their budget");
