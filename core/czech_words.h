@@ -96,7 +96,7 @@ inline constexpr std::array<SpellingRules, 2> kSpellings = {{
      .hundredsStyle = false,
      .million = {"milion", "miliony", "milionů", Gender::kMasculine},
      .billion = {"miliarda", "miliardy", "miliard", Gender::kFeminine},
-     .minus = "mínus",
+     .minus = "minus",  // Czech; "mínus" is the Slovak spelling
      .limit = 1'000'000'000'000},
 }};
 

@@ -91,7 +91,7 @@ TEST(MoneySpellingTest, SpellsTheIssuesTable) {
           {"0", Whole(0), "nula korun"},
           {"0.004", DecimalReal(4, -3), "nula korun"},
           {"0.005", DecimalReal(5, -3), "jeden haléř"},
-          {"-5.25", DecimalReal(-525, -2), "mínus pět korun dvacet pět haléřů"},
+          {"-5.25", DecimalReal(-525, -2), "minus pět korun dvacet pět haléřů"},
           {"1001000", Whole(1001000), "milion jeden tisíc korun"},
           {"21000000000", Whole(21000000000), "dvacet jedna miliarda korun"},
       },
@@ -157,9 +157,9 @@ TEST(ModernSpellingTest, AgreesEveryGroupWordWithItsCount) {
 TEST(ModernSpellingTest, SignFractionAndLimit) {
   ExpectSpelled(
       {
-          {"-1", Whole(-1), "mínus jedna"},
-          {"-1000", Whole(-1000), "mínus tisíc"},
-          {"-21000000000", Whole(-21000000000), "mínus dvacet jedna miliarda"},
+          {"-1", Whole(-1), "minus jedna"},
+          {"-1000", Whole(-1000), "minus tisíc"},
+          {"-21000000000", Whole(-21000000000), "minus dvacet jedna miliarda"},
           {"12.5", DecimalReal(125, -1), "dvanáct"},
           {"1000.75", DecimalReal(100075, -2), "tisíc"},
           {"0.5", DecimalReal(5, -1), "nula"},
@@ -221,9 +221,9 @@ TEST(MoneySpellingTest, RoundsToWholeHalersHalfAwayFromZero) {
           {"0.375", DecimalReal(375, -3), "třicet osm haléřů"},
           {"0.625", DecimalReal(625, -3), "šedesát tři haléře"},
           {"0.875", DecimalReal(875, -3), "osmdesát osm haléřů"},
-          {"-0.125", DecimalReal(-125, -3), "mínus třináct haléřů"},
+          {"-0.125", DecimalReal(-125, -3), "minus třináct haléřů"},
           {"-0.004", DecimalReal(-4, -3), "nula korun"},
-          {"-0.01", DecimalReal(-1, -2), "mínus jeden haléř"},
+          {"-0.01", DecimalReal(-1, -2), "minus jeden haléř"},
           {"0.996", DecimalReal(996, -3), "jedna koruna"},
           {"1.999", DecimalReal(1999, -3), "dvě koruny"},
           {"smallest magnitude", Real::FromFields(false, 1, 0), "nula korun"},
@@ -252,7 +252,7 @@ TEST(MoneySpellingTest, SpellsUpToTheLimitOfATrillionCrowns) {
 // and haléře, each group of the longest words. It fits a counted string with room to spare.
 TEST(MoneySpellingTest, LongestAmountHas159Bytes) {
   const std::string longest =
-      "mínus dvě stě sedmdesát jedna miliarda devět set sedmdesát čtyři miliony devět set "
+      "minus dvě stě sedmdesát jedna miliarda devět set sedmdesát čtyři miliony devět set "
       "sedmdesát čtyři tisíce čtyři sta sedmdesát čtyři koruny sedmdesát pět haléřů";
   const Real value = DecimalReal(-27197497447475, -2);
   EXPECT_EQ(Spelled(value, kMoney), KamenickyBytes(longest));
@@ -283,7 +283,7 @@ TEST(JoinedSpellingTest, JoinsTheWordsOfEachNumeralOnly) {
           {"1001000", Whole(1001000), "milionjedentisíc"},
           {"2000000000", Whole(2000000000), "dvěmiliardy"},
           {"21000000000", Whole(21000000000), "dvacetjednamiliarda"},
-          {"-1000", Whole(-1000), "mínus tisíc"},
+          {"-1000", Whole(-1000), "minus tisíc"},
           {"10^12", Whole(1000000000000), "Sorry!"},
       },
       kModernJoined);
@@ -295,7 +295,7 @@ TEST(JoinedSpellingTest, JoinsTheWordsOfEachNumeralOnly) {
           {"1000", Whole(1000), "tisíc korun"},
           {"2000", Whole(2000), "dvatisíce korun"},
           {"0.21", DecimalReal(21, -2), "dvacetjeden haléř"},
-          {"-5.25", DecimalReal(-525, -2), "mínus pět korun dvacetpět haléřů"},
+          {"-5.25", DecimalReal(-525, -2), "minus pět korun dvacetpět haléřů"},
           {"10^12", Whole(1000000000000), "Sorry!"},
       },
       kMoneyJoined);
