@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "base/wide_integer.h"
 #include "cashsplit/denominations.h"
 #include "cashsplit/exact_count.h"
 #include "real/real.h"
-#include "real/wide_integer.h"
 
 // The state of the breakdown loop. What is still to be broken down: the extracted amount plus
 // AmountBias at the start, less one denomination for every piece counted.

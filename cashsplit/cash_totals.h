@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "base/wide_integer.h"
 #include "cashsplit/exact_count.h"
-#include "real/wide_integer.h"
 
 // The totals over the lists of many amounts, all exact: the sum of the amounts and of the
 // remainders in haléře, and the pieces of each denomination. Nothing passes through the real

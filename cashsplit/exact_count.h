@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/big_unsigned.h"
 #include "base/counted_string.h"
-#include "real/big_unsigned.h"
 
 // The exact counts and sums of the lists: pieces, whole crowns, and amounts in haléře. One
 // amount lies below 2^127 Kč, so below 2^134 haléře, and its largest count, of 5000 Kč pieces,

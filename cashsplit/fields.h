@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/counted_string.h"
+#include "base/wide_integer.h"
 #include "real/real.h"
-#include "real/wide_integer.h"
 
 // The number fields of the report: right-aligned in `width` characters, with blanks in front, and
 // never cut when the text is longer than the width.

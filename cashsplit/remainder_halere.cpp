@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "base/wide_integer.h"
 #include "cashsplit/denominations.h"
-#include "real/wide_integer.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "base/wide_integer.h"
 #include "real/real.h"
-#include "real/wide_integer.h"
 
 // An amount rounded to whole crowns, halfway cases away from zero, decided on the exact value the
 // real type holds (so 0.5 goes up and 0.4999999 down).

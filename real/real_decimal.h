@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "base/big_unsigned.h"
 #include "base/counted_string.h"
-#include "real/big_unsigned.h"
+#include "base/wide_integer.h"
 #include "real/real.h"
-#include "real/wide_integer.h"
 
 // The scales a decimal number may have: mantissa * 10^scale with scale in this range.
 inline constexpr int kLowestDecimalScale = -74;

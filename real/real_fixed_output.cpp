@@ -3,10 +3,10 @@
 #include <cassert>
 #include <cstdint>
 
-#include "real/big_unsigned.h"
+#include "base/big_unsigned.h"
+#include "base/wide_integer.h"
 #include "real/real.h"
 #include "real/real_decimal.h"
-#include "real/wide_integer.h"
 
 namespace {
 

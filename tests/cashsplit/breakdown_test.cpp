@@ -12,12 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "base/wide_integer.h"
 #include "cashsplit/denominations.h"
 #include "cashsplit/exact_count.h"
 #include "real/real.h"
 #include "real/real_arithmetic.h"
 #include "real/real_decimal.h"
-#include "real/wide_integer.h"
 #include "tests/support/exact_real.h"
 #include "tests/support/hex_bytes.h"
 #include "tests/support/real_parts.h"

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "base/wide_integer.h"
 #include "real/real.h"
 #include "real/real_decimal.h"
-#include "real/wide_integer.h"
 #include "tests/support/exact_real.h"
 
 namespace {

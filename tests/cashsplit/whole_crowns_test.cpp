@@ -4,11 +4,11 @@
 
 #include <string>
 
+#include "base/wide_integer.h"
 #include "cashsplit/fields.h"
 #include "real/real.h"
 #include "real/real_arithmetic.h"
 #include "real/real_decimal.h"
-#include "real/wide_integer.h"
 #include "tests/support/exact_real.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "base/counted_string.h"
+#include "base/wide_integer.h"
 #include "real/real.h"
 #include "real/real_decimal.h"
-#include "real/wide_integer.h"
 #include "tests/support/hex_bytes.h"
 #include "tests/support/real_parts.h"
 
