@@ -11,6 +11,7 @@ cd "$1"
 
 floors=(
   "base"
+  "core"
   "real"
   "platform"
   "platform/linux"
