@@ -5,11 +5,9 @@
 #include <string>
 
 #include "base/counted_string.h"
+#include "cashsplit/cash_list_writer.h"
 #include "cashsplit/cash_totals.h"
-#include "cashsplit/denominations.h"
 #include "cashsplit/report_segment.h"
-#include "cashsplit/totals_list.h"
-#include "cashsplit/whole_crowns.h"
 #include "number_entry/number_entry.h"
 #include "platform/services.h"
 #include "runtime/console.h"
@@ -49,10 +47,6 @@ bool WriteListsOfAmountLines(CashStyle style) {
     }
   }
   CheckInput(kAmountLineRead);
-  if (style == CashStyle::kCurrent) {
-    WriteTotalsList(totals, kCurrentDenominationHalere);
-  } else {
-    WriteTotalsList(totals, kDenominationHalere);
-  }
+  WriteCashList(totals.List());
   return everyLineANumber;
 }

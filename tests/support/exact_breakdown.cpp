@@ -15,9 +15,8 @@ HalereBreakdown GreedyHalere(const mpz_class& halere,
   HalereBreakdown breakdown{std::vector<mpz_class>(denominations.size()), halere};
   if (halere <= 0) return breakdown;
   for (std::size_t k = 0; k < denominations.size(); ++k) {
-    const mpz_class denomination(static_cast<unsigned long>(denominations[k]));
-    breakdown.counts[k] = breakdown.left / denomination;
-    breakdown.left -= breakdown.counts[k] * denomination;
+    mpz_fdiv_qr_ui(breakdown.counts[k].get_mpz_t(), breakdown.left.get_mpz_t(),
+                   breakdown.left.get_mpz_t(), denominations[k]);
   }
   return breakdown;
 }
