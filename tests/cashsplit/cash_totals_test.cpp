@@ -3,10 +3,10 @@
 #include <gmpxx.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "base/wide_integer.h"
 #include "cashsplit/cash_list.h"
 #include "tests/support/exact_breakdown.h"
 

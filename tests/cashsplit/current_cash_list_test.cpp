@@ -12,7 +12,6 @@
 #include "cashsplit/cash_list.h"
 #include "real/real.h"
 #include "real/real_arithmetic.h"
-#include "real/real_decimal.h"
 #include "tests/support/exact_breakdown.h"
 #include "tests/support/exact_real.h"
 

@@ -9,7 +9,6 @@
 #include "base/wide_integer.h"
 #include "cashsplit/cash_list.h"
 #include "real/real.h"
-#include "real/real_decimal.h"
 #include "tests/support/exact_real.h"
 
 namespace {
