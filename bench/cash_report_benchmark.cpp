@@ -4,8 +4,8 @@
 
 #include "base/counted_string.h"
 #include "bench/discarding_services.h"
-#include "cashsplit/breakdown.h"
-#include "cashsplit/cash_list.h"
+#include "cashsplit/cash_list_writer.h"
+#include "cashsplit/dos_cash_list.h"
 #include "number_entry/number_entry.h"
 #include "runtime/console.h"
 
@@ -19,7 +19,7 @@ void CashReportFor(benchmark::State& state, std::string_view text) {
   StartDiscardingConsole();
   const CountedString<255> line(text);
   for (auto _ : state) {
-    WriteCashList(BreakDownAmount(ExtractNumber(line)));
+    WriteCashList(DosCashList(ExtractNumber(line)));
     FlushOutput();
   }
 }

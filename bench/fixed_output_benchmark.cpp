@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "bench/decimal_text.h"
+#include "cashsplit/cash_list.h"
 #include "cashsplit/fields.h"
 #include "real/real_decimal.h"
 
@@ -20,7 +21,7 @@ void FixedFieldOf(benchmark::State& state, std::string_view text) {
   const Real value = RealFromText(text);
   for (auto _ : state) {
     benchmark::DoNotOptimize(value);
-    benchmark::DoNotOptimize(FixedField(value, 7, 2));
+    benchmark::DoNotOptimize(FixedField(ShownHalere(value), 7));
   }
 }
 

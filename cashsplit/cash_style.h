@@ -7,6 +7,5 @@
 // bias, or today's notes and coins in whole crowns.
 enum class CashStyle { kDos, kCurrent };
 
-// Breaks `amount` down in `style` and writes its list; with `totals`, also adds to them what the
-// list shows.
+// Makes the list of `amount` in `style` and writes it; with `totals`, also adds the list to them.
 void WriteListOfAmount(CashStyle style, Real amount, CashTotals* totals = nullptr);

@@ -1,24 +1,39 @@
 #include "cashsplit/cash_totals.h"
 
+#include <algorithm>
 #include <cassert>
 
-void CashTotals::AddAmount(const SignedCount& halere) {
-  (halere.negative ? debit_ : credit_).Add(halere.magnitude);
+void CashTotals::Add(const CashList& list) {
+  const SignedCount& amount = list.rounding ? list.rounding->amount : list.echoAmount;
+  (amount.negative ? debit_ : credit_).Add(amount.magnitude);
+  // Both the rows and the totals' pieces run from the largest denomination down: one walk finds
+  // each row's denomination or the place to put it.
+  int k = 0;
+  for (const CashRow& row : list.Rows()) {
+    while (k < denominationCount_ && pieces_[k].denomination > row.denomination) ++k;
+    if (k == denominationCount_ || pieces_[k].denomination != row.denomination) {
+      assert(denominationCount_ < kMaximumDenominations);
+      std::move_backward(pieces_.begin() + k, pieces_.begin() + denominationCount_,
+                         pieces_.begin() + denominationCount_ + 1);
+      pieces_[k] = {row.denomination, ExactCount()};
+      ++denominationCount_;
+    }
+    pieces_[k].count.Add(row.count);
+  }
+  if (list.remainder) remainder_.Add(*list.remainder);
 }
 
-void CashTotals::AddPieces(int entry, WideUnsigned count) {
-  assert(0 <= entry && entry < kMaximumDenominations);
-  pieces_[entry].Add(ExactCount(count));
-}
-
-void CashTotals::AddRemainder(const ExactCount& halere) {
-  remainder_.Add(halere);
-}
-
-SignedCount CashTotals::Amount() const {
-  SignedCount sum;
-  sum.negative = debit_ > credit_;
-  sum.magnitude = sum.negative ? debit_ : credit_;
-  sum.magnitude.Subtract(sum.negative ? credit_ : debit_);
-  return sum;
+CashList CashTotals::List() const {
+  CashList list;
+  list.totals = true;
+  list.echoAmount.negative = debit_ > credit_;
+  list.echoAmount.magnitude = list.echoAmount.negative ? debit_ : credit_;
+  list.echoAmount.magnitude.Subtract(list.echoAmount.negative ? credit_ : debit_);
+  for (int k = 0; k < denominationCount_; ++k) {
+    ExactCount value = pieces_[k].count;
+    value.MultiplyBy(pieces_[k].denomination);
+    list.AddRow({pieces_[k].denomination, pieces_[k].count, value});
+  }
+  if (!remainder_.IsZero()) list.remainder = remainder_;
+  return list;
 }

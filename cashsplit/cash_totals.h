@@ -1,29 +1,38 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
-#include "cashsplit/exact_count.h"
-#include "real/wide_integer.h"
+#include "cashsplit/cash_list.h"
+#include "cashsplit/denominations.h"
+#include "core/cash_breakdown.h"
 
 // The totals over the lists of many amounts, all exact: the sum of the amounts and of the
 // remainders in haléře, and the pieces of each denomination. Nothing passes through the real
 // type, so no sum loses a haléř however many amounts there are.
 class CashTotals {
  public:
-  static constexpr int kMaximumDenominations = 17;
+  // The most denominations of any list: the DOS list's.
+  static constexpr int kMaximumDenominations = kDenominationCount;
 
-  void AddAmount(const SignedCount& halere);
-  void AddPieces(int entry, WideUnsigned count);
-  void AddRemainder(const ExactCount& halere);
+  // Adds what `list` accounts for: its amount (the rounded one when it rounds, as the echo line
+  // shows it when not), the pieces of its rows, and its remainder when it shows one.
+  void Add(const CashList& list);
 
-  // The sum of the amounts, negative ones taken off.
-  SignedCount Amount() const;
-  const ExactCount& Pieces(int entry) const { return pieces_[entry]; }
-  const ExactCount& Remainder() const { return remainder_; }
+  // The list of the totals, "Celkem: " with the sum of the amounts, negative ones taken off; a row
+  // for each denomination of any list added, from the largest down, with all its pieces and their
+  // value; and the sum of the remainders when it is at least 0.01 Kč.
+  CashList List() const;
 
  private:
-  ExactCount credit_;  // the positive amounts
-  ExactCount debit_;   // the magnitudes of the negative ones
-  std::array<ExactCount, kMaximumDenominations> pieces_{};
+  struct Pieces {
+    std::uint64_t denomination = 0;  // in haléře
+    ExactCount count;
+  };
+
+  ExactCount credit_;                                   // the positive amounts
+  ExactCount debit_;                                    // the magnitudes of the negative ones
+  std::array<Pieces, kMaximumDenominations> pieces_{};  // from the largest denomination down
+  int denominationCount_ = 0;
   ExactCount remainder_;
 };

@@ -3,11 +3,9 @@
 #include <optional>
 
 #include "base/counted_string.h"
+#include "cashsplit/cash_list_writer.h"
 #include "cashsplit/cash_totals.h"
-#include "cashsplit/denominations.h"
 #include "cashsplit/report_segment.h"
-#include "cashsplit/totals_list.h"
-#include "cashsplit/whole_crowns.h"
 #include "column/column_driver.h"
 #include "number_entry/number_entry.h"
 #include "real/real.h"
@@ -26,14 +24,6 @@ LineOutcome WriteListOfLine(const CountedString<255>& line, CashStyle style, Cas
   return LineOutcome::kHandled;
 }
 
-void WriteTotals(const CashTotals& totals, CashStyle style) {
-  if (style == CashStyle::kCurrent) {
-    WriteTotalsList(totals, kCurrentDenominationHalere);
-  } else {
-    WriteTotalsList(totals, kDenominationHalere);
-  }
-}
-
 }  // namespace
 
 void WriteListsOfAmountLines(platform::Services& services, CashStyle style) {
@@ -45,5 +35,5 @@ void WriteListsOfAmountLines(platform::Services& services, CashStyle style) {
                            [style, &totals](const CountedString<255>& line) {
                              return WriteListOfLine(line, style, totals);
                            },
-                       .end = [style, &totals] { WriteTotals(totals, style); }});
+                       .end = [&totals] { WriteCashList(totals.List()); }});
 }

@@ -1,54 +1,58 @@
 #include "cashsplit/current_cash_list.h"
 
-#include "base/counted_string.h"
-#include "cashsplit/exact_count.h"
-#include "cashsplit/fields.h"
-#include "cashsplit/list_lines.h"
+#include <cstdint>
+
+#include "core/cash_breakdown.h"
 
 namespace {
 
 // Whole crowns in haléře, exactly.
-SignedCount Halere(bool negative, WideUnsigned crowns) {
-  SignedCount halere{negative, ExactCount(crowns)};
+SignedCount Halere(WideInt crowns) {
+  SignedCount halere{crowns < 0,
+                     ExactCount(static_cast<WideUnsigned>(crowns < 0 ? -crowns : crowns))};
   halere.magnitude.MultiplyBy(100);
   return halere;
 }
 
-SignedCount Halere(WideInt crowns) {
-  return Halere(crowns < 0, static_cast<WideUnsigned>(crowns < 0 ? -crowns : crowns));
-}
-
-// The value of every piece is exact: count * denomination is at most the amount.
-void WriteRows(const CurrentPieceCounts& counts) {
-  for (int k = 0; k < kCurrentDenominationCount; ++k) {
-    if (counts[k] == 0) continue;
-    const WideUnsigned denomination = kCurrentDenominations[k];
-    WriteRowLine(RowText(ExactDecimalText(Halere(false, denomination), 2),
-                         ExactDecimalText({false, ExactCount(counts[k])}, 0),
-                         ExactDecimalText(Halere(false, counts[k] * denomination), 2)));
-  }
-}
-
 }  // namespace
 
-CurrentBreakdown BreakDownCurrentAmount(Real amount) {
-  const WholeCrowns whole = RoundToWholeCrowns(amount);
-  return {amount, whole, BreakDownWholeCrowns(whole.crowns)};
-}
-
-void WriteCurrentCashList(const CurrentBreakdown& breakdown) {
-  WriteEmptyLine();
-  WriteAmountLine(AmountHeading::kAmount, FixedField(breakdown.givenAmount, 7, 2));
-  if (breakdown.whole.rounded) {
-    WriteAmountLine(AmountHeading::kRounded,
-                    NumberField(ExactDecimalText(Halere(breakdown.whole.crowns), 2), 7));
+WholeCrowns RoundToWholeCrowns(Real amount) {
+  const Real::Parts parts = amount.Decompose();
+  WholeCrowns whole;
+  WideUnsigned magnitude = 0;
+  if (parts.exponent >= 0) {
+    magnitude = WideUnsigned{parts.significand} << parts.exponent;
+  } else if (parts.exponent >= -Real::kSignificandBits) {
+    const int shift = -parts.exponent;
+    // The whole crowns and, below them, the half crown bit, which decides alone.
+    const std::uint64_t withHalf = parts.significand >> (shift - 1);
+    magnitude = (withHalf >> 1) + (withHalf & 1);
+    whole.rounded = (parts.significand & ((std::uint64_t{1} << shift) - 1)) != 0;
+  } else {
+    // A unit of the significand is below 2^-40, so the value lies below one half: it rounds to 0.
+    whole.rounded = true;
   }
-  WriteListHeadings();
-  WriteRows(breakdown.counts);
-  WriteClosingDashLine();
+  // Below 2^127, so the magnitude and its negative are both WideInt values.
+  const auto crowns = static_cast<WideInt>(magnitude);
+  whole.crowns = parts.negative ? -crowns : crowns;
+  return whole;
 }
 
-void AddCurrentCashList(const CurrentBreakdown& breakdown, CashTotals& totals) {
-  totals.AddAmount(Halere(breakdown.whole.crowns));
-  for (int k = 0; k < kCurrentDenominationCount; ++k) totals.AddPieces(k, breakdown.counts[k]);
+CashList CurrentCashList(Real amount) {
+  const WholeCrowns whole = RoundToWholeCrowns(amount);
+  CashList list;
+  list.echoAmount = ShownHalere(amount);
+  list.rounding = CashRounding{Halere(whole.crowns), whole.rounded};
+  if (whole.crowns <= 0) return list;
+  // The denominations are a constant that the breakdown takes (checked where they are defined),
+  // so it gives no error.
+  const CashBreakdown breakdown =
+      BreakDownHalere(list.rounding->amount.magnitude, kCurrentDenominationHalere);
+  for (int k = 0; k < kCurrentDenominationCount; ++k) {
+    if (breakdown.counts[k].IsZero()) continue;
+    ExactCount value = breakdown.counts[k];
+    value.MultiplyBy(kCurrentDenominationHalere[k]);
+    list.AddRow({kCurrentDenominationHalere[k], breakdown.counts[k], value});
+  }
+  return list;
 }

@@ -1,21 +1,21 @@
 #pragma once
 
-#include "cashsplit/cash_totals.h"
-#include "cashsplit/whole_crowns.h"
+#include "base/wide_integer.h"
+#include "cashsplit/cash_list.h"
 #include "real/real.h"
 
-// One amount broken down into today's notes and coins, after rounding it to whole crowns.
-struct CurrentBreakdown {
-  Real givenAmount;  // as the echo line shows it
-  WholeCrowns whole;
-  CurrentPieceCounts counts;
+// Today's list: the amount rounded to whole crowns and broken down into today's notes and coins.
+
+// An amount rounded to whole crowns, halfway cases away from zero, decided on the exact value the
+// real type holds (so 0.5 goes up and 0.4999999 down).
+struct WholeCrowns {
+  WideInt crowns = 0;
+  bool rounded = false;  // the amount was not a whole number, so rounding changed it
 };
-CurrentBreakdown BreakDownCurrentAmount(Real amount);
+WholeCrowns RoundToWholeCrowns(Real amount);
 
-// The cash list of today's denominations: an empty line, the amount as given, the rounded amount
-// when rounding changed it, the headings and one row per denomination used. Whole crowns leave
-// no remainder. Each line's output is tested after its line end.
-void WriteCurrentCashList(const CurrentBreakdown& breakdown);
-
-// Adds what the list shows to `totals`: the rounded amount and the pieces.
-void AddCurrentCashList(const CurrentBreakdown& breakdown, CashTotals& totals);
+// Today's list of `amount`: the echo amount is the amount as given, as FixedDecimalText shows it;
+// the rounding is to whole crowns; the rows take as many of each of today's notes and coins, from
+// the largest down, as fit into the rounded amount, none for 0 or less. Whole crowns leave no
+// remainder.
+CashList CurrentCashList(Real amount);

@@ -1,13 +1,38 @@
 #include "cashsplit/fields.h"
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
-#include "real/real_decimal.h"
+#include "base/wide_integer.h"
 
 namespace {
+
+// The digits come off the big integer 19 at a time, 10^19 being the largest power of ten in a
+// limb, and each such chunk is written in plain 64-bit arithmetic.
+constexpr int kChunkDigits = 19;
+constexpr std::uint64_t kChunk = 10'000'000'000'000'000'000u;
+
+// 2^256 has 78 digits; a small number gets zeros in front up to the digit before the point.
+using DigitBuffer = std::array<std::uint8_t, 80>;
+
+// Writes the digits of `count` without leading zeros, ending just before `end`; returns the
+// position of the first one.
+std::size_t WriteDigits(ExactCount count, DigitBuffer& digits, std::size_t end) {
+  std::size_t start = end;
+  for (;;) {
+    std::uint64_t chunk = count.DivideBy(kChunk);
+    const bool last = count.IsZero();
+    for (int written = 0; written < kChunkDigits && (!last || chunk != 0 || start == end);
+         ++written) {
+      digits[--start] = static_cast<std::uint8_t>('0' + chunk % 10);
+      chunk /= 10;
+    }
+    if (last) return start;
+  }
+}
 
 CountedString<255> RightAligned(const CountedString<255>& text, int width) {
   CountedString<255> field;
@@ -16,54 +41,50 @@ CountedString<255> RightAligned(const CountedString<255>& text, int width) {
   return field;
 }
 
-// Appends a field of a row, right-aligned in its width. One blank comes first when the text is
-// longer than the width, and when a text that fills its width exactly follows a field that
-// outgrew its own, so that no two numbers ever touch in a row that did not fit.
-bool AppendRowField(CountedString<255>& row, const CountedString<255>& text, int width,
+// Appends a field of a row, right-aligned in its width. One blank comes first when the field
+// outgrew its width, and when a text that fills its width exactly follows a field that outgrew
+// its own, so that no two numbers ever touch in a row that did not fit. Returns whether the field
+// outgrew its width.
+bool AppendRowField(CountedString<255>& row, const CountedString<255>& field, int width,
                     bool afterOutgrown) {
-  const int length = static_cast<int>(text.Length());
+  const int length = static_cast<int>(field.Length());
   const bool outgrows = length > width;
-  if (outgrows || (afterOutgrown && length == width)) row.Append(' ');
-  row.Append(RightAligned(text, width));
+  const bool fills = length == width && field.Bytes()[0] != ' ';
+  if (outgrows || (afterOutgrown && fills)) row.Append(' ');
+  row.Append(field);
   return outgrows;
 }
 
 }  // namespace
 
-CountedString<255> NumberField(const CountedString<255>& text, int width) {
-  return RightAligned(text, width);
-}
-
-CountedString<255> FixedField(Real x, int width, int decimals) {
-  return RightAligned(FixedDecimalText(x, decimals), width);
-}
-
-CountedString<255> IntegerText(WideInt n) {
-  // The magnitude as unsigned, so that the most negative value has one as well.
-  WideUnsigned magnitude = static_cast<WideUnsigned>(n);
-  if (n < 0) magnitude = -magnitude;
-  // 2^127 has 39 digits.
-  std::array<std::uint8_t, 40> digits{};
-  std::size_t start = digits.size();
-  do {
-    digits[--start] = static_cast<std::uint8_t>('0' + static_cast<int>(magnitude % 10));
-    magnitude /= 10;
-  } while (magnitude != 0);
+CountedString<255> ExactDecimalText(const SignedCount& units, int decimals) {
+  assert(0 <= decimals && decimals <= 2);
+  DigitBuffer digits;
+  std::size_t start = WriteDigits(units.magnitude, digits, digits.size());
+  while (digits.size() - start <= static_cast<std::size_t>(decimals)) digits[--start] = '0';
+  const std::span<const std::uint8_t> all = std::span<const std::uint8_t>(digits).subspan(start);
   CountedString<255> text;
-  if (n < 0) text.Append('-');
-  text.Append(std::span<const std::uint8_t>(digits).subspan(start));
+  if (units.negative) text.Append('-');
+  text.Append(all.first(all.size() - decimals));
+  if (decimals > 0) {
+    text.Append('.');
+    text.Append(all.last(decimals));
+  }
   return text;
 }
 
-CountedString<255> IntegerField(WideInt n, int width) {
-  return RightAligned(IntegerText(n), width);
+CountedString<255> FixedField(const SignedCount& halere, int width) {
+  return RightAligned(ExactDecimalText(halere, 2), width);
 }
 
-CountedString<255> RowText(const CountedString<255>& denomination, const CountedString<255>& pieces,
-                           const CountedString<255>& value) {
-  CountedString<255> row = RightAligned(denomination, 7);
-  row.Append(' ');
-  const bool piecesOutgrew = AppendRowField(row, pieces, 4, false);
-  AppendRowField(row, value, 9, piecesOutgrew);
-  return row;
+CountedString<255> IntegerField(const ExactCount& count, int width) {
+  return RightAligned(ExactDecimalText({false, count}, 0), width);
+}
+
+CountedString<255> RowText(const CashRow& row) {
+  CountedString<255> text = FixedField({false, ExactCount(WideUnsigned{row.denomination})}, 7);
+  text.Append(' ');
+  const bool countOutgrew = AppendRowField(text, IntegerField(row.count, 4), 4, false);
+  AppendRowField(text, FixedField({false, row.value}, 9), 9, countOutgrew);
+  return text;
 }

@@ -13,10 +13,12 @@
 // The pieces and the remainder, at most 0.10 Kč, add up to the amount on the echo line, exact to
 // the haléř below 10^9 Kč and, above, to the 11 significant digits the line shows; with
 // --current the pieces add up to the rounded amount, a whole number within half a crown of the
-// echo line, or, when no line says it was rounded, to the echo line. A negative amount or one
-// rounded to 0 takes no piece.
+// echo line, or, when no line says it was rounded, to the echo line; and they take as many of each
+// of today's notes and coins as fit into what they add up to, from the largest down. A negative
+// amount or one rounded to 0 takes no piece.
 #include <gmpxx.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -31,6 +33,7 @@
 #include "fuzz/cash_list_reader.h"
 #include "fuzz/fuzz_target.h"
 #include "fuzz/property_check.h"
+#include "tests/support/exact_breakdown.h"
 #include "tests/support/fake_services.h"
 
 namespace {
@@ -47,12 +50,6 @@ constexpr std::array<std::string_view, 3> kHeadings = {
     "Hodnota  Ks  K\x87",  // "Hodnota  Ks  Kč"
     "----------------------"};
 constexpr std::string_view kDashLine = kHeadings[2];
-
-// The denominations of each list in haléře, from the largest down.
-constexpr std::array<long, 15> kDosHalere = {
-    500000, 200000, 100000, 50000, 20000, 10000, 5000, 2000, 1000, 500, 200, 100, 50, 20, 10};
-constexpr std::array<long, 12> kCurrentHalere = {500000, 200000, 100000, 50000, 20000, 10000,
-                                                 5000,   2000,   1000,   500,   200,   100};
 
 struct CashList {
   ShownNumber echo;
@@ -131,14 +128,18 @@ bool AgreesWithin(const ShownNumber& shown, const mpz_class& exact, const mpz_cl
 }
 
 // The rows' denominations from the list, the largest first, each once; returns the pieces' sum.
-mpz_class CheckRows(const CashList& list, std::span<const long> denominations, bool current) {
+mpz_class CheckRows(const CashList& list, std::span<const std::uint64_t> denominations,
+                    bool current) {
   mpz_class sum;
-  std::size_t next = 0;
+  const mpz_class* previous = nullptr;
   for (const ShownRow& row : list.rows) {
-    while (next < denominations.size() && denominations[next] != row.denomination.value) ++next;
-    RequireProperty(next < denominations.size(), "each row a denomination of the list, in order",
+    const bool listed = std::ranges::any_of(denominations, [&](std::uint64_t denomination) {
+      return row.denomination.value == static_cast<unsigned long>(denomination);
+    });
+    RequireProperty(listed && (previous == nullptr || row.denomination.value < *previous),
+                    "each row a denomination of the list, in order",
                     row.denomination.value.get_str());
-    ++next;
+    previous = &row.denomination.value;
     RequireProperty(!row.count.negative && row.count.value >= 1, "a row has at least one piece");
     const mpz_class value = row.count.value * row.denomination.value;
     const mpz_class slack = current ? mpz_class(0) : 2 * RealFieldSlack(row.value);
@@ -150,7 +151,7 @@ mpz_class CheckRows(const CashList& list, std::span<const long> denominations, b
 }
 
 void CheckDosList(const CashList& list) {
-  const mpz_class pieces = CheckRows(list, kDosHalere, false);
+  const mpz_class pieces = CheckRows(list, kDosListHalere, false);
   if (list.echo.negative) {
     RequireProperty(list.rows.empty() && !list.remainder, "a negative amount takes nothing");
     return;
@@ -166,8 +167,25 @@ void CheckDosList(const CashList& list) {
                       remainder.get_str() + " left");
 }
 
+// Whether the rows are the pieces `breakdown` takes: a row for each denomination it takes any of,
+// with that many pieces.
+bool RowsAre(const CashList& list, const HalereBreakdown& breakdown) {
+  std::vector<std::pair<mpz_class, mpz_class>> rows;
+  for (const ShownRow& row : list.rows) rows.emplace_back(row.denomination.value, row.count.value);
+  std::vector<std::pair<mpz_class, mpz_class>> taken;
+  for (std::size_t k = 0; k < kCurrentListHalere.size(); ++k) {
+    if (breakdown.counts[k] != 0) {
+      taken.emplace_back(static_cast<unsigned long>(kCurrentListHalere[k]), breakdown.counts[k]);
+    }
+  }
+  return rows == taken;
+}
+
 void CheckCurrentList(const CashList& list) {
-  const mpz_class pieces = CheckRows(list, kCurrentHalere, true);
+  const mpz_class pieces = CheckRows(list, kCurrentListHalere, true);
+  RequireProperty(RowsAre(list, GreedyHalere(pieces, kCurrentListHalere)),
+                  "the rows take as many of each note and coin as fit, from the largest down",
+                  pieces.get_str());
   const mpz_class slack = RealFieldSlack(list.echo);
   if (list.rounded) {
     const mpz_class& rounded = list.rounded->value;

@@ -1,17 +1,19 @@
-// FixedDecimalText and FixedField on arbitrary values of the real type.
+// FixedDecimalText on arbitrary values of the real type, and the field cashsplit writes of the
+// haléře the text shows.
 //
-// Input: bytes 0 to 5 the value (missing bytes are 0). Every value is checked with 2 decimals in
-// a field of width 7, as cashsplit writes amounts; byte 6, when present, adds a check with
-// byte 6 mod 65 decimals in a field of width byte 7 mod 48.
+// Input: bytes 0 to 5 the value (missing bytes are 0). Every value is checked with 2 decimals,
+// its haléře in a field of width 7, as cashsplit writes amounts; byte 6, when present, adds a
+// check of the text with byte 6 mod 65 decimals and of the field in width byte 7 mod 48.
 //
 // Properties: the text is "-" exactly for a negative value, then digits without leading zeros,
 // the point and the decimals; beyond its eleventh significant digit every digit is 0; it is the
 // exact model's text; read back by ExtractNumber it gives a value that prints the same (a
-// negative value shown as 0 prints without its "-"); the field puts blanks in front up to the
-// width and never cuts the text.
+// negative value shown as 0 prints without its "-"); the field of the value's ShownHalere is the
+// text with 2 decimals, with blanks in front up to the width and never cut.
 #include <algorithm>
 #include <string>
 
+#include "cashsplit/cash_list.h"
 #include "cashsplit/fields.h"
 #include "fuzz/fuzz_target.h"
 #include "fuzz/property_check.h"
@@ -90,15 +92,15 @@ void CheckText(Real x, int decimals) {
                   detail + ", read back " + HexBytes(readBack) + " printing " + Printable(again));
 }
 
-void CheckField(Real x, int width, int decimals) {
-  const std::string text = TextOf(FixedDecimalText(x, decimals));
-  const std::string field = TextOf(FixedField(x, width, decimals));
+void CheckField(Real x, int width) {
+  const std::string text = TextOf(FixedDecimalText(x, 2));
+  const std::string field = TextOf(FixedField(ShownHalere(x), width));
   const std::size_t blanks = text.size() < static_cast<std::size_t>(width)
                                  ? static_cast<std::size_t>(width) - text.size()
                                  : 0;
   RequireProperty(
       field == std::string(blanks, ' ') + text,
-      "blanks in front up to the width, the text never cut",
+      "the haléře shown, with blanks in front up to the width, the text never cut",
       "value " + HexBytes(x) + ", width " + std::to_string(width) + ", field " + Printable(field));
 }
 
@@ -109,12 +111,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::copy_n(data, std::min(size, bytes.size()), bytes.begin());
   const Real x = Real::FromBytes(bytes);
   CheckText(x, 2);
-  CheckField(x, 7, 2);
+  CheckField(x, 7);
   if (size > 6) {
-    const int decimals = data[6] % (kMaximumDecimals + 1);
-    const int width = size > 7 ? data[7] % 48 : 0;
-    CheckText(x, decimals);
-    CheckField(x, width, decimals);
+    CheckText(x, data[6] % (kMaximumDecimals + 1));
+    CheckField(x, size > 7 ? data[7] % 48 : 0);
   }
   return 0;
 }

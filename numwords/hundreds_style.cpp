@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "real/wide_integer.h"
+#include "base/wide_integer.h"
 
 namespace {
 

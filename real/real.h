@@ -5,7 +5,7 @@
 #include <compare>
 #include <cstdint>
 
-#include "real/wide_integer.h"
+#include "base/wide_integer.h"
 
 // The system's one numeric type: a binary floating-point number of 6 bytes.
 //

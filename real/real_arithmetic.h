@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/wide_integer.h"
 #include "real/real.h"
-#include "real/wide_integer.h"
 
 // The four operations, each exact before one RoundToReal. On overflow they give the largest
 // magnitude with the sign of the exact result. Division by 0 gives the largest magnitude with

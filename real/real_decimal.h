@@ -1,12 +1,13 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
+#include "base/big_unsigned.h"
 #include "base/counted_string.h"
-#include "real/big_unsigned.h"
+#include "base/wide_integer.h"
 #include "real/real.h"
-#include "real/wide_integer.h"
 
 // The scales a decimal number may have: mantissa * 10^scale with scale in this range.
 inline constexpr int kLowestDecimalScale = -74;
@@ -111,3 +112,14 @@ consteval Real NearestReal(WideUnsigned mantissa, int scale) {
 // `decimals` is from 0 to kMaximumDecimals.
 inline constexpr int kMaximumDecimals = 64;
 CountedString<> FixedDecimalText(Real x, int decimals);
+
+// The number FixedDecimalText(x, decimals) shows, before it is written: digits * 10^scale, "-" in
+// front when `negative`, which is the sign of x also when digits is 0 (the text "-0.00"). The
+// scale is -decimals or, when that lies past the 11th significant digit, the place of that digit;
+// digits has at most 12 decimal digits, the 11 kept and one more from a carry.
+struct FixedDecimal {
+  bool negative = false;
+  std::uint64_t digits = 0;
+  int scale = 0;
+};
+FixedDecimal FixedDecimalDigits(Real x, int decimals);

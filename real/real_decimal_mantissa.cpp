@@ -4,9 +4,9 @@
 #include <array>
 #include <bit>
 
-#include "real/big_unsigned.h"
+#include "base/big_unsigned.h"
+#include "base/wide_integer.h"
 #include "real/real_decimal.h"
-#include "real/wide_integer.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <span>
 
+#include "base/wide_integer.h"
 #include "real/real.h"
-#include "real/wide_integer.h"
 
 // The digits of a decimal mantissa, given one at a time, the most significant first: the whole
 // number m they spell. Leading zeros are dropped; the value of the first 19 significant digits is

@@ -3,10 +3,10 @@
 #include <cassert>
 #include <cstdint>
 
-#include "real/big_unsigned.h"
+#include "base/big_unsigned.h"
+#include "base/wide_integer.h"
 #include "real/real.h"
 #include "real/real_decimal.h"
-#include "real/wide_integer.h"
 
 namespace {
 
@@ -102,35 +102,35 @@ class ExactDecimal {
   int fractionDigits_ = 0;
 };
 
-// A magnitude rounded: digits * 10^lowest.
-struct RoundedDigits {
-  std::uint64_t digits;
-  int lowest;
-};
-
-// Rounds at the coarser of the 11th significant digit and the last decimal, half away from zero:
-// the first digit dropped decides alone, as every digit below it is exact.
+// Rounds a magnitude at the coarser of the 11th significant digit and the last decimal, half away
+// from zero: the first digit dropped decides alone, as every digit below it is exact.
 //
 // The digit below the 11th significant one always lies within the expansion: a value of
 // significand * 2^-k with k > 0 is at least 2^(39 - k) = 5.49... * 5^k * 10^(11 - k), so its
 // leading digit stands at 11 - k or higher while its expansion ends at -k; with a binary
 // exponent of 0 or more, the value is at least 2^39 > 10^11 and the expansion ends at 0.
-RoundedDigits RoundAtSignificantOrDecimals(const ExactDecimal& exact, int decimals) {
+FixedDecimal RoundAtSignificantOrDecimals(const ExactDecimal& exact, int decimals) {
   const int rounding = std::max(-decimals, exact.LeadingPosition() - (kSignificantDigits - 1));
   const std::uint64_t keptAndFirstDropped = exact.DigitsFrom(rounding - 1);
-  return {keptAndFirstDropped / 10 + (keptAndFirstDropped % 10 >= 5 ? 1 : 0), rounding};
+  return {false, keptAndFirstDropped / 10 + (keptAndFirstDropped % 10 >= 5 ? 1 : 0), rounding};
 }
 
 }  // namespace
 
-CountedString<> FixedDecimalText(Real x, int decimals) {
+FixedDecimal FixedDecimalDigits(Real x, int decimals) {
   assert(0 <= decimals && decimals <= kMaximumDecimals);
   const Real::Parts parts = x.Decompose();
-  RoundedDigits rounded{0, -decimals};
+  FixedDecimal rounded{false, 0, -decimals};
   if (parts.significand != 0) {
     rounded =
         RoundAtSignificantOrDecimals(ExactDecimal(parts.significand, parts.exponent), decimals);
   }
+  rounded.negative = parts.negative;
+  return rounded;
+}
+
+CountedString<> FixedDecimalText(Real x, int decimals) {
+  const FixedDecimal rounded = FixedDecimalDigits(x, decimals);
   // At most 11 digits, and one more from a carry.
   std::array<std::uint8_t, kSignificantDigits + 1> digits{};  // the lowest first
   int count = 0;
@@ -139,10 +139,10 @@ CountedString<> FixedDecimalText(Real x, int decimals) {
   }
 
   CountedString<> text;
-  if (parts.negative) text.Append(std::uint8_t{'-'});
-  for (int position = std::max(rounded.lowest + count - 1, 0); position >= -decimals; --position) {
+  if (rounded.negative) text.Append(std::uint8_t{'-'});
+  for (int position = std::max(rounded.scale + count - 1, 0); position >= -decimals; --position) {
     if (position == -1) text.Append(std::uint8_t{'.'});
-    const int index = position - rounded.lowest;
+    const int index = position - rounded.scale;
     text.Append(static_cast<std::uint8_t>('0' + (index >= 0 && index < count ? digits[index] : 0)));
   }
   return text;

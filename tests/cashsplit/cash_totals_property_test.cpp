@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -11,16 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/exact_breakdown.h"
 #include "tests/support/run_program.h"
 
 namespace {
 
 // An exact model of the lists, in whole haléře, for amounts with at most two decimals below
 // 2^27 Kč, where the DOS list takes the pieces that decimal arithmetic takes.
-const std::vector<std::int64_t> kDosPieces = {
-    500000, 200000, 100000, 50000, 20000, 10000, 5000, 2000, 1000, 500, 200, 100, 50, 20, 10};
-const std::vector<std::int64_t> kCurrentPieces = {500000, 200000, 100000, 50000, 20000, 10000,
-                                                  5000,   2000,   1000,   500,   200,   100};
 
 struct Row {
   std::int64_t denomination = 0;  // all in haléře but the count
@@ -48,15 +46,16 @@ void PrintTo(const List& list, std::ostream* out) {
 }
 
 // Takes as many pieces of each denomination as fit, from the largest down.
-std::vector<Row> Pieces(std::int64_t halere, const std::vector<std::int64_t>& denominations,
+std::vector<Row> Pieces(std::int64_t halere, const std::vector<std::uint64_t>& denominations,
                         std::int64_t& left) {
+  const HalereBreakdown breakdown = GreedyHalere(halere, denominations);
   std::vector<Row> rows;
-  left = halere;
-  for (std::int64_t denomination : denominations) {
-    const std::int64_t count = left > 0 ? left / denomination : 0;
+  for (std::size_t k = 0; k < denominations.size(); ++k) {
+    const std::int64_t denomination = static_cast<std::int64_t>(denominations[k]);
+    const std::int64_t count = breakdown.counts[k].get_si();
     if (count > 0) rows.push_back({denomination, count, count * denomination});
-    left -= count * denomination;
   }
+  left = breakdown.left.get_si();
   return rows;
 }
 
@@ -66,14 +65,14 @@ List ModelList(std::int64_t halere, bool current) {
   list.amount = halere;
   std::int64_t left = 0;
   if (!current) {
-    list.rows = Pieces(halere, kDosPieces, left);
+    list.rows = Pieces(halere, kDosListHalere, left);
     if (left > 0) list.remainder = left;
     return list;
   }
   const std::int64_t magnitude = halere < 0 ? -halere : halere;
   const std::int64_t crowns = (magnitude + 50) / 100 * (halere < 0 ? -1 : 1);
   if (crowns * 100 != halere) list.rounded = crowns * 100;
-  list.rows = Pieces(crowns * 100, kCurrentPieces, left);
+  list.rows = Pieces(crowns * 100, kCurrentListHalere, left);
   return list;
 }
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "base/wide_integer.h"
 #include "real/real.h"
 #include "real/real_decimal.h"
-#include "real/wide_integer.h"
 #include "tests/differential/mismatch_budget.h"
 #include "tests/support/exact_real.h"
 #include "tests/support/hex_bytes.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/wide_integer.h"
 #include "real/real.h"
-#include "real/wide_integer.h"
 #include "tests/support/hex_bytes.h"
 #include "tests/support/real_parts.h"
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/wide_integer.h"
 #include "real/real.h"
 #include "real/real_decimal.h"
-#include "real/wide_integer.h"
 #include "tests/support/exact_real.h"
 #include "tests/support/hex_bytes.h"
 #include "tests/support/real_parts.h"

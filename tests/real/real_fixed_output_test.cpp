@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "base/counted_string.h"
+#include "base/wide_integer.h"
 #include "real/real.h"
 #include "real/real_decimal.h"
-#include "real/wide_integer.h"
 #include "tests/support/hex_bytes.h"
 #include "tests/support/real_parts.h"
 #include "tests/support/text_of.h"
@@ -71,6 +72,37 @@ TEST(FixedDecimalTextTest, Cases) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << HexBytes(c.x) << " with " << c.decimals << " decimals");
     EXPECT_EQ(TextOf(FixedDecimalText(c.x, c.decimals)), c.expected);
+  }
+}
+
+// The number the text shows, as digits and the place of the last one: the decimals asked for, or
+// the 11th significant digit where that is coarser.
+TEST(FixedDecimalDigitsTest, GiveTheSignTheDigitsAndThePlaceOfTheLastOne) {
+  struct Case {
+    const char* shown;
+    Real x;
+    int decimals;
+    bool negative;
+    std::uint64_t digits;
+    int scale;
+  };
+  const Case cases[] = {
+      {"0.00", Real(), 2, false, 0, -2},
+      {"-0.00", RealFromParts(true, 1, -10), 2, true, 0, -2},
+      {"-0.00 at the smallest magnitude", -kSmallest, 2, true, 0, -2},
+      {"1234.56", kNearest1234_56, 2, false, 123456, -2},
+      {"-0.13", RealFromParts(true, 1, -3), 2, true, 13, -2},
+      {"100000000000, a carry to 12 digits", RealFromParts(false, 199999999999, -1), 0, false,
+       100000000000, 0},
+      {"123456789010.00", RealFromParts(false, 493827156051, -2), 2, false, 12345678901, 1},
+      {"17014118346 and 28 zeros", kLargest, 2, false, 17014118346, 28},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    const FixedDecimal shown = FixedDecimalDigits(c.x, c.decimals);
+    EXPECT_EQ(shown.negative, c.negative);
+    EXPECT_EQ(shown.digits, c.digits);
+    EXPECT_EQ(shown.scale, c.scale);
   }
 }
 

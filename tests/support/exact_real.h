@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/wide_integer.h"
 #include "real/real.h"
-#include "real/wide_integer.h"
 
 // Exact rational arithmetic on values of the real type, the ground truth of the tests of decimal
 // input and fixed-point output.

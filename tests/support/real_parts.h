@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "base/wide_integer.h"
 #include "real/real.h"
-#include "real/wide_integer.h"
 
 // Test values of the real type made from their parts, packed into the six stored bytes here byte
 // by byte, so that no expectation leans on the arithmetic or the rounding under test. Byte 0 is

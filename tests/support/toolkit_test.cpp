@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/czech_text.h"
+#include "tests/support/exact_breakdown.h"
 #include "tests/support/exact_real.h"
 #include "tests/support/hex_bytes.h"
 #include "tests/support/real_parts.h"
@@ -134,6 +135,31 @@ TEST(CzechText, SpellsTheLettersInEachAlphabet) {
   EXPECT_EQ(CzechText("tři sta", TestAlphabet::kWindowsCz), "t\xF8i sta");
   EXPECT_EQ(CzechText("miliónů", TestAlphabet::kAscii), "milionu");
   EXPECT_THROW(CzechText("ß", TestAlphabet::kCp437), std::invalid_argument);
+}
+
+// 1234.56 Kč over today's list by hand: 1000, 200, 20, 10 and 2 x 2 Kč, 56 haléře left.
+TEST(GreedyHalere, TakesThePiecesWorkedByHand) {
+  const HalereBreakdown worked = GreedyHalere(123456, kCurrentListHalere);
+  const std::vector<mpz_class> counts = {0, 0, 1, 0, 1, 0, 0, 1, 1, 0, 2, 0};
+  EXPECT_EQ(worked.counts, counts);
+  EXPECT_EQ(worked.left, 56);
+  // The second 50 and 20 of the DOS list come after the first ones have taken all they can.
+  const HalereBreakdown dos = GreedyHalere(9000, kDosListHalere);
+  const std::vector<mpz_class> dosCounts = {0, 0, 0, 0, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  EXPECT_EQ(dos.counts, dosCounts);
+  EXPECT_EQ(dos.left, 0);
+  const HalereBreakdown negative = GreedyHalere(-700, kDosListHalere);
+  EXPECT_EQ(negative.counts, std::vector<mpz_class>(17));
+  EXPECT_EQ(negative.left, -700);
+}
+
+TEST(ExactCountValue, ConvertsBothWaysOverTheWholeWidth) {
+  const mpz_class largest = (mpz_class(1) << 256) - 1;
+  EXPECT_EQ(ExactCountValue(ExactCountOf(largest)), largest);
+  EXPECT_EQ(ExactCountValue(ExactCount(WideUnsigned{123456})), 123456);
+  EXPECT_EQ(ExactCountOf(mpz_class(1) << 64), ExactCount(WideUnsigned{1} << 64));
+  EXPECT_EQ(ExactCountValue(ExactCount()), 0);
+  EXPECT_THROW(ExactCountOf(largest + 1), std::invalid_argument);
 }
 
 }  // namespace

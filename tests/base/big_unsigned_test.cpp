@@ -1,4 +1,4 @@
-#include "real/big_unsigned.h"
+#include "base/big_unsigned.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "real/wide_integer.h"
+#include "base/wide_integer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "cashsplit/breakdown.h"
+#include "cashsplit/dos_cash_list.h"
 
 #include <gmpxx.h>
 #include <gtest/gtest.h>
@@ -12,12 +12,14 @@
 #include <utility>
 #include <vector>
 
+#include "base/wide_integer.h"
+#include "cashsplit/cash_list.h"
 #include "cashsplit/denominations.h"
-#include "cashsplit/exact_count.h"
+#include "cashsplit/fields.h"
 #include "real/real.h"
 #include "real/real_arithmetic.h"
 #include "real/real_decimal.h"
-#include "real/wide_integer.h"
+#include "tests/support/exact_breakdown.h"
 #include "tests/support/exact_real.h"
 #include "tests/support/hex_bytes.h"
 #include "tests/support/real_parts.h"
@@ -43,9 +45,9 @@ Counts CountsOf(const std::array<mpz_class, kDenominationCount>& table) {
   return counts;
 }
 
-Counts CountsOf(const std::array<std::int64_t, kDenominationCount>& table) {
+Counts CountsOf(const std::vector<mpz_class>& table) {
   Counts counts;
-  for (int k = 0; k < kDenominationCount; ++k) counts[k] = std::to_string(table[k]);
+  for (int k = 0; k < kDenominationCount; ++k) counts[k] = table[k].get_str();
   return counts;
 }
 
@@ -54,22 +56,6 @@ Counts CountsWith(const std::vector<std::pair<int, const char*>>& pieces) {
   Counts counts;
   counts.fill("0");
   for (const auto& [entry, count] : pieces) counts[static_cast<std::size_t>(entry - 1)] = count;
-  return counts;
-}
-
-// The denominations in haléře, in table order.
-constexpr std::array<std::int64_t, kDenominationCount> kHalere = {
-    500000, 200000, 100000, 50000, 20000, 10000, 5000, 2000, 5000,
-    2000,   1000,   500,    200,   100,   50,    20,   10};
-
-// The breakdown of a whole number of haléře in exact decimal arithmetic: each entry takes as many
-// pieces as fit into what the entries before it left.
-std::array<std::int64_t, kDenominationCount> CountsInHalere(std::int64_t halere) {
-  std::array<std::int64_t, kDenominationCount> counts{};
-  for (int k = 0; k < kDenominationCount; ++k) {
-    counts[k] = halere / kHalere[k];
-    halere %= kHalere[k];
-  }
   return counts;
 }
 
@@ -169,6 +155,73 @@ TEST(Denominations, RunFromTheLargestDownWithFiftyAndTwentyTwice) {
   }
 }
 
+// A row shows its denomination as these haléře, 0.2 and 0.1 held a little above theirs.
+TEST(Denominations, ShowTheHalereOfTheirNumbers) {
+  for (int k = 0; k < kDenominationCount; ++k) {
+    SCOPED_TRACE(k + 1);
+    EXPECT_EQ(kDenominationHalere[k], kDosListHalere[k]);
+    const SignedCount shown = ShownHalere(Denominations[k]);
+    EXPECT_FALSE(shown.negative);
+    EXPECT_EQ(ExactCountValue(shown.magnitude), static_cast<unsigned long>(kDosListHalere[k]));
+  }
+}
+
+// The list holds what its lines show, in haléře: the start, each row's count and its value as
+// the type's product shows it, and the remainder from 0.01 Kč on.
+TEST(DosCashList, HoldsWhatItsLinesShow) {
+  struct Case {
+    const char* name;
+    Real amount;
+    bool negative;
+    const char* echo;
+    std::vector<std::string> rows;  // "denomination count value"
+    const char* remainder;          // nullptr when no remainder line is written
+  };
+  const Case cases[] = {
+      {"1234.56",
+       DecimalReal(123456, -2),
+       false,
+       "123456",
+       {"100000 1 100000", "20000 1 20000", "2000 1 2000", "1000 1 1000", "200 2 400", "50 1 50"},
+       "6"},
+      {"0.30", DecimalReal(30, -2), false, "30", {"20 1 20", "10 1 10"}, nullptr},
+      {"1.999 shows 2.00 and leaves 0.10",
+       DecimalReal(1999, -3),
+       false,
+       "200",
+       {"100 1 100", "50 1 50", "20 2 40"},
+       "10"},
+      {"-0.001 shows -0.00", DecimalReal(-1, -3), true, "0", {}, nullptr},
+      {"-7", DecimalReal(-7, 0), true, "700", {}, nullptr},
+      {"1e38, its 5000 Kč row the type's product to 11 digits",
+       DecimalReal(1, 38),
+       false,
+       "10000000000000000000000000000000000000000",
+       {"500000 19999999999998363722012298646104781 10000000000000000000000000000000000000000",
+        "200000 1 200000", "100000 1 100000", "5000 1 5000", "2000 2 4000", "500 1 500",
+        "100 1 100"},
+       nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CashList list = DosCashList(c.amount);
+    EXPECT_FALSE(list.totals);
+    EXPECT_EQ(list.echoAmount.negative, c.negative);
+    EXPECT_EQ(ExactCountValue(list.echoAmount.magnitude).get_str(), c.echo);
+    EXPECT_FALSE(list.rounding.has_value());
+    std::vector<std::string> rows;
+    for (const CashRow& row : list.Rows()) {
+      rows.push_back(std::to_string(row.denomination) + " " + ExactCountValue(row.count).get_str() +
+                     " " + ExactCountValue(row.value).get_str());
+    }
+    EXPECT_EQ(rows, c.rows);
+    ASSERT_EQ(list.remainder.has_value(), c.remainder != nullptr);
+    if (list.remainder) {
+      EXPECT_EQ(ExactCountValue(*list.remainder).get_str(), c.remainder);
+    }
+  }
+}
+
 struct ShownCase {
   const char* amount;
   WideUnsigned mantissa;
@@ -265,7 +318,8 @@ TEST(BreakDown, WorkedExamplesTakeTheHandWorkedPieces) {
     SCOPED_TRACE(c.amount);
     const Counts expected = CountsWith(c.pieces);
     const Real amount = c.mantissa == 0 ? Real() : RealFromDecimal(c.mantissa, c.scale).value();
-    EXPECT_EQ(CountsOf(BreakDownAmount(amount).counts), expected);
+    BreakDownAmount(amount);
+    EXPECT_EQ(CountsOf(PieceCounts), expected);
   }
 }
 
@@ -293,19 +347,22 @@ TEST(BreakDown, AmountsBelowTheSmallestPieceTakeNothing) {
                           -LargestReal()};
   for (Real amount : amounts) {
     SCOPED_TRACE(Describe(amount));
-    EXPECT_EQ(CountsOf(BreakDownAmount(amount).counts), CountsWith({}));
+    BreakDownAmount(amount);
+    EXPECT_EQ(CountsOf(PieceCounts), CountsWith({}));
   }
 }
 
 // Typed amounts below 2^27 Kč: the counts of exact decimal arithmetic on whole haléře.
 ::testing::AssertionResult CountsAsInHalere(std::int64_t cents) {
-  const PieceCountTable table = BreakDownAmount(TypedAmount(cents)).counts;
-  const std::array<std::int64_t, kDenominationCount> inHalere = CountsInHalere(cents);
-  if (std::equal(table.begin(), table.end(), inHalere.begin())) {
+  BreakDownAmount(TypedAmount(cents));
+  const HalereBreakdown exact = GreedyHalere(cents, kDosListHalere);
+  if (std::equal(
+          PieceCounts.begin(), PieceCounts.end(), exact.counts.begin(),
+          [](WideInt count, const mpz_class& expected) { return count == expected.get_si(); })) {
     return ::testing::AssertionSuccess();
   }
-  const Counts counts = CountsOf(table);
-  const Counts expected = CountsOf(inHalere);
+  const Counts counts = CountsOf(PieceCounts);
+  const Counts expected = CountsOf(exact.counts);
   for (int k = 0; k < kDenominationCount; ++k) {
     if (counts[k] != expected[k]) {
       return ::testing::AssertionFailure()
@@ -336,16 +393,14 @@ TEST(BreakDown, RandomTypedAmountsBelowTwoToThe27CountAsInExactDecimals) {
 // Any value of the type: the counts of the greedy breakdown on the exact value of the amount the
 // bias has been added to.
 ::testing::AssertionResult CountsAsTheExactGreedy(Real amount) {
-  const CashBreakdown breakdown = BreakDownAmount(amount);
-  const ExactBreakdown expected = GreedyOnExactValue(breakdown.shownAmount).Run();
+  const ExactBreakdown expected = GreedyOnExactValue(BreakDownAmount(amount)).Run();
   if (!expected.decided) return ::testing::AssertionSuccess();
-  if (CountsOf(breakdown.counts) == CountsOf(expected.counts)) {
-    return ::testing::AssertionSuccess();
-  }
+  const Counts counts = CountsOf(PieceCounts);
+  if (counts == CountsOf(expected.counts)) return ::testing::AssertionSuccess();
   for (int k = 0; k < kDenominationCount; ++k) {
-    if (CountsOf(breakdown.counts)[k] != CountsOf(expected.counts)[k]) {
+    if (counts[k] != CountsOf(expected.counts)[k]) {
       return ::testing::AssertionFailure()
-             << Describe(amount) << ": entry " << k + 1 << " has " << CountsOf(breakdown.counts)[k]
+             << Describe(amount) << ": entry " << k + 1 << " has " << counts[k]
              << " pieces, exactly " << CountsOf(expected.counts)[k];
     }
   }
@@ -388,7 +443,8 @@ std::string RemainderText(const SignedCount& remainder) {
 
 // What no piece takes, exactly, in whole haléře.
 ::testing::AssertionResult Leaves(Real amount, const std::string& rest) {
-  const std::string left = RemainderText(BreakDownAmount(amount).remainder);
+  const Real start = BreakDownAmount(amount);
+  const std::string left = RemainderText(RemainderHalere(start, PieceCounts));
   if (left == rest) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure()
          << Describe(amount) << " leaves " << left << ", not " << rest;
@@ -452,10 +508,10 @@ TEST(BreakDownRemainder, RandomValuesLeaveTheExactRestOfTheirStart) {
   std::bernoulli_distribution negative(0.05);
   for (int n = 0; n < 4000; ++n) {
     const Real amount = RealFromFields(negative(random), exponent(random), fraction(random));
-    const CashBreakdown breakdown = BreakDownAmount(amount);
-    mpq_class rest = ExactValue(breakdown.shownAmount) * 100;
+    mpq_class rest = ExactValue(BreakDownAmount(amount)) * 100;
+    const Counts counts = CountsOf(PieceCounts);
     for (int k = 0; k < kDenominationCount; ++k) {
-      rest -= mpq_class(mpz_class(CountsOf(breakdown.counts)[k]) * kHalere[k]);
+      rest -= mpq_class(mpz_class(counts[k]) * static_cast<unsigned long>(kDosListHalere[k]));
     }
     const mpq_class magnitude = abs(rest) + mpq_class(1, 2);
     const mpz_class halere = magnitude.get_num() / magnitude.get_den();

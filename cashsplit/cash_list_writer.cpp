@@ -1,9 +1,9 @@
-#include "cashsplit/list_lines.h"
+#include "cashsplit/cash_list_writer.h"
 
-#include <array>
-#include <cstdint>
 #include <string_view>
 
+#include "base/counted_string.h"
+#include "cashsplit/fields.h"
 #include "cashsplit/report_segment.h"
 #include "console_alphabet/console_alphabet.h"
 #include "runtime/console.h"
@@ -54,53 +54,43 @@ void EndLine(ReportPlace place) {
   CheckOutput(place);
 }
 
+// A heading, an amount in 7 places and " Kč". The headings without Czech letters come out the
+// same through every alphabet.
+void WriteAmountLine(std::string_view heading, const SignedCount& halere, ReportPlace place) {
+  WriteConverted(heading);
+  WriteText(FixedField(halere, 7));
+  WriteConverted(kCrowns);
+  EndLine(place);
+}
+
 }  // namespace
 
-void WriteEmptyLine() {
+void WriteCashList(const CashList& list) {
   EndLine(kEmptyLinePlace);
-}
-
-void WriteAmountLine(AmountHeading heading, const CountedString<255>& field) {
-  // The headings in the order of AmountHeading; those without Czech letters come out the same
-  // through every alphabet.
-  struct AmountLine {
-    std::string_view heading;
-    ReportPlace place;
-  };
-  constexpr std::array<AmountLine, 3> kAmountLines = {{
-      {kEchoHeading, kEchoLinePlace},
-      {kRoundedHeading, kRoundedLinePlace},
-      {kTotalHeading, kTotalLinePlace},
-  }};
-  const AmountLine& line = kAmountLines[static_cast<int>(heading)];
-  WriteConverted(line.heading);
-  WriteText(field);
-  WriteConverted(kCrowns);
-  EndLine(line.place);
-}
-
-void WriteListHeadings() {
+  if (list.totals) {
+    WriteAmountLine(kTotalHeading, list.echoAmount, kTotalLinePlace);
+  } else {
+    WriteAmountLine(kEchoHeading, list.echoAmount, kEchoLinePlace);
+  }
+  if (list.rounding && list.rounding->changed) {
+    WriteAmountLine(kRoundedHeading, list.rounding->amount, kRoundedLinePlace);
+  }
   WriteConverted(kListTitle);
   EndLine(kListTitlePlace);
   WriteConverted(kColumnHeadings);
   EndLine(kColumnHeadingsPlace);
   WriteDirect(kDashLine);
   EndLine(kFirstDashLinePlace);
-}
-
-void WriteRowLine(const CountedString<255>& row) {
-  WriteText(row);
-  EndLine(kRowPlace);
-}
-
-void WriteClosingDashLine() {
+  for (const CashRow& row : list.Rows()) {
+    WriteText(RowText(row));
+    EndLine(kRowPlace);
+  }
   WriteDirect(kDashLine);
   EndLine(kLastDashLinePlace);
-}
-
-void WriteRemainderLine(const CountedString<255>& field) {
-  WriteDirect(kRemainderHeading);
-  WriteText(field);
-  WriteConverted(kCrowns);
-  EndLine(kRemainderLinePlace);
+  if (list.remainder) {
+    WriteDirect(kRemainderHeading);
+    WriteText(FixedField({false, *list.remainder}, 4));
+    WriteConverted(kCrowns);
+    EndLine(kRemainderLinePlace);
+  }
 }

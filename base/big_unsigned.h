@@ -7,17 +7,17 @@
 #include <cstdint>
 #include <limits>
 
-#include "real/wide_integer.h"
+#include "base/wide_integer.h"
 
 // The number of 64-bit limbs that hold every number below 2^bits.
 constexpr int LimbsForBits(int bits) {
   return (bits + 63) / 64;
 }
 
-// A fixed-width unsigned integer of `Limbs` 64-bit limbs, for the exact arithmetic of decimal
-// conversion. It never grows: every operation that could leave the width states in its contract
-// that its result must fit, and the users size the width so that it does. Usable in constant
-// expressions.
+// A fixed-width unsigned integer of `Limbs` 64-bit limbs, for exact arithmetic: decimal conversion
+// and sums of cash. It never grows: every operation that could leave the width states in its
+// contract that its result must fit, and the users size the width so that it does. Usable in
+// constant expressions.
 template <int Limbs>
 class BigUnsigned {
   static_assert(Limbs >= 2, "a big integer holds at least the 128 bits of a WideUnsigned");
