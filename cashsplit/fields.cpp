@@ -41,18 +41,17 @@ CountedString<255> RightAligned(const CountedString<255>& text, int width) {
   return field;
 }
 
-// Appends a field of a row, right-aligned in its width. One blank comes first when the field
-// outgrew its width, and when a text that fills its width exactly follows a field that outgrew
-// its own, so that no two numbers ever touch in a row that did not fit. Returns whether the field
-// outgrew its width.
-bool AppendRowField(CountedString<255>& row, const CountedString<255>& field, int width,
-                    bool afterOutgrown) {
-  const int length = static_cast<int>(field.Length());
-  const bool outgrows = length > width;
-  const bool fills = length == width && field.Bytes()[0] != ' ';
-  if (outgrows || (afterOutgrown && fills)) row.Append(' ');
-  row.Append(field);
-  return outgrows;
+// The places of a row's fields.
+constexpr int kDenominationPlaces = 7;
+constexpr int kCountPlaces = 4;
+constexpr int kValuePlaces = 9;
+
+// Appends the text of a field of a row, right-aligned in its places, with one blank in front of
+// it when the text is `apartFrom` characters or longer.
+void AppendRowField(CountedString<255>& row, const CountedString<255>& text, int places,
+                    int apartFrom) {
+  if (static_cast<int>(text.Length()) >= apartFrom) row.Append(' ');
+  row.Append(RightAligned(text, places));
 }
 
 }  // namespace
@@ -82,9 +81,12 @@ CountedString<255> IntegerField(const ExactCount& count, int width) {
 }
 
 CountedString<255> RowText(const CashRow& row) {
-  CountedString<255> text = FixedField({false, ExactCount(WideUnsigned{row.denomination})}, 7);
+  CountedString<255> text =
+      FixedField({false, ExactCount(WideUnsigned{row.denomination})}, kDenominationPlaces);
   text.Append(' ');
-  const bool countOutgrew = AppendRowField(text, IntegerField(row.count, 4), 4, false);
-  AppendRowField(text, FixedField({false, row.value}, 9), 9, countOutgrew);
+  // The count follows that blank; a count that outgrows its places gets one more. The value
+  // touches the count as soon as its text fills its places, so it gets its blank from then on.
+  AppendRowField(text, ExactDecimalText({false, row.count}, 0), kCountPlaces, kCountPlaces + 1);
+  AppendRowField(text, ExactDecimalText({false, row.value}, 2), kValuePlaces, kValuePlaces);
   return text;
 }

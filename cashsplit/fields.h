@@ -19,8 +19,7 @@ CountedString<255> FixedField(const SignedCount& halere, int width);
 CountedString<255> IntegerField(const ExactCount& count, int width);
 
 // A row of a list: the denomination in 7 places, one blank, the number of pieces in 4 places and
-// their value in 9. A row whose fields fit is 21 characters, even when the value fills its field
-// and meets the count. A count or a value too long for its field gets one blank in front of it,
-// and so does a value that fills its field after a count that outgrew its own: no number in such
-// a row runs into the one before it.
+// their value in 9. A count too long for its places gets one blank in front of it, and so does a
+// value that fills its places or more (from 100000.00 on): no number in a row ever touches the
+// one before it, so a row always splits into its three numbers at its blanks.
 CountedString<255> RowText(const CashRow& row);

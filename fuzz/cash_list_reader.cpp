@@ -87,7 +87,8 @@ std::optional<ShownRow> ReadRow(std::string_view row) {
   if (row.size() != 21) return ReadSetApart(rest, shown) ? std::optional(shown) : std::nullopt;
   const std::optional<ShownNumber> count = ReadField(rest.substr(1, 4), 4, 0);
   const std::optional<ShownNumber> value = ReadField(rest.substr(5), 9, 2);
-  if (rest[0] != ' ' || !count || !value) return std::nullopt;
+  // A value that fills its places must stand apart, in a longer row.
+  if (rest[0] != ' ' || !count || !value || rest[5] != ' ') return std::nullopt;
   shown.count = *count;
   shown.value = *value;
   return shown;

@@ -158,7 +158,8 @@ std::optional<std::string> RowNumbers(std::string_view row) {
 TEST(ReadRow, ReadsTheFieldsInTheirPlacesOrSetApartAndRefusesThemRunTogether) {
   const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
       {"   0.50    1     0.50", "50 1 50"},
-      {"5000.00   20100000.00", "500000 20 10000000"},  // the value fills its field
+      {"5000.00   20 100000.00", "500000 20 10000000"},
+      {"5000.00   20100000.00", std::nullopt},  // the value touches the count
       {"5000.00  999 4995000.00", "500000 999 499500000"},
       {"5000.00  10000 50000000.00", "500000 10000 5000000000"},
       {"5000.00 26843134215000.00", std::nullopt},

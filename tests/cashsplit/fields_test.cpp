@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <random>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "base/wide_integer.h"
 #include "cashsplit/cash_list.h"
@@ -107,10 +111,9 @@ TEST(IntegerField, RightAlignsDigitsAndNeverCuts) {
   }
 }
 
-// Rows whose fields fit keep their 21 characters, even when a value fills its field and meets the
-// count; a count or a value longer than its field is set apart by one blank, and so is a value
-// that fills its field after a count that outgrew its own.
-TEST(RowText, LinesUpTheFieldsAndSetsApartAFieldThatOutgrowsItsWidth) {
+// Rows whose fields fit keep their 21 characters; a count longer than its places is set apart by
+// one blank, and so is a value that fills its places or more.
+TEST(RowText, LinesUpTheFieldsAndNeverLetsTwoTouch) {
   struct Case {
     std::uint64_t denomination;
     WideUnsigned pieces;
@@ -120,7 +123,10 @@ TEST(RowText, LinesUpTheFieldsAndSetsApartAFieldThatOutgrowsItsWidth) {
   const Case cases[] = {
       {500000, 1, 500000, "5000.00    1  5000.00"},
       {50, 2, 100, "   0.50    2     1.00"},
-      {500000, 20, 10000000, "5000.00   20100000.00"},
+      {500000, 20, 10000000, "5000.00   20 100000.00"},
+      {500000, 73, 36500000, "5000.00   73 365000.00"},
+      {20000, 2000, 40000000, " 200.00 2000 400000.00"},
+      {500000, 19, 9500000, "5000.00   19 95000.00"},
       {500000, 9999, 4999500000, "5000.00 9999 49995000.00"},
       {500000, 999, 499500000, "5000.00  999 4995000.00"},
       {500000, 10000, 5000000000, "5000.00  10000 50000000.00"},
@@ -131,6 +137,40 @@ TEST(RowText, LinesUpTheFieldsAndSetsApartAFieldThatOutgrowsItsWidth) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
     EXPECT_EQ(TextOf(RowText({c.denomination, Count(c.pieces), Count(c.value)})), c.row);
+  }
+}
+
+// Counts and values of every length around the edges of their places: each row splits at its
+// blanks into its three numbers, a row whose numbers fit their places (a count of at most four
+// digits, a value below 100000.00) keeps its 21 characters, and a longer row has exactly one
+// blank more before each number too long for its places.
+TEST(RowText, SplitsIntoItsThreeNumbersAtEveryWidth) {
+  std::mt19937_64 random(22);
+  for (int countDigits = 1; countDigits <= 7; ++countDigits) {
+    for (int valueDigits = 3; valueDigits <= 12; ++valueDigits) {
+      for (int i = 0; i < 50; ++i) {
+        const auto Of = [&](int digits) {
+          std::uint64_t low = 1;
+          for (int d = 1; d < digits; ++d) low *= 10;
+          return std::uniform_int_distribution<std::uint64_t>(low, low * 10 - 1)(random);
+        };
+        const std::uint64_t count = Of(countDigits);
+        const std::uint64_t value = Of(valueDigits);
+        const std::string row = TextOf(RowText({50, Count(count), Count(value)}));
+        const std::string valueText = std::to_string(value / 100) + "." +
+                                      std::to_string(value % 100 / 10) + std::to_string(value % 10);
+        SCOPED_TRACE(row);
+        std::istringstream fields(row);
+        std::vector<std::string> numbers;
+        for (std::string field; fields >> field;) numbers.push_back(field);
+        EXPECT_EQ(numbers, (std::vector<std::string>{"0.50", std::to_string(count), valueText}));
+        const std::size_t countBlank = countDigits > 4 ? 1 : 0;
+        const std::size_t valueBlank = valueText.size() >= 9 ? 1 : 0;
+        const std::size_t fitted =
+            8 + std::max<std::size_t>(4, countDigits) + std::max<std::size_t>(9, valueText.size());
+        EXPECT_EQ(row.size(), fitted + countBlank + valueBlank);
+      }
+    }
   }
 }
 
