@@ -2,34 +2,78 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "runtime/console.h"
 #include "startup/usage_error.h"
 
 namespace {
 
-void ReportNotANumber(platform::Services& services, const ColumnProgram& program,
-                      std::uint64_t lineNumber) {
-  FlushOutput();
-  CheckOutput(program.outputFlushed);
-  WriteProgramMessage(services, program.name,
-                      "line " + std::to_string(lineNumber) + ": not a number");
+// The lines of the column as they are read, numbered from 1, and whether any of them was named
+// in a message.
+class ColumnLines {
+ public:
+  ColumnLines(platform::Services& services, const ColumnProgram& program)
+      : services_(services), program_(program) {}
+
+  // Reads the next line and tests the input, after the line and at the end alike; false when
+  // the input has ended.
+  bool Next() {
+    const bool read = ReadColumnLine(line_);
+    CheckInput(program_.lineRead);
+    if (read) ++lineNumber_;
+    return read;
+  }
+
+  const CountedString<255>& Line() const { return line_; }
+
+  // Names the line last read. The output so far goes out first and is tested, so that where both
+  // streams meet the message follows it, and no message follows output that never went out.
+  void Report(std::string_view problem) {
+    FlushOutput();
+    CheckOutput(program_.outputFlushed);
+    WriteProgramMessage(services_, program_.name,
+                        "line " + std::to_string(lineNumber_) + ": " + std::string(problem));
+    anyReported_ = true;
+  }
+
+  bool AnyReported() const { return anyReported_; }
+
+ private:
+  platform::Services& services_;
+  const ColumnProgram& program_;
+  CountedString<255> line_;
+  std::uint64_t lineNumber_ = 0;
+  bool anyReported_ = false;
+};
+
+// A line that starts with Ctrl-Z ends the column, as that byte ends a DOS text file.
+bool EndsColumn(const CountedString<255>& line) {
+  return !line.Empty() && line[0] == kEndOfFileByte;
+}
+
+// After the line that ended the column only line ends may come. The first line that holds more,
+// that line itself when more follows its Ctrl-Z, is named; the input is read no further.
+void CheckNothingFollowsTheEnd(ColumnLines& lines) {
+  bool textFollows = lines.Line().Length() > 1;
+  while (!textFollows && lines.Next()) textFollows = !lines.Line().Empty();
+  if (textFollows) lines.Report("text after the end-of-file byte");
 }
 
 }  // namespace
 
 void RunColumn(platform::Services& services, const ColumnProgram& program) {
   UseLargeBuffers();
-  bool everyLineANumber = true;
-  CountedString<255> line;
-  for (std::uint64_t lineNumber = 1; ReadColumnLine(line); ++lineNumber) {
-    CheckInput(program.lineRead);
-    if (program.step(line) == LineOutcome::kNotANumber) {
-      ReportNotANumber(services, program, lineNumber);
-      everyLineANumber = false;
+  ColumnLines lines(services, program);
+  bool endedByCtrlZ = false;
+  while (lines.Next()) {
+    if (EndsColumn(lines.Line())) {
+      endedByCtrlZ = true;
+      break;
     }
+    if (program.step(lines.Line()) == LineOutcome::kNotANumber) lines.Report("not a number");
   }
-  CheckInput(program.lineRead);
   if (program.end) program.end();
-  EndProgramWith(everyLineANumber ? 0 : kLineNotANumberStatus);
+  if (endedByCtrlZ) CheckNothingFollowsTheEnd(lines);
+  EndProgramWith(lines.AnyReported() ? kColumnMistakeStatus : 0);
 }

@@ -11,8 +11,9 @@
 // What a program's step made of one line of a column.
 enum class LineOutcome { kHandled, kNotANumber };
 
-// The exit status of a column in which some line was not a number.
-inline constexpr std::uint8_t kLineNotANumberStatus = 1;
+// The exit status of a column in which some line was not a number, or text followed the Ctrl-Z
+// that ended it.
+inline constexpr std::uint8_t kColumnMistakeStatus = 1;
 
 // A program's part in a column of lines: its name for the message, the places where the driver
 // tests the console for it, and its work.
@@ -28,10 +29,14 @@ struct ColumnProgram {
   std::function<void()> end = {};
 };
 
-// A filter over a column of lines (--lines): with the large buffers, reads standard input to its
-// end with ReadColumnLine, numbering the lines from 1, and hands each line to the program's step.
-// For a line that is not a number the output so far goes out first, so that where both streams
-// meet the message follows the output of the lines before it, and then "NAME: line N: not a
-// number" goes to standard error; the lines after it are still handled. Then the end step, and
-// the program ends with exit status 0, or kLineNotANumberStatus after such a line.
+// A filter over a column of lines (--lines): with the large buffers, reads standard input with
+// ReadColumnLine, numbering the lines from 1, and hands each line to the program's step, up to
+// the end of the input or a line that starts with Ctrl-Z, which ends the column as it ends a DOS
+// text file. For a line that is not a number the output so far goes out first, so that where
+// both streams meet the message follows the output of the lines before it, and then "NAME: line
+// N: not a number" goes to standard error; the lines after it are still handled. Then the end
+// step. After a Ctrl-Z the input is read on, and the first line that holds anything but its line
+// end, the Ctrl-Z's own line when more follows the Ctrl-Z, is named in "NAME: line N: text after
+// the end-of-file byte". The program ends with exit status 0, or kColumnMistakeStatus after a
+// message.
 [[noreturn]] void RunColumn(platform::Services& services, const ColumnProgram& program);

@@ -16,7 +16,6 @@ namespace {
 
 constexpr std::uint8_t kCarriageReturn = 0x0D;
 constexpr std::uint8_t kLineFeed = 0x0A;
-constexpr std::uint8_t kEndOfFile = 0x1A;  // Ctrl-Z
 
 // The usual buffer size, and the size for a column of lines.
 constexpr std::size_t kSmallBuffer = 128;
@@ -64,7 +63,7 @@ std::optional<std::uint8_t> Peek() {
 }
 
 bool EndsLine(std::uint8_t byte) {
-  return byte == kCarriageReturn || byte == kLineFeed || byte == kEndOfFile;
+  return byte == kCarriageReturn || byte == kLineFeed || byte == kEndOfFileByte;
 }
 
 }  // namespace
@@ -85,7 +84,7 @@ bool ReadLine(CountedString<255>& line) {
     next = Peek();
   }
   // The line end is taken; a Ctrl-Z stays for every later read.
-  if (!next || *next == kEndOfFile) return false;
+  if (!next || *next == kEndOfFileByte) return false;
   ++input.position;
   input.afterCarriageReturn = *next == kCarriageReturn;
   return true;

@@ -12,6 +12,9 @@
 // status; later reads and writes do nothing until the status is tested, which ends the program
 // with the run-time error report.
 
+// Ctrl-Z, the byte that ends a DOS text file.
+inline constexpr std::uint8_t kEndOfFileByte = 0x1A;
+
 // Opens standard input and output: forgets every buffer, status and end of an earlier start,
 // and asks once whether standard output is a character device.
 void StartConsole();
@@ -47,8 +50,9 @@ bool ReadLine(CountedString<255>& line);
 
 // Reads one line of a column of lines, as a filter does: the bytes up to the next LF, less a CR
 // directly before it, or up to the end of the input; at most 255 of them are kept. Every other
-// byte, a CR or Ctrl-Z among them, belongs to the line. Before it waits for more input it hands
-// over what the output buffer holds, so that the answers to the lines so far are out first.
+// byte, a CR or Ctrl-Z among them, belongs to the line: a Ctrl-Z at its start is for the caller
+// to see. Before it waits for more input it hands over what the output buffer holds, so that the
+// answers to the lines so far are out first.
 // False when the input ended, or a read failed, before any byte of a line.
 bool ReadColumnLine(CountedString<255>& line);
 

@@ -9,11 +9,13 @@
 namespace platform {
 
 // The errno values that have a DOS counterpart take it; an EIO is a fault of the transfer that
-// met it. Every other errno is a general failure.
+// met it. A file that reached its size limit (EFBIG, when SIGXFSZ does not end the program) took
+// no more, as a full disk does. Every other errno is a general failure.
 ErrorCode ErrorCodeOfErrno(int errnoValue, TransferDirection direction) {
   switch (errnoValue) {
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:
       return kDiskFull;
     case EBADF:
       return kInvalidHandle;

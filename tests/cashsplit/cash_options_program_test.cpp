@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,57 @@ TEST(CashsplitLines, WithCurrentMakesThePayEnvelopeList) {
     EXPECT_EQ(run.standardOutput, expected);
     EXPECT_EQ(run.standardError, "cashsplit: line 4: not a number\n");
     EXPECT_EQ(run.exitCode, 1);
+  }
+}
+
+struct EndOfFileCase {
+  std::vector<std::string> options;
+  std::string input;
+  std::vector<std::string> amounts;  // the amounts before the Ctrl-Z, one list each
+  ExpectedList totals;
+  std::string messages;
+  int exitCode;
+};
+
+// A Ctrl-Z at the start of a line ends the amounts, and the totals follow at once; anything but
+// line ends after it is named after the totals.
+TEST(CashsplitLines, ACtrlZThatStartsALineEndsTheAmounts) {
+  const EndOfFileCase cases[] = {
+      {{"--lines"}, "5\r\n\x1A", {"5"}, {"   5.00", "", {"   5.00    1     5.00"}, ""}, "", 0},
+      {{"--current", "--lines"},
+       "2.5\r\n\x1A\r\n\r\n",
+       {"2.5"},
+       {"   3.00", "", {"   2.00    1     2.00", "   1.00    1     1.00"}, ""},
+       "",
+       0},
+      {{"--lines"},
+       "5\r\n\x1A\r\n\r\n12\r\n",
+       {"5"},
+       {"   5.00", "", {"   5.00    1     5.00"}, ""},
+       "cashsplit: line 4: text after the end-of-file byte\n",
+       1},
+      {{"--lines", "--current"},
+       "1\n\x1A"
+       "3\n",
+       {"1"},
+       {"   1.00", "", {"   1.00    1     1.00"}, ""},
+       "cashsplit: line 2: text after the end-of-file byte\n",
+       1},
+  };
+  for (const EndOfFileCase& c : cases) {
+    SCOPED_TRACE(c.input);
+    const bool current = std::ranges::find(c.options, "--current") != c.options.end();
+    std::string expected;
+    for (const std::string& amount : c.amounts) {
+      std::vector<std::string> single = {amount};
+      if (current) single.insert(single.begin(), "--current");
+      expected += RunCashsplit(single).standardOutput;
+    }
+    expected += TotalsList(c.totals);
+    const ProgramRun run = RunCashsplit(c.options, c.input);
+    EXPECT_EQ(run.standardOutput, expected);
+    EXPECT_EQ(run.standardError, c.messages);
+    EXPECT_EQ(run.exitCode, c.exitCode);
   }
 }
 

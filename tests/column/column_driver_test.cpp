@@ -106,6 +106,45 @@ TEST(ColumnDriver, HandsEveryLineToTheStepAndNamesTheLinesThatAreNotNumbers) {
   for (const ColumnRun& run : runs) Check(run);
 }
 
+// A line that starts with Ctrl-Z ends the column, and the end step follows at once; the input is
+// then read on, and the first line that holds more than its line end is named.
+TEST(ColumnDriver, ALineThatStartsWithCtrlZEndsTheColumn) {
+  const ColumnRun runs[] = {
+      {.label = "after the last line",
+       .input = "5\r\n\x1A",
+       .outcomes = {kHandled},
+       .standardOutput = "5\r\nend\r\n"},
+      {.label = "as the first byte, with only line ends after it",
+       .input = "\x1A\r\n\n\r\n",
+       .standardOutput = "end\r\n"},
+      {.label = "within a line it is a byte of that line",
+       .input = "7\x1A\n8\n",
+       .outcomes = {kHandled, kHandled},
+       .standardOutput = "7\x1A\r\n8\r\nend\r\n"},
+      {.label = "more on its own line",
+       .input = "5\n\x1A"
+                "7\n8\n",
+       .outcomes = {kHandled},
+       .standardOutput = "5\r\nend\r\n",
+       .standardError = "tester: line 2: text after the end-of-file byte\n",
+       .exitCode = 1},
+      {.label = "the first later line that is not empty, after a bad line; no read after it",
+       .input = "x\n\x1A\r\n\n8\n9\n",
+       .outcomes = {kNotANumber},
+       .inputError = platform::kReadFault,
+       .standardOutput = "x\r\nend\r\n",
+       .standardError = "tester: line 1: not a number\n"
+                        "tester: line 4: text after the end-of-file byte\n",
+       .exitCode = 1},
+      {.label = "a CR that no LF follows is a byte of its line",
+       .input = "\x1A\n\r",
+       .standardOutput = "end\r\n",
+       .standardError = "tester: line 2: text after the end-of-file byte\n",
+       .exitCode = 1},
+  };
+  for (const ColumnRun& run : runs) Check(run);
+}
+
 // The driver tests the console where the program told it to. A failed flush before a message
 // ends the run there, so that no message follows output that never went out.
 TEST(ColumnDriver, TestsTheConsoleAtTheProgramsPlaces) {
@@ -120,6 +159,20 @@ TEST(ColumnDriver, TestsTheConsoleAtTheProgramsPlaces) {
       {.label = "a full file at the flush before the message: found there, with no message",
        .input = "1\nx\n3\n",
        .outcomes = {kHandled, kNotANumber},
+       .writeFailure = WriteFailure{2, 0},
+       .standardOutput = "1\r",
+       .console = "Runtime error 101 at 000C:000D.\r\n",
+       .exitCode = 101},
+      {.label = "a failed read after a Ctrl-Z: found where a line is read, after the end step",
+       .input = "5\n\x1A\n",
+       .outcomes = {kHandled},
+       .inputError = platform::kReadFault,
+       .standardOutput = "5\r\nend\r\n",
+       .console = "Runtime error 030 at 000A:000B.\r\n",
+       .exitCode = 30},
+      {.label = "a full file at the flush before the message on text after a Ctrl-Z",
+       .input = "1\n\x1Ax",
+       .outcomes = {kHandled},
        .writeFailure = WriteFailure{2, 0},
        .standardOutput = "1\r",
        .console = "Runtime error 101 at 000C:000D.\r\n",
@@ -165,19 +218,36 @@ class MeetingStreams final : public platform::Services {
 };
 
 // With the whole input at hand the large buffer would hold every line to the end; the output of
-// the lines before a message goes out ahead of it, that of the lines after it behind it.
+// the lines before a message goes out ahead of it, that of the lines after it behind it. Text
+// after a Ctrl-Z is found after the end step, so its message comes last.
 TEST(ColumnDriver, WritesTheOutputSoFarBeforeTheMessage) {
-  FakeServices fake;
-  fake.input = "1\nx\n3\ny\n";
-  MeetingStreams streams(fake);
-  const InstalledFake installed(fake);
-  platform::InstallServices(streams);
-  StartConsole();
-  EXPECT_EQ(RunScriptedColumn(streams, {kHandled, kNotANumber, kHandled, kNotANumber}), 1);
-  EXPECT_EQ(streams.bothStreams,
-            "1\r\nx\r\ntester: line 2: not a number\n"
-            "3\r\ny\r\ntester: line 4: not a number\n"
-            "end\r\n");
+  struct MeetingRun {
+    std::string input;
+    std::vector<LineOutcome> outcomes;
+    std::string bothStreams;
+  };
+  const MeetingRun runs[] = {
+      {"1\nx\n3\ny\n",
+       {kHandled, kNotANumber, kHandled, kNotANumber},
+       "1\r\nx\r\ntester: line 2: not a number\n"
+       "3\r\ny\r\ntester: line 4: not a number\n"
+       "end\r\n"},
+      {"x\n\x1A\n3\n",
+       {kNotANumber},
+       "x\r\ntester: line 1: not a number\n"
+       "end\r\ntester: line 3: text after the end-of-file byte\n"},
+  };
+  for (const MeetingRun& run : runs) {
+    SCOPED_TRACE(run.input);
+    FakeServices fake;
+    fake.input = run.input;
+    MeetingStreams streams(fake);
+    const InstalledFake installed(fake);
+    platform::InstallServices(streams);
+    StartConsole();
+    EXPECT_EQ(RunScriptedColumn(streams, run.outcomes), 1);
+    EXPECT_EQ(streams.bothStreams, run.bothStreams);
+  }
 }
 
 }  // namespace

@@ -19,11 +19,12 @@ struct ErrnoCase {
 TEST(ErrorCodeOfErrno, MapsEveryErrnoToANonZeroDosCode) {
   const ErrnoCase cases[] = {
       {ENOSPC, TransferDirection::kWrite, 101}, {EDQUOT, TransferDirection::kWrite, 101},
-      {EBADF, TransferDirection::kRead, 6},     {EBADF, TransferDirection::kWrite, 6},
-      {EACCES, TransferDirection::kWrite, 5},   {EPERM, TransferDirection::kRead, 5},
-      {EIO, TransferDirection::kWrite, 29},     {EIO, TransferDirection::kRead, 30},
-      {EISDIR, TransferDirection::kRead, 31},   {EPIPE, TransferDirection::kWrite, 31},
-      {EAGAIN, TransferDirection::kRead, 31},   {0, TransferDirection::kWrite, 31},
+      {EFBIG, TransferDirection::kWrite, 101},  {EBADF, TransferDirection::kRead, 6},
+      {EBADF, TransferDirection::kWrite, 6},    {EACCES, TransferDirection::kWrite, 5},
+      {EPERM, TransferDirection::kRead, 5},     {EIO, TransferDirection::kWrite, 29},
+      {EIO, TransferDirection::kRead, 30},      {EISDIR, TransferDirection::kRead, 31},
+      {EPIPE, TransferDirection::kWrite, 31},   {EAGAIN, TransferDirection::kRead, 31},
+      {0, TransferDirection::kWrite, 31},
   };
   for (const ErrnoCase& c : cases) {
     SCOPED_TRACE(c.errnoValue);
