@@ -29,8 +29,9 @@ class TextWriter {
 
   template <std::size_t Size>
   void Put(const Piece<Size>& piece) {
+    const std::size_t length = piece.length;
     std::memcpy(bytes_ + length_, &piece, sizeof piece);
-    length_ += piece.length;
+    length_ += length;
   }
   void Trim(std::size_t count) { length_ -= count; }
   std::size_t Length() const { return length_; }
@@ -65,7 +66,8 @@ constexpr Groups GroupsOf(std::uint64_t n) {
 
 // A group, 1 to 999 (or 1100 to 1999 said as hundreds), its last word in `agreement`. The
 // hundreds bring the separator after them, which goes again when no tens or units follow.
-void PutGroup(TextWriter& text, const WordSet& set, std::uint32_t group, std::size_t agreement) {
+[[gnu::always_inline]] inline void PutGroup(TextWriter& text, const WordSet& set,
+                                            std::uint32_t group, std::size_t agreement) {
   const std::uint32_t hundreds = group / 100;
   const std::uint32_t tensAndUnits = group % 100;
   text.Put(set.hundreds[hundreds]);
@@ -75,9 +77,11 @@ void PutGroup(TextWriter& text, const WordSet& set, std::uint32_t group, std::si
 
 // A count of a group word and the word in the form the count takes; nothing for 0. Where the
 // spelling leaves out a count of one at the start of the number, the word stands alone.
-void PutCount(TextWriter& text, const WordSet& set, std::uint32_t count,
-              const std::array<ShortPiece, 3>& word, const ShortPiece& bareWord, Gender gender,
-              bool startsNumber) {
+[[gnu::always_inline]] inline void PutCount(TextWriter& text, const WordSet& set,
+                                            std::uint32_t count,
+                                            const std::array<ShortPiece, 3>& word,
+                                            const ShortPiece& bareWord, Gender gender,
+                                            bool startsNumber) {
   if (count == 0) return;
   if (count == 1 && startsNumber && set.leadingOneLeftOut) {
     text.Put(bareWord);
@@ -89,7 +93,8 @@ void PutCount(TextWriter& text, const WordSet& set, std::uint32_t count,
 
 // The billions, millions and thousands of a number, each followed by its group word and the
 // separator.
-void PutCounts(TextWriter& text, const WordSet& set, const Groups& groups) {
+[[gnu::always_inline]] inline void PutCounts(TextWriter& text, const WordSet& set,
+                                             const Groups& groups) {
   PutCount(text, set, groups.billions, set.billion, set.bareBillion, set.billionGender, true);
   PutCount(text, set, groups.millions, set.million, set.bareMillion, Gender::kMasculine,
            groups.billions == 0);
@@ -97,23 +102,17 @@ void PutCounts(TextWriter& text, const WordSet& set, const Groups& groups) {
            (groups.billions | groups.millions) == 0);
 }
 
-const WordSet& SetOf(const WordStyle& style) {
-  return kWordSets[static_cast<std::size_t>(style.encoding)]
-                  [static_cast<std::size_t>(style.spelling)][style.joined ? 1 : 0];
-}
-
 bool SaidAsHundreds(std::uint64_t magnitude) {
   const std::uint64_t belowMillion = magnitude % kMillion;
   return belowMillion >= kFirstSaidAsHundreds && belowMillion < kPastSaidAsHundreds;
 }
 
-}  // namespace
-
-// Flattened, as are the money words: the pieces are copied straight into the text, without a call
-// and its arguments in between.
-[[gnu::flatten]] std::size_t WriteNumberWords(std::uint8_t* out, bool negative,
-                                              std::uint64_t magnitude, const WordStyle& style) {
-  const WordSet& set = SetOf(style);
+// The words of a number in one word set, known while compiling, so that every piece's address
+// and every rule of the spelling is a constant in the code.
+template <std::size_t E, std::size_t S, std::size_t J>
+std::size_t NumberWordsIn(std::uint8_t* out, bool negative, std::uint64_t magnitude,
+                          bool hundreds) {
+  constexpr const WordSet& set = kWordSets[E][S][J];
   if (magnitude >= set.limit) return kPastTheLimit;
   TextWriter text(out);
   if (magnitude == 0) {
@@ -122,7 +121,7 @@ bool SaidAsHundreds(std::uint64_t magnitude) {
   }
   if (negative) text.Put(set.minus);
   Groups groups = GroupsOf(magnitude);
-  if (style.hundreds && set.hundredsStyle && SaidAsHundreds(magnitude)) {
+  if (hundreds && set.hundredsStyle && SaidAsHundreds(magnitude)) {
     groups.last += groups.thousands * 1000;
     groups.thousands = 0;
   }
@@ -135,10 +134,10 @@ bool SaidAsHundreds(std::uint64_t magnitude) {
   return text.Length();
 }
 
-[[gnu::flatten]] std::size_t WriteMoneyWords(std::uint8_t* out, bool negative,
-                                             std::uint64_t hundredths, const WordStyle& style,
-                                             Currency currency) {
-  const WordSet& set = SetOf(style);
+template <std::size_t E, std::size_t S, std::size_t J>
+std::size_t MoneyWordsIn(std::uint8_t* out, bool negative, std::uint64_t hundredths,
+                         Currency currency) {
+  constexpr const WordSet& set = kWordSets[E][S][J];
   const auto c = static_cast<std::size_t>(currency);
   const std::uint64_t units = hundredths / kHundredthsPerUnit;
   const auto belowUnit = static_cast<std::uint32_t>(hundredths - units * kHundredthsPerUnit);
@@ -165,4 +164,30 @@ bool SaidAsHundreds(std::uint64_t magnitude) {
     text.Trim(1);
   }
   return text.Length();
+}
+
+// The writers of each word set, in the order of kWordSets: encoding, spelling, joined.
+constexpr std::array kNumberWriters = {
+    NumberWordsIn<0, 0, 0>, NumberWordsIn<0, 0, 1>, NumberWordsIn<0, 1, 0>, NumberWordsIn<0, 1, 1>,
+    NumberWordsIn<1, 0, 0>, NumberWordsIn<1, 0, 1>, NumberWordsIn<1, 1, 0>, NumberWordsIn<1, 1, 1>};
+constexpr std::array kMoneyWriters = {
+    MoneyWordsIn<0, 0, 0>, MoneyWordsIn<0, 0, 1>, MoneyWordsIn<0, 1, 0>, MoneyWordsIn<0, 1, 1>,
+    MoneyWordsIn<1, 0, 0>, MoneyWordsIn<1, 0, 1>, MoneyWordsIn<1, 1, 0>, MoneyWordsIn<1, 1, 1>};
+static_assert(kNumberWriters.size() == kWordEncodingCount * kSpellings.size() * 2);
+
+std::size_t IndexOf(const WordStyle& style) {
+  return static_cast<std::size_t>(style.encoding) * 4 +
+         static_cast<std::size_t>(style.spelling) * 2 + (style.joined ? 1 : 0);
+}
+
+}  // namespace
+
+std::size_t WriteNumberWords(std::uint8_t* out, bool negative, std::uint64_t magnitude,
+                             const WordStyle& style) {
+  return kNumberWriters[IndexOf(style)](out, negative, magnitude, style.hundreds);
+}
+
+std::size_t WriteMoneyWords(std::uint8_t* out, bool negative, std::uint64_t hundredths,
+                            const WordStyle& style, Currency currency) {
+  return kMoneyWriters[IndexOf(style)](out, negative, hundredths, currency);
 }

@@ -59,7 +59,7 @@ CountedString<255> NumberToWords(Real value) {
       [&](std::uint8_t* out) { return WriteNumberWords(out, value.IsNegative(), whole, style); });
 }
 
-CountedString<255> SpellNumber(Real value, SpellingStyle style) {
+CountedString<255> SpellNumber(Real value, const SpellingStyle& style) {
   const WordStyle words{.spelling = style.spelling, .joined = style.joined};
   if (style.money) {
     return WordsOr([&](std::uint8_t* out) {

@@ -30,4 +30,4 @@ struct SpellingStyle {
 // `value` in Czech words in `style`, a Kamenický text of at most 163 bytes; never the hundreds
 // style. A magnitude below 1 is "nula" without a sign, and so is an amount that rounds to 0;
 // "Sorry!" from the spelling's limit on.
-CountedString<255> SpellNumber(Real value, SpellingStyle style);
+CountedString<255> SpellNumber(Real value, const SpellingStyle& style);
