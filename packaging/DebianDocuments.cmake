@@ -1,6 +1,7 @@
 # The two files every Debian package keeps in /usr/share/doc/<package>: the copyright file, made
 # from LICENSE in the machine-readable format, and the compressed changelog.
-# Sets debian_copyright and debian_changelog to their paths in the build tree.
+# Sets debian_copyright and debian_changelog to their paths in the build tree, and
+# debian_changelog_epoch to the date of the changelog's newest entry in seconds since 1970.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/changelog)
 
@@ -24,6 +25,30 @@ Copyright: ${copyright_holder}
 License: Expat
  ${permission_notice}
 ")
+
+# The newest entry's trailer line ends with its date, "Wed, 23 Dec 2026 18:00:00 +0000": the days
+# since 1970 come from the civil date with March as the first month, so that a leap day falls at
+# the end of its year.
+file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/changelog trailer REGEX "^ -- " LIMIT_COUNT 1)
+set(month_names Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+if(NOT trailer MATCHES
+    "  [A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9]+) ([0-9]+):([0-9]+):([0-9]+) ([-+])([0-9][0-9])([0-9][0-9])$"
+   OR NOT CMAKE_MATCH_2 IN_LIST month_names)
+  message(FATAL_ERROR "the newest entry of packaging/changelog has no trailer line with its date")
+endif()
+list(FIND month_names ${CMAKE_MATCH_2} month_index)
+set(march_year ${CMAKE_MATCH_3})
+if(month_index LESS 2)
+  math(EXPR march_year "${march_year} - 1")
+endif()
+math(EXPR months_since_march "(${month_index} + 10) % 12")
+math(EXPR day_of_march_year "(153 * ${months_since_march} + 2) / 5 + ${CMAKE_MATCH_1} - 1")
+math(EXPR days_since_1970
+  "${march_year} * 365 + ${march_year} / 4 - ${march_year} / 100 + ${march_year} / 400
+   + ${day_of_march_year} - 719468")
+math(EXPR debian_changelog_epoch
+  "${days_since_1970} * 86400 + ${CMAKE_MATCH_4} * 3600 + ${CMAKE_MATCH_5} * 60 + ${CMAKE_MATCH_6}
+   - (${CMAKE_MATCH_7}1) * (${CMAKE_MATCH_8} * 3600 + ${CMAKE_MATCH_9} * 60)")
 
 # The changelog's newest entry must be the version being built.
 file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/changelog newest_entry LIMIT_COUNT 1)

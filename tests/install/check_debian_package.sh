@@ -8,8 +8,6 @@ set -euo pipefail
 build_dir=$1
 source_dir=$2
 
-# Directories in the package keep the permissions they have on disk.
-umask 022
 rm -f "$build_dir"/czech-console-programs_*.deb
 (cd "$build_dir" && cpack -G DEB >/dev/null)
 debs=("$build_dir"/czech-console-programs_*.deb)
