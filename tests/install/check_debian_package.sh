@@ -26,10 +26,16 @@ for field in Depends Pre-Depends Recommends; do
   [ -z "$value" ] || fail "the package has $field: $value"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = czech-console-programs ] || fail "the package has another name"
+# The upstream version and the Debian revision of the changelog's newest entry.
+version=$(sed -n '1s/^czech-console-programs (\([^)]*\)).*/\1/p' "$source_dir/packaging/changelog")
+[[ "$version" == *-* ]] || fail "the changelog's newest version $version has no Debian revision"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] ||
+  fail "the package has version $(dpkg-deb -f "$deb" Version), not the changelog's $version"
 
 # mode owner path, of every file that is not a directory
 expected_contents="-rwxr-xr-x root/root ./usr/bin/cashsplit
 -rwxr-xr-x root/root ./usr/bin/numwords
+-rw-r--r-- root/root ./usr/share/doc/czech-console-programs/changelog.Debian.gz
 -rw-r--r-- root/root ./usr/share/doc/czech-console-programs/changelog.gz
 -rw-r--r-- root/root ./usr/share/doc/czech-console-programs/copyright
 -rw-r--r-- root/root ./usr/share/lintian/overrides/czech-console-programs
@@ -54,6 +60,12 @@ for program in numwords cashsplit; do
   fi
   gzip -dc "$root/usr/share/man/man1/$program.1.gz" | cmp -s - "$source_dir/man/$program.1" ||
     fail "usr/share/man/man1/$program.1.gz does not hold man/$program.1"
+done
+
+doc=$root/usr/share/doc/czech-console-programs
+for changelog in changelog.Debian:packaging/changelog changelog:CHANGELOG.md; do
+  gzip -dc "$doc/${changelog%%:*}.gz" | cmp -s - "$source_dir/${changelog#*:}" ||
+    fail "usr/share/doc/czech-console-programs/${changelog%%:*}.gz does not hold ${changelog#*:}"
 done
 
 # program|argument|the exact standard output, as printf %b reads it
