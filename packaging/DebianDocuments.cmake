@@ -20,15 +20,7 @@ string(STRIP "${CMAKE_MATCH_2}" permission_notice)
 string(REPLACE "\n\n" "\n.\n" permission_notice "${permission_notice}")
 string(REPLACE "\n" "\n " permission_notice "${permission_notice}")
 set(debian_copyright ${CMAKE_CURRENT_BINARY_DIR}/copyright)
-file(CONFIGURE OUTPUT ${debian_copyright} @ONLY CONTENT
-"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
-Upstream-Name: numwords and cashsplit
-
-Files: *
-Copyright: ${copyright_holder}
-License: Expat
- ${permission_notice}
-")
+configure_file(${CMAKE_CURRENT_SOURCE_DIR}/copyright.in ${debian_copyright} @ONLY)
 
 # Both changelogs must begin with the version being built; the Debian one adds its revision.
 file(STRINGS ${CMAKE_CURRENT_SOURCE_DIR}/changelog newest_entry LIMIT_COUNT 1)
