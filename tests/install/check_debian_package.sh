@@ -1,15 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a configured build tree with CPack and checks it as a user would
-# meet it: its control fields, its exact contents, the programs unpacked into a scratch root with
-# dpkg -x and run from there, and lintian's verdict when lintian is installed.
+# meet it: its control fields, its exact contents, its documents, the programs unpacked into a
+# scratch root with dpkg -x and run from there, and lintian's verdict when lintian is installed.
 # Usage: check_debian_package.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 
 build_dir=$1
 source_dir=$2
 
-# Directories in the package keep the permissions they have on disk.
-umask 022
 rm -f "$build_dir"/czech-console-programs_*.deb
 (cd "$build_dir" && cpack -G DEB >/dev/null)
 debs=("$build_dir"/czech-console-programs_*.deb)
@@ -28,10 +26,26 @@ for field in Depends Pre-Depends Recommends; do
   [ -z "$value" ] || fail "the package has $field: $value"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = czech-console-programs ] || fail "the package has another name"
+# The upstream version and the Debian revision of the changelog's newest entry.
+version=$(sed -n '1s/^czech-console-programs (\([^)]*\)).*/\1/p' "$source_dir/packaging/changelog")
+[[ "$version" == *-* ]] || fail "the changelog's newest version $version has no Debian revision"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] ||
+  fail "the package has version $(dpkg-deb -f "$deb" Version), not the changelog's $version"
+
+# The programs hold the C library and GCC's run-time libraries: Built-Using names their source
+# packages at the versions installed.
+built_using=$(dpkg-deb -f "$deb" Built-Using)
+gcc_source=$(grep -o '^gcc-[0-9]*' <<<"$built_using" || true)
+source_version() { dpkg-query -W -f='${source:Version}' "$1" 2>/dev/null || true; }
+expected_built_using="$gcc_source (= $(source_version "lib${gcc_source/gcc-/stdc++-}-dev")), \
+glibc (= $(source_version libc6-dev))"
+[ "$built_using" = "$expected_built_using" ] ||
+  fail "the package has Built-Using: $built_using, not $expected_built_using"
 
 # mode owner path, of every file that is not a directory
 expected_contents="-rwxr-xr-x root/root ./usr/bin/cashsplit
 -rwxr-xr-x root/root ./usr/bin/numwords
+-rw-r--r-- root/root ./usr/share/doc/czech-console-programs/changelog.Debian.gz
 -rw-r--r-- root/root ./usr/share/doc/czech-console-programs/changelog.gz
 -rw-r--r-- root/root ./usr/share/doc/czech-console-programs/copyright
 -rw-r--r-- root/root ./usr/share/lintian/overrides/czech-console-programs
@@ -57,6 +71,32 @@ for program in numwords cashsplit; do
   gzip -dc "$root/usr/share/man/man1/$program.1.gz" | cmp -s - "$source_dir/man/$program.1" ||
     fail "usr/share/man/man1/$program.1.gz does not hold man/$program.1"
 done
+
+doc=$root/usr/share/doc/czech-console-programs
+for changelog in changelog.Debian:packaging/changelog changelog:CHANGELOG.md; do
+  gzip -dc "$doc/${changelog%%:*}.gz" | cmp -s - "$source_dir/${changelog#*:}" ||
+    fail "usr/share/doc/czech-console-programs/${changelog%%:*}.gz does not hold ${changelog#*:}"
+done
+
+# The copyright file: its header names the upstream and the licence of the package as a whole,
+# each licence of it has a paragraph of its own, and each licence file it points to exists.
+header=$(sed '/^$/q' "$doc/copyright")
+for field in Format Upstream-Name Upstream-Contact Source License; do
+  grep -q "^$field: ." <<<"$header" || fail "the copyright file's header has no field $field"
+done
+licences=$(sed -n 's/^License: //p' <<<"$header" | sed 's/ and /\n/g')
+paragraph_licences=$(sed '1,/^$/d' "$doc/copyright" | sed -n 's/^License: //p')
+while read -r licence; do
+  grep -qxF "$licence" <<<"$paragraph_licences" ||
+    fail "the copyright file has no paragraph of the licence $licence"
+done <<<"$licences"
+[ "$(sed -n 's/^License: //p' <<<"$header")" = \
+  'Expat and LGPL-2.1+ and GPL-3+ with GCC-Runtime-3.1 exception' ] ||
+  fail "the copyright file does not name the licences of the libraries in the programs"
+while read -r licence_file; do
+  [ -f "$licence_file" ] || fail "the copyright file points to $licence_file, which does not exist"
+done < <(grep -o '/usr/share/common-licenses/[^ '\'']*' "$doc/copyright")
+! grep -q '@[A-Za-z_]*@' "$doc/copyright" || fail "the copyright file holds an unfilled @PLACEHOLDER@"
 
 # program|argument|the exact standard output, as printf %b reads it
 runs=(
