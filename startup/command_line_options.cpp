@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ranges>
 #include <vector>
 
 #include "startup/usage_error.h"
@@ -19,7 +20,7 @@ bool IsAsciiLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// "--" and a letter: "-5", "--5" and "-" stay input.
+// "--" and a letter: "-5", "--5" and "-" are operands.
 bool LooksLikeOption(std::string_view argument) {
   return argument.size() > 2 && argument.starts_with(kEndOfOptions) && IsAsciiLetter(argument[2]);
 }
@@ -35,20 +36,22 @@ std::optional<Option> FindOption(std::span<const KnownOption> options, std::stri
 CommandLineOptions ReadCommandLineOptions(std::span<const std::string_view> arguments,
                                           std::span<const KnownOption> known) {
   CommandLineOptions result;
-  for (const std::string_view argument : arguments) {
-    if (argument == kEndOfOptions) {
-      ++result.inputStart;
-      break;
+  const auto endOfOptions = std::ranges::find(arguments, kEndOfOptions);
+  for (const std::string_view argument : std::ranges::subrange(arguments.begin(), endOfOptions)) {
+    if (!LooksLikeOption(argument)) {
+      result.operands.push_back(argument);
+      continue;
     }
-    if (!LooksLikeOption(argument)) break;
     std::optional<Option> option = FindOption(kEveryProgramsOptions, argument);
     if (!option) option = FindOption(known, argument);
     if (!option) {
       result.unknownOption = argument;
-      break;
+      return result;
     }
     result.options.Add(*option);
-    ++result.inputStart;
+  }
+  if (endOfOptions != arguments.end()) {
+    result.operands.insert(result.operands.end(), endOfOptions + 1, arguments.end());
   }
   return result;
 }
