@@ -40,6 +40,13 @@ TEST(CashsplitInProcess, WritesTheCashListOfTheAmount) {
        .standardOutput = Prompt(TestAlphabet::kLatin2) + Prompt(TestAlphabet::kLatin2) +
                          CashList(TestAlphabet::kLatin2, "   0.30",
                                   {"   0.20    1     0.20", "   0.10    1     0.10"}, "")},
+      {.label = "from the prompt, in UTF-8 text by the code page",
+       .input = "0.30\n",
+       .codePage = 65001,
+       .standardOutput =
+           "Celková částka: " +
+           CashListText({"   0.30", "", {"   0.20    1     0.20", "   0.10    1     0.10"}, ""},
+                        "\n")},
       {.label = "ALPHABET overrides the code page",
        .commandTail = "1.999",
        .environment = {"ALPHABET=w"},
