@@ -163,7 +163,7 @@ TEST(Options, TheOperandsFormTheInputLine) {
     EXPECT_EQ(run.exitCode, 0);
   }
 
-  // With no argument after the options the program prompts, and what is typed is never an option.
+  // With no operand the program prompts, and what is typed is never an option.
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{"--"}, std::vector<std::string>{}}) {
     for (const std::string& typed : {std::string("--help\n"), std::string("7\n")}) {
