@@ -1,8 +1,8 @@
 #include "startup/command_line_options.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
-#include <ranges>
 #include <vector>
 
 #include "startup/usage_error.h"
@@ -36,8 +36,11 @@ std::optional<Option> FindOption(std::span<const KnownOption> options, std::stri
 CommandLineOptions ReadCommandLineOptions(std::span<const std::string_view> arguments,
                                           std::span<const KnownOption> known) {
   CommandLineOptions result;
-  const auto endOfOptions = std::ranges::find(arguments, kEndOfOptions);
-  for (const std::string_view argument : std::ranges::subrange(arguments.begin(), endOfOptions)) {
+  // Options are read among the arguments before the first "--"; every argument after it is an
+  // operand.
+  const auto beforeEnd =
+      static_cast<std::size_t>(std::ranges::find(arguments, kEndOfOptions) - arguments.begin());
+  for (const std::string_view argument : arguments.first(beforeEnd)) {
     if (!LooksLikeOption(argument)) {
       result.operands.push_back(argument);
       continue;
@@ -50,8 +53,9 @@ CommandLineOptions ReadCommandLineOptions(std::span<const std::string_view> argu
     }
     result.options.Add(*option);
   }
-  if (endOfOptions != arguments.end()) {
-    result.operands.insert(result.operands.end(), endOfOptions + 1, arguments.end());
+  if (beforeEnd < arguments.size()) {
+    const std::span<const std::string_view> afterEnd = arguments.subspan(beforeEnd + 1);
+    result.operands.insert(result.operands.end(), afterEnd.begin(), afterEnd.end());
   }
   return result;
 }
