@@ -28,12 +28,12 @@ void RunCashsplit(platform::Services& services) {
   const CashStyle style =
       read.options.Has(Option::kCurrent) ? CashStyle::kCurrent : CashStyle::kDos;
   if (read.options.Has(Option::kLines)) {
-    if (read.inputStart < services.ArgumentCount()) {
+    if (!read.operands.empty()) {
       EndWithUsageError(services, kAbout.name, "--lines takes its amounts from standard input");
     }
     WriteListsOfAmountLines(services, style);
   }
-  GetInputLine(kPrompt, read.inputStart + 1);
+  GetInputLine(kPrompt, read.operands);
   WriteListOfAmount(style, ExtractNumber(InputLine));
   EndProgram();
 }

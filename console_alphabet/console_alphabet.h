@@ -8,10 +8,9 @@
 // The console alphabet: chosen once at start-up from the active code page and the environment
 // variable Alphabet, it turns Kamenický texts into what the console displays.
 
-// The code page numbers of the Kamenický texts themselves and of UTF-8 text (selected by the
-// letter "U").
+// The code page number of the Kamenický texts themselves. UTF-8 text (selected by the letter "U")
+// has the code page of UTF-8, platform::kUtf8CodePage.
 inline constexpr std::uint16_t kKamenickyCodePage = 895;
-inline constexpr std::uint16_t kUtf8CodePage = 65001;
 
 // A conversion of a Kamenický text into an output alphabet; the result has the argument's length.
 using OutputTextFunction = CountedString<255> (*)(const CountedString<255>& text);

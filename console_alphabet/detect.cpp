@@ -13,14 +13,15 @@ struct CodePageLetter {
 };
 
 // Both Kamenický code page numbers in use name the same alphabet; a console of ASCII alone
-// selects the ASCII alphabet.
-constexpr std::array<CodePageLetter, 6> kCodePageLetters{{
+// selects the ASCII alphabet, and one of UTF-8 selects UTF-8 text.
+constexpr std::array<CodePageLetter, 7> kCodePageLetters{{
     {437, '4'},
     {852, 'L'},
     {892, 'K'},
     {895, 'K'},
     {1250, 'W'},
     {platform::kAsciiCodePage, 'A'},
+    {platform::kUtf8CodePage, 'U'},
 }};
 
 std::uint8_t CodePageLetterOf(std::uint16_t codePage) {

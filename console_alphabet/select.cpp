@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "console_alphabet/console_alphabet.h"
+#include "platform/services.h"
 
 OutputTextFunction OutputText = nullptr;
 CountedString<15> AlphabetName;
@@ -31,7 +32,7 @@ constexpr std::array<Alphabet, 6> kAlphabets{{
     {'K', KamenickyText, kKamenickyName, kKamenickyCodePage},
     {'L', Latin2Text, "Latin 2", 852},
     {'W', WindowsCzText, "Windows CZ", 1250},
-    {'U', KamenickyText, "UTF-8", kUtf8CodePage},
+    {'U', KamenickyText, "UTF-8", platform::kUtf8CodePage},
 }};
 
 }  // namespace
@@ -48,7 +49,7 @@ void SelectAlphabet() {
 }
 
 bool Utf8TextSelected() {
-  return AlphabetCodePage == kUtf8CodePage;
+  return AlphabetCodePage == platform::kUtf8CodePage;
 }
 
 void StartConsoleAlphabet() {

@@ -54,6 +54,8 @@ std::uint8_t CodePageLetter(std::uint16_t codePage) {
       return 'W';
     case 20127:  // a console of ASCII alone
       return 'A';
+    case 65001:  // a console of UTF-8 text
+      return 'U';
     default:
       return 0;
   }

@@ -1,4 +1,5 @@
-// Number entry on arbitrary command tails and standard input: GetInputLine, then ExtractNumber.
+// Number entry on arbitrary command tails and standard input: GetInputLine with the tail's
+// arguments as its operands, then ExtractNumber.
 //
 // Input: byte 0 holds flags (bit 0 the cashsplit prompt, bit 1 standard output a device, bit 2
 // the code page 852, bit 3 a read error once the input is used up, bits 4 to 7 the most bytes
@@ -135,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   StartConsoleAlphabet();
   const std::string shownPrompt = TextOf(OutputText(prompt));
   const std::optional<std::uint8_t> exit = TerminationOf([&] {
-    GetInputLine(prompt);
+    GetInputLine(prompt, fake.Arguments());
     FlushOutput();
   });
 

@@ -1,9 +1,9 @@
-#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 #include "console_alphabet/console_alphabet.h"
 #include "number_entry/number_entry.h"
-#include "platform/services.h"
 #include "runtime/console.h"
 #include "runtime/report_place.h"
 
@@ -17,14 +17,14 @@ constexpr std::uint16_t kNumberEntrySegment = 0x0002;
 constexpr ReportPlace kPromptWritten{kNumberEntrySegment, 0x0001};
 constexpr ReportPlace kLineRead{kNumberEntrySegment, 0x0002};
 
-// Every argument followed by one blank, each append cut to what still fits; then the blank after
-// the last argument is dropped. When the line was full before that blank fitted, nothing is
-// dropped: the line holds the first 255 bytes of the joined arguments.
-void JoinArguments(const platform::Services& services, std::size_t first, std::size_t count) {
+// Every operand followed by one blank, each append cut to what still fits; then the blank after
+// the last operand is dropped. When the line was full before that blank fitted, nothing is
+// dropped: the line holds the first 255 bytes of the joined operands.
+void JoinOperands(std::span<const std::string_view> operands) {
   const CountedString<1> joiningBlank(" ");
   bool endsInJoiningBlank = false;
-  for (std::size_t i = first; i <= count; ++i) {
-    InputLine.Append(services.Argument(i));
+  for (const std::string_view operand : operands) {
+    InputLine.Append(operand);
     endsInJoiningBlank = InputLine.Length() < InputLine.kMaximum;
     InputLine.Append(joiningBlank);
   }
@@ -47,13 +47,11 @@ void PromptForLine(const CountedString<255>& prompt) {
 
 }  // namespace
 
-void GetInputLine(const CountedString<255>& prompt, std::size_t firstArgument) {
+void GetInputLine(const CountedString<255>& prompt, std::span<const std::string_view> operands) {
   InputLine.Clear();
-  const platform::Services& services = platform::CurrentServices();
-  const std::size_t count = services.ArgumentCount();
-  if (count >= firstArgument) {
-    JoinArguments(services, firstArgument, count);
-  } else {
+  if (operands.empty()) {
     PromptForLine(prompt);
+  } else {
+    JoinOperands(operands);
   }
 }

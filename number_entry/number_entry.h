@@ -1,7 +1,8 @@
 #pragma once
 
-#include <cstddef>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "base/counted_string.h"
 #include "real/real.h"
@@ -9,10 +10,10 @@
 // The input line of the program: filled once by GetInputLine, read once by ExtractNumber.
 extern CountedString<255> InputLine;
 
-// Forms InputLine from the command-line arguments from `firstArgument` on (those before it were
-// options), joined by single blanks, or, when there are none, by writing `prompt` (a Kamenický
-// text, passed through OutputText) and reading lines from standard input until one is not empty.
-void GetInputLine(const CountedString<255>& prompt, std::size_t firstArgument = 1);
+// Forms InputLine from `operands`, the command-line arguments that are no options, joined by
+// single blanks, or, when there are none, by writing `prompt` (a Kamenický text, passed through
+// OutputText) and reading lines from standard input until one is not empty.
+void GetInputLine(const CountedString<255>& prompt, std::span<const std::string_view> operands);
 
 // The number that the whole text spells, in the real type; 0 when the text is not a number. The
 // text is left as it is.

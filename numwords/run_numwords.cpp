@@ -38,7 +38,7 @@ SpellingStyle StyleOf(const OptionSet& options) {
 
 // A column of numbers comes from standard input alone.
 [[noreturn]] void SpellColumn(platform::Services& services, const CommandLineOptions& options) {
-  if (options.inputStart < services.ArgumentCount()) {
+  if (!options.operands.empty()) {
     EndWithUsageError(services, kAbout.name, "--lines takes its numbers from standard input");
   }
   SpellColumnOfNumbers(services, StyleOf(options.options));
@@ -53,7 +53,7 @@ void RunNumwords(platform::Services& services) {
   if (options.options.Has(Option::kLines)) SpellColumn(services, options);
   const bool plain = options.options == OptionSet();
   HundredsStyle = plain && DrawHundredsStyle(services.TimeOfDay());
-  GetInputLine(kPrompt, options.inputStart + 1);
+  GetInputLine(kPrompt, options.operands);
   const Real value = ExtractNumber(InputLine);
   const CountedString<255> words =
       plain ? NumberToWords(value) : SpellNumber(value, StyleOf(options.options));

@@ -24,8 +24,9 @@ inline constexpr int kStandardOutput = 1;
 // that is not a number.
 inline constexpr int kStandardError = 2;
 
-// The code page of US-ASCII.
+// The code page of US-ASCII, and that of UTF-8.
 inline constexpr std::uint16_t kAsciiCodePage = 20127;
+inline constexpr std::uint16_t kUtf8CodePage = 65001;
 
 struct Transfer {
   std::size_t count = 0;  // bytes read or written
@@ -42,7 +43,7 @@ class Services {
   virtual std::string_view Argument(std::size_t index) const = 0;
 
   // The active code page number; 0 when there is none to report, kAsciiCodePage for a console
-  // that shows ASCII alone.
+  // that shows ASCII alone, kUtf8CodePage for one of UTF-8 text.
   virtual std::uint16_t ActiveCodePage() const = 0;
 
   // The first "NAME=value" entry of the environment block for which `matches` is true, in one

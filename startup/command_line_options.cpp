@@ -1,6 +1,7 @@
 #include "startup/command_line_options.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -19,7 +20,7 @@ bool IsAsciiLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// "--" and a letter: "-5", "--5" and "-" stay input.
+// "--" and a letter: "-5", "--5" and "-" are operands.
 bool LooksLikeOption(std::string_view argument) {
   return argument.size() > 2 && argument.starts_with(kEndOfOptions) && IsAsciiLetter(argument[2]);
 }
@@ -35,20 +36,26 @@ std::optional<Option> FindOption(std::span<const KnownOption> options, std::stri
 CommandLineOptions ReadCommandLineOptions(std::span<const std::string_view> arguments,
                                           std::span<const KnownOption> known) {
   CommandLineOptions result;
-  for (const std::string_view argument : arguments) {
-    if (argument == kEndOfOptions) {
-      ++result.inputStart;
-      break;
+  // Options are read among the arguments before the first "--"; every argument after it is an
+  // operand.
+  const auto beforeEnd =
+      static_cast<std::size_t>(std::ranges::find(arguments, kEndOfOptions) - arguments.begin());
+  for (const std::string_view argument : arguments.first(beforeEnd)) {
+    if (!LooksLikeOption(argument)) {
+      result.operands.push_back(argument);
+      continue;
     }
-    if (!LooksLikeOption(argument)) break;
     std::optional<Option> option = FindOption(kEveryProgramsOptions, argument);
     if (!option) option = FindOption(known, argument);
     if (!option) {
       result.unknownOption = argument;
-      break;
+      return result;
     }
     result.options.Add(*option);
-    ++result.inputStart;
+  }
+  if (beforeEnd < arguments.size()) {
+    const std::span<const std::string_view> afterEnd = arguments.subspan(beforeEnd + 1);
+    result.operands.insert(result.operands.end(), afterEnd.begin(), afterEnd.end());
   }
   return result;
 }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/services.h"
 
-// The options of both programs. Options come first on the command line: an option is an argument
-// that starts with "--" and a letter. The first argument that is not an option ends them, and so
-// does "--", which is taken with them; the arguments after them form the input line.
+// The options of both programs. An option is an argument that starts with "--" and a letter; it
+// may stand anywhere before "--", which ends the options. Every other argument before "--", and
+// every argument after it, is an operand: the operands, in their order, form the input line.
 enum class Option : std::uint8_t {
   kHelp,
   kVersion,
@@ -42,21 +42,21 @@ class OptionSet {
 
 struct CommandLineOptions {
   OptionSet options;
-  // How many arguments the options took, "--" included: the input line starts at this position
-  // of the argument list (at its end when the input line is empty).
-  std::size_t inputStart = 0;
-  // The first argument that looks like an option but is none the program knows; empty when all
-  // are known. The other fields then tell nothing.
+  // The arguments that are no options, in their order; "--" is none of them, but what follows it
+  // is. They are views into the arguments read.
+  std::vector<std::string_view> operands;
+  // The first argument before "--" that looks like an option but is none the program knows;
+  // empty when all are known. The other fields then tell nothing.
   std::string_view unknownOption;
 };
 
-// Reads the options at the head of `arguments`. --help and --version are known to every program;
-// `known` lists the program's own options.
+// Reads the options and the operands of `arguments`. --help and --version are known to every
+// program; `known` lists the program's own options.
 CommandLineOptions ReadCommandLineOptions(std::span<const std::string_view> arguments,
                                           std::span<const KnownOption> known);
 
 // The options of the command line that `services` hold, for the program `program`. An unknown
-// option ends the program with the usage error. Argument inputStart + 1 of the services is the
-// first argument of the input line.
+// option ends the program with the usage error. The operands are views into the services'
+// arguments.
 CommandLineOptions ReadProgramOptions(platform::Services& services, std::string_view program,
                                       std::span<const KnownOption> known);

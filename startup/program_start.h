@@ -19,6 +19,6 @@ struct ProgramAbout {
 // usage error. Then opens the console, selects the console alphabet and tells a UTF-8 terminal
 // what the bytes of that alphabet show, or, for UTF-8 text, has the console write it. With --help
 // or --version among the options it writes the usage text or the name and version to standard
-// output and ends the program, --help first. Otherwise it gives the options to the program; the
-// arguments after them are its input line.
+// output and ends the program, --help first. Otherwise it gives the options to the program, and
+// the operands that form its input line.
 CommandLineOptions StartProgram(platform::Services& services, const ProgramAbout& about);

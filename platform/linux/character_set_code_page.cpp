@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/services.h"
+
 namespace platform {
 
 namespace {
@@ -12,7 +14,7 @@ struct CharacterSetName {
   std::uint16_t codePage;
 };
 
-constexpr std::array<CharacterSetName, 9> kCharacterSets{{
+constexpr std::array<CharacterSetName, 10> kCharacterSets{{
     {"IBM437", 437},
     {"CP437", 437},
     {"IBM852", 852},
@@ -22,6 +24,7 @@ constexpr std::array<CharacterSetName, 9> kCharacterSets{{
     {"KAMENICKY", 895},
     {"CP1250", 1250},
     {"WINDOWS-1250", 1250},
+    {"UTF-8", kUtf8CodePage},
 }};
 
 char UpperCaseAscii(char c) {

@@ -37,9 +37,6 @@ std::string_view CharacterTypeLocaleName() {
   return "C";
 }
 
-// A terminal in a UTF-8 locale shows all of Latin 2.
-constexpr std::uint16_t kUtf8TerminalCodePage = 852;
-
 // The character set of the user's locale, as nl_langinfo(CODESET) names it. Loading a locale
 // costs more than all the rest of a run, so the usual ones, whose names already tell the set (C,
 // POSIX and those named for UTF-8), are not loaded. Any other is set only for this question and
@@ -103,15 +100,12 @@ void LinuxServices::ShowOnUtf8Terminals(const TerminalCharacters& characters) {
   consoleShown_ = IsUtf8Terminal(kConsoleDevice);
 }
 
-// The character set of the user's locale names the code page, except at a terminal in a UTF-8
-// locale or in the C locale, whose ASCII is all a terminal shows there: raw 8-bit bytes would be
-// invalid UTF-8 on today's terminals.
+// The character set of the user's locale names the code page, UTF-8 that of UTF-8 wherever the
+// output goes, except at a terminal in the C locale, whose ASCII is all a terminal shows there:
+// raw 8-bit bytes would be invalid UTF-8 on today's terminals.
 std::uint16_t LinuxServices::ActiveCodePage() const {
   const std::string characterSet = LocaleCharacterSet();
-  if (isatty(kStandardOutput) == 1) {
-    if (characterSet == kUtf8CharacterSet) return kUtf8TerminalCodePage;
-    if (characterSet == kAsciiCharacterSet) return kAsciiCodePage;
-  }
+  if (characterSet == kAsciiCharacterSet && isatty(kStandardOutput) == 1) return kAsciiCodePage;
   return CodePageOfCharacterSet(characterSet);
 }
 

@@ -11,13 +11,13 @@
 namespace platform {
 
 // The services on Linux. The command tail is the program's arguments joined by single blanks;
-// the code page comes from the character set of the user's locale; standard input and output
-// are file descriptors 0 and 1, and standard error stands in for the console device.
+// the code page comes from the character set of the user's locale, UTF-8 included; standard
+// input and output are file descriptors 0 and 1, and standard error stands in for the console
+// device.
 //
-// A terminal whose locale's character set is UTF-8 can show every Czech letter, so when standard
-// output is one, the code page is 852 and the console acts as a Latin 2 console. Once told what
-// the bytes stand for, the services show what goes to such a terminal, on standard output or
-// standard error, as those characters in UTF-8.
+// A terminal whose locale's character set is UTF-8 can show every Czech letter, but not the
+// 8-bit bytes of a code page. Once told what those bytes stand for, the services show what goes
+// to such a terminal, on standard output or standard error, as those characters in UTF-8.
 class LinuxServices final : public Services {
  public:
   LinuxServices(int argc, char** argv);

@@ -325,17 +325,27 @@ TEST(CashsplitOptions, AnUnknownOneIsAUsageError) {
 }
 
 TEST(CashsplitOptions, LinesTakeNoAmountOnTheCommandLine) {
-  const ProgramRun run = RunCashsplit({"--lines", "--current", "5"}, "7\n");
-  EXPECT_EQ(run.standardOutput, "");
-  EXPECT_EQ(run.standardError,
-            UsageErrorText("cashsplit", "--lines takes its amounts from standard input"));
-  EXPECT_EQ(run.exitCode, 2);
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--lines", "--current", "5"},
+        std::vector<std::string>{"5", "--current", "--lines"}}) {
+    SCOPED_TRACE(arguments.front());
+    const ProgramRun run = RunCashsplit(arguments, "7\n");
+    EXPECT_EQ(run.standardOutput, "");
+    EXPECT_EQ(run.standardError,
+              UsageErrorText("cashsplit", "--lines takes its amounts from standard input"));
+    EXPECT_EQ(run.exitCode, 2);
+  }
 }
 
-// An amount after the options is still an amount, a negative one included.
-TEST(CashsplitOptions, TheAmountFollowsTheOptions) {
-  const ProgramRun run = RunCashsplit({"--current", "-7.5"});
-  EXPECT_EQ(run.standardOutput, CashList({"  -7.50", "  -8.00", {}, ""}));
+// An amount before or after the options is still an amount, a negative one included.
+TEST(CashsplitOptions, TheAmountStandsBeforeOrAfterTheOptions) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--current", "-7.5"},
+        std::vector<std::string>{"-7.5", "--current"}}) {
+    SCOPED_TRACE(arguments.front());
+    const ProgramRun run = RunCashsplit(arguments);
+    EXPECT_EQ(run.standardOutput, CashList({"  -7.50", "  -8.00", {}, ""}));
+  }
   const ProgramRun dos = RunCashsplit({"--", "1234.56"});
   EXPECT_EQ(dos.standardOutput, RunCashsplit({"1234.56"}).standardOutput);
 }

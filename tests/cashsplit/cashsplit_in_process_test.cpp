@@ -10,6 +10,7 @@
 #include "tests/support/czech_text.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/in_process_run.h"
+#include "tests/support/usage_error_text.h"
 
 namespace {
 
@@ -39,6 +40,13 @@ TEST(CashsplitInProcess, WritesTheCashListOfTheAmount) {
        .standardOutput = Prompt(TestAlphabet::kLatin2) + Prompt(TestAlphabet::kLatin2) +
                          CashList(TestAlphabet::kLatin2, "   0.30",
                                   {"   0.20    1     0.20", "   0.10    1     0.10"}, "")},
+      {.label = "from the prompt, in UTF-8 text by the code page",
+       .input = "0.30\n",
+       .codePage = 65001,
+       .standardOutput =
+           "Celková částka: " +
+           CashListText({"   0.30", "", {"   0.20    1     0.20", "   0.10    1     0.10"}, ""},
+                        "\n")},
       {.label = "ALPHABET overrides the code page",
        .commandTail = "1.999",
        .environment = {"ALPHABET=w"},
@@ -61,6 +69,58 @@ TEST(CashsplitInProcess, WritesTheCashListOfTheAmount) {
        .commandTail = "50000000",
        .standardOutput =
            CashList(TestAlphabet::kCp437, "50000000.00", {"5000.00  10000 50000000.00"}, "")},
+  };
+  for (const InProcessRun& run : cases) ExpectInProcessRun(RunCashsplit, run);
+}
+
+// Options stand anywhere before "--", and the operands form the input line; after "--" every
+// argument is an operand. An unknown option anywhere before "--" is the usage error, even beside
+// --help, and so is an operand beside --lines, wherever it stands.
+TEST(CashsplitInProcess, OptionsStandAnywhereBeforeTheDoubleDash) {
+  const std::vector<std::string> environment = {"ALPHABET=K"};
+  const std::string current = CzechText(
+      CashListText({"1234.50",
+                    "1235.00",
+                    {"1000.00    1  1000.00", " 200.00    1   200.00", "  20.00    1    20.00",
+                     "  10.00    1    10.00", "   5.00    1     5.00"},
+                    ""}),
+      TestAlphabet::kKamenicky);
+  const std::string zero = CashList(TestAlphabet::kKamenicky, "   0.00", {}, "");
+  const std::string linesError =
+      UsageErrorText("cashsplit", "--lines takes its amounts from standard input");
+  const InProcessRun cases[] = {
+      {.label = "1234.50 --current",
+       .commandTail = "1234.50 --current",
+       .environment = environment,
+       .standardOutput = current},
+      {.label = "--current 1234.50",
+       .commandTail = "--current 1234.50",
+       .environment = environment,
+       .standardOutput = current},
+      {.label = "12 --current 345: the line 12 345, no number",
+       .commandTail = "12 --current 345",
+       .environment = environment,
+       .standardOutput = zero},
+      {.label = "-- --current: an operand, no number",
+       .commandTail = "-- --current",
+       .environment = environment,
+       .standardOutput = zero},
+      {.label = "1234 --foo",
+       .commandTail = "1234 --foo",
+       .standardError = UsageErrorText("cashsplit", "unknown option '--foo'"),
+       .exitCode = 2},
+      {.label = "--help --foo",
+       .commandTail = "--help --foo",
+       .standardError = UsageErrorText("cashsplit", "unknown option '--foo'"),
+       .exitCode = 2},
+      {.label = "--lines 5",
+       .commandTail = "--lines 5",
+       .standardError = linesError,
+       .exitCode = 2},
+      {.label = "5 --lines",
+       .commandTail = "5 --lines",
+       .standardError = linesError,
+       .exitCode = 2},
   };
   for (const InProcessRun& run : cases) ExpectInProcessRun(RunCashsplit, run);
 }

@@ -94,6 +94,11 @@ const std::vector<StartUpCase> kStartUpCases = {
     // UTF-8 text keeps the Kamenický bytes for the console to write as UTF-8.
     {"UTF-8 text", 852, {"ALPHABET=U"}, {'U', KamenickyText, "UTF-8", 65001}},
     {"lower-case u", 0, {"ALPHABET=utf-8"}, {'U', KamenickyText, "UTF-8", 65001}},
+    // A console of UTF-8 text, as the system is in a UTF-8 locale; the variable still chooses.
+    {"UTF-8 by the code page", 65001, {}, {'U', KamenickyText, "UTF-8", 65001}},
+    {"UTF-8 under the variable", 65001, {"ALPHABET=K"}, {'K', KamenickyText, kKamenickyName, 895}},
+    {"UTF-8 under an empty variable", 65001, {"ALPHABET="}, {'U', KamenickyText, "UTF-8", 65001}},
+    {"UTF-8 under a letter of nothing", 65001, {"ALPHABET=X"}, kNothingFrom('X')},
     // A console of ASCII alone, as a terminal in the C locale is.
     {"US-ASCII", 20127, {}, {'A', AsciiText, "ASCII", 0}},
     {"US-ASCII under the variable", 20127, {"ALPHABET=L"}, {'L', Latin2Text, "Latin 2", 852}},

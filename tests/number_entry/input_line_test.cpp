@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/counted_string.h"
@@ -30,13 +31,13 @@ std::string Repeated(const std::string& text, std::size_t count) {
   return result;
 }
 
-// Runs GetInputLine on the scripted fake with the alphabet that its code page selects; gives the
-// exit code when the program ended.
+// Runs GetInputLine on the scripted fake, its arguments the operands, with the alphabet that its
+// code page selects; gives the exit code when the program ended.
 std::optional<std::uint8_t> GetInputLineOn(FakeServices& fake, const CountedString<255>& prompt) {
   InstalledFake installed(fake);
   StartConsoleAlphabet();
   return TerminationOf([&] {
-    GetInputLine(prompt);
+    GetInputLine(prompt, fake.Arguments());
     FlushOutput();
   });
 }
@@ -52,7 +53,7 @@ struct ArgumentsCase {
   std::string line;
 };
 
-TEST_F(GetInputLineTest, JoinsTheArgumentsAndTouchesNeitherStream) {
+TEST_F(GetInputLineTest, JoinsTheOperandsAndTouchesNeitherStream) {
   const std::string a127(127, 'a');
   const std::string b127(127, 'b');
   const std::vector<ArgumentsCase> cases = {
@@ -82,7 +83,7 @@ TEST_F(GetInputLineTest, JoinsTheArgumentsAndTouchesNeitherStream) {
     InstalledFake installed(fake);
     StartConsoleAlphabet();
     const std::optional<std::uint8_t> exit = TerminationOf([&] {
-      GetInputLine(kNumwordsPrompt);
+      GetInputLine(kNumwordsPrompt, fake.Arguments());
       FlushOutput();
     });
     EXPECT_EQ(exit, std::nullopt);
@@ -95,23 +96,23 @@ TEST_F(GetInputLineTest, JoinsTheArgumentsAndTouchesNeitherStream) {
   }
 }
 
-// The arguments before `firstArgument` were options: the line is joined from the rest, and when
-// none is left the program prompts as without arguments.
-TEST_F(GetInputLineTest, StartsAtTheFirstArgumentAfterTheOptions) {
-  struct FirstArgumentCase {
+// The line is formed of the operands alone, whatever else the command line holds; with none the
+// program prompts as without arguments.
+TEST_F(GetInputLineTest, TakesTheOperandsNotTheCommandLine) {
+  struct OperandsCase {
     std::string tail;
-    std::size_t firstArgument;
+    std::vector<std::string_view> operands;
     std::string line;
     std::string shown;
   };
-  const std::vector<FirstArgumentCase> cases = {
-      {"--modern 12 345", 2, "12 345", ""},
-      {"--money -- -5", 3, "-5", ""},
-      {"--lines", 2, "7", kNumwordsPromptLatin2},
-      {"", 1, "7", kNumwordsPromptLatin2},
-      {"5", 1, "5", ""},
+  const std::vector<OperandsCase> cases = {
+      {"--modern 12 345", {"12", "345"}, "12 345", ""},
+      {"12 --joined 345", {"12", "345"}, "12 345", ""},
+      {"--money -- -5", {"-5"}, "-5", ""},
+      {"--lines", {}, "7", kNumwordsPromptLatin2},
+      {"", {}, "7", kNumwordsPromptLatin2},
   };
-  for (const FirstArgumentCase& c : cases) {
+  for (const OperandsCase& c : cases) {
     SCOPED_TRACE("tail \"" + c.tail + "\"");
     FakeServices fake;
     fake.codePage = kLatin2CodePage;
@@ -120,7 +121,7 @@ TEST_F(GetInputLineTest, StartsAtTheFirstArgumentAfterTheOptions) {
     InstalledFake installed(fake);
     StartConsoleAlphabet();
     const std::optional<std::uint8_t> exit = TerminationOf([&] {
-      GetInputLine(kNumwordsPrompt, c.firstArgument);
+      GetInputLine(kNumwordsPrompt, c.operands);
       FlushOutput();
     });
     EXPECT_EQ(exit, std::nullopt);

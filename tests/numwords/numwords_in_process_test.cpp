@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "number_entry/number_entry.h"
 #include "numwords/hundreds_style.h"
 #include "numwords/number_to_words.h"
 #include "numwords/run_numwords.h"
@@ -13,6 +14,8 @@
 #include "tests/support/fake_services.h"
 #include "tests/support/in_process_run.h"
 #include "tests/support/kept_value.h"
+#include "tests/support/text_of.h"
+#include "tests/support/usage_error_text.h"
 
 namespace {
 
@@ -113,6 +116,15 @@ TEST_F(NumwordsInProcess, WritesTheResultLineInTheAlphabetOfCodePageAndEnvironme
        .commandTail = "22000",
        .codePage = 895,
        .standardOutput = ResultLine("dvacet dva tisíce", TestAlphabet::kKamenicky)},
+      {.label = "code page 65001: UTF-8 text with LF",
+       .commandTail = "5000000",
+       .codePage = 65001,
+       .standardOutput = "Slovy: pět miliónů\n"},
+      {.label = "ALPHABET overrides code page 65001",
+       .commandTail = "5000000",
+       .environment = {"ALPHABET=K"},
+       .codePage = 65001,
+       .standardOutput = ResultLine("pět miliónů", TestAlphabet::kKamenicky)},
       {.label = "ALPHABET overrides the code page",
        .commandTail = "-1000000",
        .environment = {"PATH=/bin", "ALPHABET=ascii"},
@@ -164,6 +176,68 @@ TEST_F(NumwordsInProcess, OptionsNeverSayTheHundredsStyle) {
        .standardOutput = ResultLine("dvanáctset třicet čtyři", kamenicky)},
   };
   for (const InProcessRun& run : cases) Check(run, Draw::kHundredsStyle);
+}
+
+// Options stand anywhere before "--", and the operands form the input line in their order;
+// after "--" every argument is an operand. An unknown option anywhere before "--" is the usage
+// error, even beside --help, and so is an operand beside --lines, wherever it stands.
+TEST_F(NumwordsInProcess, OptionsStandAnywhereBeforeTheDoubleDash) {
+  const TestAlphabet kamenicky = TestAlphabet::kKamenicky;
+  const std::vector<std::string> environment = {"ALPHABET=K"};
+  const std::string money = ResultLine("tisíc dvě stě třicet čtyři koruny", kamenicky);
+  const std::string linesError =
+      UsageErrorText("numwords", "--lines takes its numbers from standard input");
+  const InProcessRun cases[] = {
+      {.label = "1234 --money",
+       .commandTail = "1234 --money",
+       .environment = environment,
+       .standardOutput = money},
+      {.label = "--money 1234",
+       .commandTail = "--money 1234",
+       .environment = environment,
+       .standardOutput = money},
+      {.label = "1234 --modern --joined",
+       .commandTail = "1234 --modern --joined",
+       .environment = environment,
+       .standardOutput = ResultLine("tisícdvěstětřicetčtyři", kamenicky)},
+      {.label = "12 --joined 345: the line 12 345, no number",
+       .commandTail = "12 --joined 345",
+       .environment = environment,
+       .standardOutput = ResultLine("nula", kamenicky)},
+      {.label = "-- --money: an operand, no number",
+       .commandTail = "-- --money",
+       .environment = environment,
+       .standardOutput = ResultLine("nula", kamenicky)},
+      {.label = "-5 --money: a number, then an option",
+       .commandTail = "-5 --money",
+       .environment = environment,
+       .standardOutput = ResultLine("minus pět korun", kamenicky)},
+      {.label = "1234 --foo",
+       .commandTail = "1234 --foo",
+       .standardError = UsageErrorText("numwords", "unknown option '--foo'"),
+       .exitCode = 2},
+      {.label = "--help --foo",
+       .commandTail = "--help --foo",
+       .standardError = UsageErrorText("numwords", "unknown option '--foo'"),
+       .exitCode = 2},
+      {.label = "--lines 5",
+       .commandTail = "--lines 5",
+       .standardError = linesError,
+       .exitCode = 2},
+      {.label = "5 --lines",
+       .commandTail = "5 --lines",
+       .standardError = linesError,
+       .exitCode = 2},
+  };
+  for (const InProcessRun& run : cases) Check(run, Draw::kHundredsStyle);
+}
+
+// The operands are joined by single blanks in their order, the options between them left out.
+TEST_F(NumwordsInProcess, JoinsTheOperandsAroundTheOptions) {
+  FakeServices fake;
+  fake.SetCommandTail("12 --joined 345 -- --money 6");
+  EXPECT_EQ(RunProgramBody(RunNumwords, fake), 0);
+  EXPECT_EQ(TextOf(InputLine), "12 345 --money 6");
 }
 
 // UTF-8 text is UTF-8 already, so a UTF-8 terminal is told nothing to show.

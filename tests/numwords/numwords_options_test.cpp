@@ -180,8 +180,8 @@ TEST(NumwordsLines, ALongColumnStaysLinedUp) {
 TEST(NumwordsLines, TakesNoNumberOnTheCommandLine) {
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{"--lines", "5"}, std::vector<std::string>{"--lines", "--", "5"},
-        std::vector<std::string>{"--lines", "-5"}}) {
-    SCOPED_TRACE(arguments.back());
+        std::vector<std::string>{"--lines", "-5"}, std::vector<std::string>{"5", "--lines"}}) {
+    SCOPED_TRACE(arguments.front() + " " + arguments.back());
     const ProgramRun run = Numwords(arguments, "6\n");
     EXPECT_EQ(run.standardOutput, "");
     EXPECT_EQ(run.standardError,

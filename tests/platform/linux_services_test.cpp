@@ -8,6 +8,7 @@
 #include <clocale>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,12 +120,46 @@ TEST_F(LinuxStreams, ReportsFailuresAsDosCodes) {
   close(directory);
 }
 
+// The locale is the first of LC_ALL, LC_CTYPE and LANG that is set and not empty. A UTF-8 locale
+// has the code page of UTF-8 wherever standard output goes; the C locale none, except at a
+// terminal, which shows ASCII alone.
 TEST_F(LinuxStreams, AsksTheLocaleForTheCodePageAndPutsTheLocaleBack) {
-  // A UTF-8 terminal acts as a Latin 2 console; anywhere else UTF-8 names no code page.
-  ASSERT_EQ(setenv("LC_ALL", "C.UTF-8", 1), 0);
-  EXPECT_EQ(services_.ActiveCodePage(), isatty(1) == 1 ? 852 : 0);
-  EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "C");
-  unsetenv("LC_ALL");
+  struct LocaleCase {
+    const char* all;
+    const char* characterType;
+    const char* language;
+    std::uint16_t codePage;
+  };
+  const std::uint16_t cLocale = isatty(1) == 1 ? platform::kAsciiCodePage : 0;
+  const LocaleCase cases[] = {
+      {"C.UTF-8", "C", "C", platform::kUtf8CodePage},
+      {"", "cs_CZ.UTF-8", "C", platform::kUtf8CodePage},
+      {"", "", "cs_CZ.utf8", platform::kUtf8CodePage},
+      {"C", "C.UTF-8", "C.UTF-8", cLocale},
+      {"", "POSIX", "C.UTF-8", cLocale},
+      {"", "", "", cLocale},
+  };
+  constexpr const char* kVariables[] = {"LC_ALL", "LC_CTYPE", "LANG"};
+  std::vector<std::optional<std::string>> before;
+  for (const char* variable : kVariables) {
+    const char* value = std::getenv(variable);
+    before.push_back(value != nullptr ? std::optional<std::string>(value) : std::nullopt);
+  }
+  for (const LocaleCase& c : cases) {
+    SCOPED_TRACE(std::string(c.all) + "|" + c.characterType + "|" + c.language);
+    ASSERT_EQ(setenv("LC_ALL", c.all, 1), 0);
+    ASSERT_EQ(setenv("LC_CTYPE", c.characterType, 1), 0);
+    ASSERT_EQ(setenv("LANG", c.language, 1), 0);
+    EXPECT_EQ(services_.ActiveCodePage(), c.codePage);
+    EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "C");
+  }
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    if (before[i]) {
+      setenv(kVariables[i], before[i]->c_str(), 1);
+    } else {
+      unsetenv(kVariables[i]);
+    }
+  }
 }
 
 TEST_F(LinuxStreams, SeesTheEnvironmentOfTheProcess) {

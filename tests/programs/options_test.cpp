@@ -114,9 +114,13 @@ TEST(Options, HelpAndVersionWin) {
     bool help;
   };
   const Case cases[] = {
-      {{"--help", "5"}, true},       {{"--version", "--help"}, true},
-      {{"--help --version"}, true},  {{"--version", "--", "7"}, false},
+      {{"--help", "5"}, true},
+      {{"--version", "--help"}, true},
+      {{"--help --version"}, true},
+      {{"--version", "--", "7"}, false},
       {{"--version", "abc"}, false},
+      {{"5", "--version"}, false},
+      {{"7", "--lines", "--help"}, true},
   };
   for (const Program& program : BothPrograms()) {
     const std::string usage = RunWithInput(program.path, {"--help"}).standardOutput;
@@ -130,16 +134,18 @@ TEST(Options, HelpAndVersionWin) {
   }
 }
 
-// An option starts with "--" and a letter and comes before the number; the first argument that
-// is none, or "--", ends the options, and the rest is the input line as before.
-TEST(Options, TheInputLineFollowsTheOptions) {
+// An option starts with "--" and a letter and stands anywhere before "--"; the other arguments,
+// and all after "--", form the input line as before.
+TEST(Options, TheOperandsFormTheInputLine) {
   struct Case {
     std::vector<std::string> arguments;
     std::string words;
   };
   const Case cases[] = {
-      {{"5", "--version"}, "nula"},
+      {{"1234", "--money"}, "tisíc dvě stě třicet čtyři koruny"},
       {{"--", "--help"}, "nula"},
+      {{"--", "--money"}, "nula"},
+      {{"12", "--joined", "345"}, "nula"},
       {{"-h"}, "nula"},
       {{"-5"}, "mínus pět"},
       {{"--", "-5"}, "mínus pět"},
@@ -157,7 +163,7 @@ TEST(Options, TheInputLineFollowsTheOptions) {
     EXPECT_EQ(run.exitCode, 0);
   }
 
-  // With no argument after the options the program prompts, and what is typed is never an option.
+  // With no operand the program prompts, and what is typed is never an option.
   for (const std::vector<std::string>& arguments :
        {std::vector<std::string>{"--"}, std::vector<std::string>{}}) {
     for (const std::string& typed : {std::string("--help\n"), std::string("7\n")}) {
@@ -173,19 +179,22 @@ TEST(Options, TheInputLineFollowsTheOptions) {
 }
 
 TEST(Options, AnUnknownOptionIsAMistakeOfTheCommandLine) {
-  const std::vector<std::vector<std::string>> commandLines = {
-      {"--foo"},           {"--foo", "5"},      {"--HELP"}, {"--help=1"},
-      {"--help", "--foo"}, {"--version --foo"}, {"--hel"},  {"--x-y", "--help"},
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string unknown;
+  };
+  const Case cases[] = {
+      {{"--foo"}, "--foo"},           {{"--foo", "5"}, "--foo"},  {{"1234", "--foo"}, "--foo"},
+      {{"--HELP"}, "--HELP"},         {{"--help=1"}, "--help=1"}, {{"--help", "--foo"}, "--foo"},
+      {{"--version --foo"}, "--foo"}, {{"--hel"}, "--hel"},       {{"--x-y", "--help"}, "--x-y"},
   };
   for (const Program& program : BothPrograms()) {
-    for (const std::vector<std::string>& arguments : commandLines) {
-      SCOPED_TRACE(program.name + " " + arguments[0]);
-      std::string unknown = arguments[0] == "--help" ? arguments[1] : arguments[0];
-      if (unknown.starts_with("--version ")) unknown = "--foo";
-      const ProgramRun run = RunWithInput(program.path, arguments);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(program.name + " " + c.arguments[0]);
+      const ProgramRun run = RunWithInput(program.path, c.arguments);
       EXPECT_EQ(run.standardOutput, "");
       EXPECT_EQ(run.standardError,
-                UsageErrorText(program.name, "unknown option '" + unknown + "'"));
+                UsageErrorText(program.name, "unknown option '" + c.unknown + "'"));
       EXPECT_EQ(run.exitCode, 2);
     }
   }

@@ -20,8 +20,8 @@ struct ShownWords {
   std::string hundreds;
 };
 
-// On a UTF-8 terminal the console is Latin 2 unless ALPHABET says otherwise; whatever the
-// alphabet, the terminal shows the characters its bytes stand for.
+// A UTF-8 terminal shows the bytes of the alphabet that ALPHABET selects as the characters they
+// stand for.
 TEST(Utf8Terminal, ShowsTheWordsInTheSelectedAlphabet) {
   struct Case {
     std::vector<std::string> environment;
@@ -30,7 +30,6 @@ TEST(Utf8Terminal, ShowsTheWordsInTheSelectedAlphabet) {
   const ShownWords czech = {"jeden tisíc dvěstě třicet čtyři", "dvanáctset třicet čtyři"};
   const ShownWords cp437 = {"jeden tisíc dveste tricet ctyri", "dvanáctset tricet ctyri"};
   const Case cases[] = {
-      {{"LANG=C.UTF-8"}, czech},
       {{"LANG=C.UTF-8", "ALPHABET=K"}, czech},
       {{"LANG=C.UTF-8", "ALPHABET=W"}, czech},
       {{"LANG=C.UTF-8", "ALPHABET=L"}, czech},
@@ -38,12 +37,12 @@ TEST(Utf8Terminal, ShowsTheWordsInTheSelectedAlphabet) {
       {{"LANG=C.UTF-8", "ALPHABET=X"}, cp437},
       {{"LANG=C.UTF-8", "ALPHABET=A"},
        {"jeden tisic dveste tricet ctyri", "dvanactset tricet ctyri"}},
-      {{"LC_CTYPE=cs_CZ.utf8"}, czech},
+      {{"LC_CTYPE=cs_CZ.utf8", "ALPHABET=L"}, czech},
       // LC_CTYPE before LANG: a UTF-8 character type makes it a UTF-8 terminal.
-      {{"LANG=C", "LC_CTYPE=C.UTF-8"}, czech},
+      {{"LANG=C", "LC_CTYPE=C.UTF-8", "ALPHABET=L"}, czech},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.environment.back());
+    SCOPED_TRACE(c.environment.front() + " " + c.environment.back());
     TerminalInput input;
     input.arguments = {"1234"};
     input.environment = c.environment;
@@ -55,14 +54,14 @@ TEST(Utf8Terminal, ShowsTheWordsInTheSelectedAlphabet) {
   }
 }
 
-// Outside a UTF-8 locale, or with output to a pipe, the bytes are those of the code page.
+// A pipe gets the bytes of the alphabet that ALPHABET selects, or outside a UTF-8 locale those of
+// the code page.
 TEST(Utf8Terminal, OtherLocalesAndPipesGetTheCodePageBytes) {
   struct Case {
     std::vector<std::string> environment;
     TestAlphabet alphabet;
   };
   const Case cases[] = {
-      {{"LANG=C.UTF-8"}, TestAlphabet::kCp437},
       {{"LANG=C.UTF-8", "ALPHABET=K"}, TestAlphabet::kKamenicky},
       {{"LANG=C.UTF-8", "ALPHABET=L"}, TestAlphabet::kLatin2},
       {{"LANG=C.UTF-8", "ALPHABET=W"}, TestAlphabet::kWindowsCz},
@@ -122,7 +121,7 @@ TEST(Utf8Terminal, TheCLocaleAtATerminalGetsAscii) {
 
 TEST(Utf8Terminal, ShowsThePromptAndTakesTypedInput) {
   TerminalInput input;
-  input.environment = {"LANG=C.UTF-8"};
+  input.environment = {"LANG=C.UTF-8", "ALPHABET=L"};
   input.typed = "21\n";
   const TerminalRun numwords = RunOnTerminal(NumwordsPath(), input);
   EXPECT_EQ(numwords.shown, "Číslo: Slovy: dvacet jedna\r\n");
@@ -150,7 +149,7 @@ TEST(Utf8Terminal, UsualTerminalEchoesTheTypedLineAfterThePrompt) {
 TEST(Utf8Terminal, ShowsTheCashReport) {
   TerminalInput input;
   input.arguments = {"1234.56"};
-  input.environment = {"LANG=C.UTF-8"};
+  input.environment = {"LANG=C.UTF-8", "ALPHABET=L"};
   const TerminalRun run = RunOnTerminal(CashsplitPath(), input);
   EXPECT_EQ(run.shown, CashListText({"1234.56",
                                      "",
@@ -165,7 +164,7 @@ TEST(Utf8Terminal, ShowsTheCashReport) {
 TEST(Utf8Terminal, ShowsTheRunTimeErrorReport) {
   TerminalInput input;
   input.arguments = {"5"};
-  input.environment = {"LANG=C.UTF-8"};
+  input.environment = {"LANG=C.UTF-8", "ALPHABET=L"};
   input.outputToDevFull = true;
   const TerminalRun run = RunOnTerminal(NumwordsPath(), input);
   EXPECT_EQ(run.shown, "Runtime error 101 at 0003:0001.\r\n");

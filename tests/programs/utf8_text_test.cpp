@@ -1,18 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/programs/terminal_session.h"
 #include "tests/support/cash_list_text.h"
+#include "tests/support/czech_text.h"
 #include "tests/support/run_program.h"
 
-// ALPHABET=U: every letter in UTF-8 and LF line ends, on a terminal, into a pipe and into a
-// file alike. The expectations are UTF-8 literals as written here.
+// UTF-8 text, chosen by ALPHABET=U or, without ALPHABET, by a UTF-8 locale: every letter in UTF-8
+// and LF line ends, on a terminal, into a pipe and into a file alike. The expectations are UTF-8
+// literals as written here.
 namespace {
 
 // Words that the hundreds style leaves alone.
 const std::string kWords = "šest miliónů čtyřista padesát pět tisíc dvěstě třináct";
+
+// The list of 0.30 Kč.
+const ExpectedList kThirtyHaleruList = {
+    "   0.30", "", {"   0.20    1     0.20", "   0.10    1     0.10"}, ""};
 
 TEST(AlphabetU, APipeGetsUtf8AndLfWhateverTheLocale) {
   const std::vector<std::vector<std::string>> environments = {
@@ -51,8 +58,7 @@ TEST(AlphabetU, ThePromptAndTheCashListToo) {
   input.environment = {"ALPHABET=U"};
   input.standardInput = "0.3\n";
   const ProgramRun cashsplit = RunProgram(CashsplitPath(), input);
-  const ExpectedList list = {"   0.30", "", {"   0.20    1     0.20", "   0.10    1     0.10"}, ""};
-  EXPECT_EQ(cashsplit.standardOutput, "Celková částka: " + CashListText(list, "\n"));
+  EXPECT_EQ(cashsplit.standardOutput, "Celková částka: " + CashListText(kThirtyHaleruList, "\n"));
   EXPECT_EQ(cashsplit.exitCode, 0);
 
   input.standardInput = "21\n";
@@ -69,6 +75,71 @@ TEST(AlphabetU, TheRunTimeErrorReportIsUnchanged) {
                                   .standardOutput = ProgramInput::Output::kDevFull});
   EXPECT_EQ(run.standardError, "Runtime error 101 at 0003:0001.\r\n");
   EXPECT_EQ(run.exitCode, 101);
+}
+
+// The locale is the first of LC_ALL, LC_CTYPE and LANG that is set and not empty. A UTF-8 one
+// with ALPHABET unset or empty gives UTF-8 text; any ALPHABET, and any other locale, keeps the
+// bytes of an alphabet with CR LF.
+TEST(Utf8Locale, AFileOrAPipeGetsUtf8AndLfWithoutAlphabet) {
+  struct Case {
+    std::vector<std::string> environment;
+    std::optional<TestAlphabet> alphabet;  // nothing for UTF-8 text
+  };
+  const Case cases[] = {
+      {{"LANG=C.UTF-8"}, std::nullopt},
+      {{"LANG=C.UTF-8", "ALPHABET="}, std::nullopt},
+      {{"LC_ALL=", "LC_CTYPE=cs_CZ.UTF-8", "LANG=C"}, std::nullopt},
+      {{"LC_ALL=C"}, TestAlphabet::kCp437},
+      {{"LANG=C.UTF-8", "LC_ALL=C"}, TestAlphabet::kCp437},
+      {{"LANG=C.UTF-8", "ALPHABET=K"}, TestAlphabet::kKamenicky},
+  };
+  const struct {
+    std::string path;
+    std::string argument;
+    std::string utf8;  // with LF line ends
+    std::string text;  // with CR LF line ends
+  } programs[] = {
+      {NumwordsPath(), "2345", "Slovy: dva tisíce třista čtyřicet pět\n",
+       "Slovy: dva tisíce třista čtyřicet pět\r\n"},
+      {CashsplitPath(), "0.30", CashListText(kThirtyHaleruList, "\n"),
+       CashListText(kThirtyHaleruList)},
+  };
+  for (const Case& c : cases) {
+    for (const auto& program : programs) {
+      for (const ProgramInput::Output output :
+           {ProgramInput::Output::kFile, ProgramInput::Output::kPipe}) {
+        SCOPED_TRACE(c.environment.front() + " " + c.environment.back() + " " + program.path +
+                     (output == ProgramInput::Output::kFile ? " > file" : " | pipe"));
+        const ProgramRun run = RunProgram(program.path, {.arguments = {program.argument},
+                                                         .environment = c.environment,
+                                                         .standardOutput = output});
+        EXPECT_EQ(run.standardOutput,
+                  c.alphabet ? CzechText(program.text, *c.alphabet) : program.utf8);
+        EXPECT_EQ(run.standardError, "");
+        EXPECT_EQ(run.exitCode, 0);
+      }
+    }
+  }
+}
+
+// A terminal of a UTF-8 locale gets the same UTF-8 text, the prompt included.
+TEST(Utf8Locale, ATerminalGetsUtf8AndLfWithoutAlphabet) {
+  for (const std::vector<std::string>& environment : std::vector<std::vector<std::string>>{
+           {"LANG=C.UTF-8"}, {"LC_CTYPE=cs_CZ.utf8"}, {"LANG=C", "LC_CTYPE=C.UTF-8"}}) {
+    SCOPED_TRACE(environment.back());
+    TerminalInput input;
+    input.arguments = {"6455213"};
+    input.environment = environment;
+    const TerminalRun numwords = RunOnTerminal(NumwordsPath(), input);
+    EXPECT_EQ(numwords.shown, "Slovy: " + kWords + "\n");
+    EXPECT_EQ(numwords.exitCode, 0);
+
+    input.arguments = {};
+    input.typed = "0.3\n";
+    const TerminalRun cashsplit = RunOnTerminal(CashsplitPath(), input);
+    EXPECT_EQ(cashsplit.shown, "Celková částka: " + CashListText(kThirtyHaleruList, "\n"));
+    EXPECT_EQ(cashsplit.exitCode, 0);
+  }
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -29,47 +28,53 @@ OptionSet Options(std::initializer_list<Option> options) {
 struct Case {
   std::vector<std::string_view> arguments;
   OptionSet options;
-  std::size_t inputStart;
+  std::vector<std::string_view> operands;
 };
 
-TEST(CommandLineOptions, OptionsComeFirstAndTheRestIsInput) {
+TEST(CommandLineOptions, OptionsStandAnywhereBeforeTheDoubleDash) {
   const Case cases[] = {
-      {{}, {}, 0},
-      {{"1234"}, {}, 0},
-      {{"--modern", "1234"}, Options({Option::kModern}), 1},
-      {{"--money", "--joined", "1234.56"}, Options({Option::kMoney, Option::kJoined}), 2},
-      {{"--lines"}, Options({Option::kLines}), 1},
-      {{"--modern", "--modern", "7"}, Options({Option::kModern}), 2},
-      // The first argument that is no option ends them: what follows is input, options or not.
-      {{"1234", "--modern"}, {}, 0},
-      {{"--joined", "12", "--money"}, Options({Option::kJoined}), 1},
-      // "--" ends the options and is taken with them; what follows is input even when it looks
-      // like an option.
-      {{"--"}, {}, 1},
-      {{"--", "--modern"}, {}, 1},
-      {{"--modern", "--", "--", "5"}, Options({Option::kModern}), 2},
-      // An option starts with "--" and a letter; a sign, a digit, a point or one dash is input.
-      {{"-5"}, {}, 0},
-      {{"--5"}, {}, 0},
-      {{"--.5"}, {}, 0},
-      {{"---modern"}, {}, 0},
-      {{"-modern"}, {}, 0},
-      {{"-"}, {}, 0},
-      {{"+5", "--modern"}, {}, 0},
-      {{"--modern", "-5"}, Options({Option::kModern}), 1},
+      {{}, {}, {}},
+      {{"1234"}, {}, {"1234"}},
+      {{"--modern", "1234"}, Options({Option::kModern}), {"1234"}},
+      {{"--money", "--joined", "1234.56"}, Options({Option::kMoney, Option::kJoined}), {"1234.56"}},
+      {{"--lines"}, Options({Option::kLines}), {}},
+      {{"--modern", "--modern", "7"}, Options({Option::kModern}), {"7"}},
+      // An option after an operand, or between two, is an option all the same; the operands
+      // keep their order.
+      {{"1234", "--money"}, Options({Option::kMoney}), {"1234"}},
+      {{"12", "--joined", "345"}, Options({Option::kJoined}), {"12", "345"}},
+      {{"--joined", "12", "--money"}, Options({Option::kJoined, Option::kMoney}), {"12"}},
+      {{"5", "--lines"}, Options({Option::kLines}), {"5"}},
+      // "--" ends the options and is no operand; everything after it is one, even "--".
+      {{"--"}, {}, {}},
+      {{"--", "--money"}, {}, {"--money"}},
+      {{"--modern", "--", "--", "5"}, Options({Option::kModern}), {"--", "5"}},
+      {{"7", "--", "--foo", "--joined"}, {}, {"7", "--foo", "--joined"}},
+      // An option starts with "--" and a letter; a sign, a digit, a point or one dash makes an
+      // operand.
+      {{"-5"}, {}, {"-5"}},
+      {{"-.5"}, {}, {"-.5"}},
+      {{"--5"}, {}, {"--5"}},
+      {{"--.5"}, {}, {"--.5"}},
+      {{"---modern"}, {}, {"---modern"}},
+      {{"-modern"}, {}, {"-modern"}},
+      {{"-"}, {}, {"-"}},
+      {{"+5", "--modern"}, Options({Option::kModern}), {"+5"}},
+      {{"--modern", "-5"}, Options({Option::kModern}), {"-5"}},
       // --help and --version are known to every program and combine with the others.
-      {{"--help"}, Options({Option::kHelp}), 1},
-      {{"--lines", "--version", "--help", "3"},
+      {{"--help"}, Options({Option::kHelp}), {}},
+      {{"--lines", "--version", "3", "--help"},
        Options({Option::kLines, Option::kVersion, Option::kHelp}),
-       3},
+       {"3"}},
   };
   for (const Case& c : cases) {
-    const std::string shown = c.arguments.empty() ? "(none)" : std::string(c.arguments[0]);
-    SCOPED_TRACE(shown + ", " + std::to_string(c.arguments.size()) + " arguments");
+    std::string shown = c.arguments.empty() ? "(none)" : "";
+    for (const std::string_view argument : c.arguments) shown.append(argument).append(" ");
+    SCOPED_TRACE(shown);
     const CommandLineOptions read = ReadCommandLineOptions(c.arguments, kNumwordsOptions);
     EXPECT_EQ(read.unknownOption, "");
     EXPECT_TRUE(read.options == c.options);
-    EXPECT_EQ(read.inputStart, c.inputStart);
+    EXPECT_EQ(read.operands, c.operands);
   }
 }
 
@@ -84,6 +89,9 @@ TEST(CommandLineOptions, TheFirstUnknownOptionIsNamed) {
       // Not even --help saves a command line with a mistake in it.
       {{"--help", "--foo"}, "--foo"},
       {{"--foo", "--help"}, "--foo"},
+      // Options are read up to "--" wherever they stand.
+      {{"1234", "--foo"}, "--foo"},
+      {{"12", "--money", "34", "--bar", "--"}, "--bar"},
       // Names are compared whole and exactly.
       {{"--MODERN"}, "--MODERN"},
       {{"--Help"}, "--Help"},
@@ -104,11 +112,11 @@ TEST(CommandLineOptions, EachProgramKnowsOnlyItsOwn) {
       {"--current", Option::kCurrent},
       {"--lines", Option::kLines},
   };
-  const std::vector<std::string_view> current = {"--current", "--lines", "--help", "5"};
+  const std::vector<std::string_view> current = {"--current", "--lines", "5", "--help"};
   const CommandLineOptions read = ReadCommandLineOptions(current, kCashsplitOptions);
   EXPECT_EQ(read.unknownOption, "");
   EXPECT_TRUE(read.options == Options({Option::kCurrent, Option::kLines, Option::kHelp}));
-  EXPECT_EQ(read.inputStart, 3U);
+  EXPECT_EQ(read.operands, std::vector<std::string_view>{"5"});
 
   const std::vector<std::string_view> modern = {"--modern"};
   EXPECT_EQ(ReadCommandLineOptions(modern, kCashsplitOptions).unknownOption, "--modern");
@@ -128,13 +136,13 @@ TEST(UsageError, TellsTheProblemOnStandardErrorAndExitsWithTwo) {
 
 TEST(ProgramOptions, ReadsTheServicesCommandLine) {
   FakeServices fake;
-  fake.SetCommandTail(" --money\t--joined  12 --lines ");
+  fake.SetCommandTail(" --money\t12  --joined 345 -- --lines ");
   const CommandLineOptions read = ReadProgramOptions(fake, "numwords", kNumwordsOptions);
   EXPECT_TRUE(read.options == Options({Option::kMoney, Option::kJoined}));
-  EXPECT_EQ(fake.Argument(read.inputStart + 1), "12");
+  EXPECT_EQ(read.operands, (std::vector<std::string_view>{"12", "345", "--lines"}));
   EXPECT_EQ(fake.standardError, "");
 
-  fake.SetCommandTail("--lines --current");
+  fake.SetCommandTail("5 --lines --current");
   const auto status =
       TerminationOf([&fake] { ReadProgramOptions(fake, "numwords", kNumwordsOptions); });
   EXPECT_EQ(status, 2);

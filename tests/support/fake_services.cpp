@@ -13,6 +13,10 @@ void FakeServices::SetCommandTail(std::string_view tail) {
   }
 }
 
+std::vector<std::string_view> FakeServices::Arguments() const {
+  return {arguments_.begin(), arguments_.end()};
+}
+
 std::size_t FakeServices::ArgumentCount() const {
   return arguments_.size();
 }

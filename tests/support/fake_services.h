@@ -30,6 +30,8 @@ class FakeServices final : public platform::Services {
  public:
   // The command tail, split into arguments as the system splits it.
   void SetCommandTail(std::string_view tail);
+  // Those arguments, in order: views into the fake, which hold until the tail is set again.
+  std::vector<std::string_view> Arguments() const;
 
   std::uint16_t codePage = 0;
   std::vector<std::string> environment;  // "NAME=value" entries, in order

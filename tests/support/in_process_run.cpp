@@ -17,5 +17,5 @@ void ExpectInProcessRun(void (&body)(platform::Services&), const InProcessRun& r
   EXPECT_EQ(RunProgramBody(body, fake), run.exitCode);
   EXPECT_EQ(fake.standardOutput, run.standardOutput);
   EXPECT_EQ(fake.console, run.console);
-  EXPECT_EQ(fake.standardError, "");
+  EXPECT_EQ(fake.standardError, run.standardError);
 }

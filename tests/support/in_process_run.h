@@ -21,11 +21,11 @@ struct InProcessRun {
   platform::ErrorCode inputError = 0;
   std::string standardOutput{};
   std::string console{};
+  std::string standardError{};
   int exitCode = 0;
 };
 
 // Runs `body` (RunNumwords, RunCashsplit) against a fake scripted as `run` says, its clock at
-// `clock`, and expects the exit code, standard output and console of `run` and nothing on
-// standard error.
+// `clock`, and expects the exit code, standard output, console and standard error of `run`.
 void ExpectInProcessRun(void (&body)(platform::Services&), const InProcessRun& run,
                         platform::ClockTime clock = {});

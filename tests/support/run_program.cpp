@@ -33,9 +33,34 @@ std::vector<char*> PointersTo(std::vector<std::string>& texts) {
   return pointers;
 }
 
+// An unnamed regular file, open for reading and writing, that goes when it is closed.
+int OpenScratchFile() {
+  const char* directory = std::getenv("TMPDIR");
+  std::string name = std::string(directory != nullptr ? directory : "/tmp") + "/output.XXXXXX";
+  const int fd = mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) throw std::runtime_error("mkostemp failed");
+  unlink(name.c_str());
+  return fd;
+}
+
+// The whole contents of the file `fd`.
+std::string ContentsOf(int fd) {
+  std::string contents;
+  char buffer[4096];
+  lseek(fd, 0, SEEK_SET);
+  for (;;) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got > 0) {
+      contents.append(buffer, static_cast<std::size_t>(got));
+    } else if (got == 0 || errno != EINTR) {
+      return contents;
+    }
+  }
+}
+
 // In the child: sets up the three standard handles and runs the program. Never returns.
 [[noreturn]] void StartChild(const std::string& path, const ProgramInput& input, Pipe in, Pipe out,
-                             Pipe err) {
+                             Pipe err, int file) {
   signal(SIGPIPE, SIG_DFL);
   // A group of its own, so that killing it takes whatever it started along.
   setpgid(0, 0);
@@ -47,6 +72,9 @@ std::vector<char*> PointersTo(std::vector<std::string>& texts) {
   switch (input.standardOutput) {
     case ProgramInput::Output::kPipe:
       dup2(out.write, 1);
+      break;
+    case ProgramInput::Output::kFile:
+      dup2(file, 1);
       break;
     case ProgramInput::Output::kDevFull: {
       const int full = open("/dev/full", O_WRONLY);
@@ -72,7 +100,7 @@ std::vector<char*> PointersTo(std::vector<std::string>& texts) {
   _exit(127);
 }
 
-// A file descriptor of the parent's end of a pipe, closed when it goes or when asked.
+// A file descriptor of the parent's (a pipe's end or a file), closed when it goes or when asked.
 class OpenEnd {
  public:
   explicit OpenEnd(int fd) : fd_(fd) {}
@@ -191,9 +219,11 @@ ProgramRun RunProgram(const std::string& path, const ProgramInput& input) {
   const Pipe in = MakePipe();
   const Pipe out = MakePipe();
   const Pipe err = MakePipe();
+  const bool toFile = input.standardOutput == ProgramInput::Output::kFile;
+  OpenEnd file(toFile ? OpenScratchFile() : -1);
   const pid_t pid = fork();
   if (pid < 0) throw std::runtime_error("fork failed");
-  if (pid == 0) StartChild(path, input, in, out, err);
+  if (pid == 0) StartChild(path, input, in, out, err, file.fd());
   setpgid(pid, pid);  // also here, so that the group is there before the child runs
   Child child(pid, path, input.timeout);
   close(in.read);
@@ -207,6 +237,7 @@ ProgramRun RunProgram(const std::string& path, const ProgramInput& input) {
   ProgramRun run;
   Exchange(input, child, inEnd, outEnd, errEnd, run);
   run.exitCode = child.Wait();
+  if (toFile) run.standardOutput = ContentsOf(file.fd());
   return run;
 }
 

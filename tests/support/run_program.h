@@ -12,10 +12,12 @@ struct ProgramInput {
   std::vector<std::string> arguments;
   // The bytes on standard input; std::nullopt runs the program with standard input closed.
   std::optional<std::string> standardInput = std::string();
-  // The whole environment of the program, "NAME=value" entries; nothing else is inherited.
+  // The whole environment of the program, "NAME=value" entries; nothing else is inherited. The
+  // C locale unless a test says otherwise: in a UTF-8 locale the programs write UTF-8 text.
   std::vector<std::string> environment = {"LC_ALL=C"};
+  // kFile: a regular file, whose bytes are the standard output of the run afterwards.
   // kReadOnly: standard output open, but for reading only.
-  enum class Output { kPipe, kDevFull, kClosed, kReadOnly };
+  enum class Output { kPipe, kFile, kDevFull, kClosed, kReadOnly };
   Output standardOutput = Output::kPipe;
   // A program still running after this time, or writing more than this many bytes to its
   // standard output and error together, is killed and RunProgram throws std::runtime_error that

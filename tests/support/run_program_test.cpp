@@ -58,4 +58,14 @@ TEST(RunProgram, GivesTheOutputAndExitCodeOfAProgramThatEnds) {
   EXPECT_EQ(run.exitCode, 0);
 }
 
+// A file as standard output: the program sees a regular file, and the run gives its bytes.
+TEST(RunProgram, GivesWhatAProgramWroteToAFile) {
+  ProgramInput input;
+  input.arguments = {"-c", "printf 'a\\r\\n'; [ -f /proc/self/fd/1 ] && printf file"};
+  input.standardOutput = ProgramInput::Output::kFile;
+  const ProgramRun run = RunProgram("/bin/sh", input);
+  EXPECT_EQ(run.standardOutput, "a\r\nfile");
+  EXPECT_EQ(run.exitCode, 0);
+}
+
 }  // namespace
