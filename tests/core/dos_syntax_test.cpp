@@ -26,22 +26,6 @@ std::string Repeated(char c, std::size_t count) {
   return std::string(count, c);
 }
 
-// The exact value rounded once into the real type; nothing when it rounds beyond the range. A
-// value led at 10^40 or above lies past the largest value, one led below 10^-60 below half the
-// smallest magnitude.
-std::optional<Real> RoundedIntoReal(const ExactDecimal& value) {
-  if (value.IsZero()) return Real();
-  const std::int64_t lead = value.Exponent() + static_cast<std::int64_t>(value.Digits().size()) - 1;
-  if (lead >= 40) return std::nullopt;
-  if (lead < -60) return Real();
-  mpz_class digits = 0;
-  for (const std::uint8_t d : value.Digits()) digits = digits * 10 + d;
-  const std::optional<Real> rounded =
-      RoundedToReal(mpq_class(digits) * ExactPowerOfTen(static_cast<int>(value.Exponent())));
-  if (!rounded || *rounded == Real() || !value.Negative()) return rounded;
-  return -*rounded;
-}
-
 std::string Shown(const std::optional<Real>& value) {
   return value ? HexBytes(*value) : "no value";
 }
@@ -51,7 +35,7 @@ void ExpectSameAsDos(const std::string& text) {
   ASSERT_LE(text.size(), 255u);
   const NotationReading reading = ReadCzechNotation(text, kCp437NotationBytes);
   ASSERT_TRUE(reading.value.has_value()) << "refused at " << reading.refusedAt;
-  EXPECT_EQ(Shown(RoundedIntoReal(*reading.value)), Shown(ReadNumber(CountedString<255>(text))));
+  EXPECT_EQ(Shown(RoundedToReal(*reading.value)), Shown(ReadNumber(CountedString<255>(text))));
 }
 
 TEST(DosSyntax, EveryDosNumberReadsAsTheDosReaderReadsIt) {
