@@ -105,6 +105,16 @@ std::optional<Real> RoundedToReal(const mpq_class& q) {
   return RealOf(q < 0, rounded);
 }
 
+std::optional<Real> RoundedToReal(const ExactDecimal& value) {
+  const std::int64_t lead = value.Exponent() + static_cast<std::int64_t>(value.Digits().size()) - 1;
+  if (value.IsZero() || lead < -60) return Real();
+  if (lead >= 40) return std::nullopt;
+  mpz_class digits = 0;
+  for (const std::uint8_t digit : value.Digits()) digits = digits * 10 + digit;
+  if (value.Negative()) digits = -digits;
+  return RoundedToReal(mpq_class(digits) * ExactPowerOfTen(static_cast<int>(value.Exponent())));
+}
+
 Real DecimalReal(std::int64_t mantissa, int scale) {
   const std::optional<Real> value =
       RoundedToReal(mpq_class(mpz_class(static_cast<long>(mantissa))) * ExactPowerOfTen(scale));

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/wide_integer.h"
+#include "core/exact_decimal.h"
 #include "real/real.h"
 
 // Exact rational arithmetic on values of the real type, the ground truth of the tests of decimal
@@ -30,6 +31,10 @@ mpz_class LargestWholeValue();
 // q rounded once to 40 significant bits, to nearest with halfway cases away from zero: a rounded
 // magnitude below 2^-128 gives 0, and one of 2^127 or more gives nothing (beyond the range).
 std::optional<Real> RoundedToReal(const mpq_class& q);
+
+// An exact decimal rounded once in the same way. Its exponent may lie far out, so a value led
+// at 10^40 or above gives nothing without being formed, and one led below 10^-60 gives 0.
+std::optional<Real> RoundedToReal(const ExactDecimal& value);
 
 // The type's nearest value to mantissa * 10^scale, rounded once from the exact value; the value
 // lies within the range of the type.

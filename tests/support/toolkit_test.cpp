@@ -2,11 +2,13 @@
 // neither hide a fault of the code nor raise a false alarm.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/exact_decimal.h"
 #include "tests/support/czech_text.h"
 #include "tests/support/exact_breakdown.h"
 #include "tests/support/exact_real.h"
@@ -77,6 +79,23 @@ TEST(RoundedToReal, RoundsOnceToNearestWithTiesAwayFromZero) {
       EXPECT_EQ(HexBytes(*rounded), HexBytes(Real::FromBytes(*c.rounded)));
     }
   }
+}
+
+TEST(RoundedToReal, RoundsAnExactDecimalHoweverFarItsExponent) {
+  const auto rounded = [](bool negative, std::vector<std::uint8_t> digits, std::int64_t exponent) {
+    const std::optional<Real> value =
+        RoundedToReal(ExactDecimal::FromDigits(negative, digits, exponent).value());
+    return value ? HexBytes(*value) : "beyond the range";
+  };
+  EXPECT_EQ(rounded(false, {1}, -1), "7D CD CC CC CC 4C");
+  EXPECT_EQ(rounded(true, {2, 5}, -1), "82 00 00 00 00 A0");
+  EXPECT_EQ(rounded(false, {}, 0), "00 00 00 00 00 00");
+  EXPECT_EQ(rounded(false, {1}, 38), "FF B5 50 99 76 16");
+  EXPECT_EQ(rounded(false, {1}, 39), "beyond the range");
+  EXPECT_EQ(rounded(true, {9, 9}, ExactDecimal::kExponentLimit), "beyond the range");
+  EXPECT_EQ(rounded(false, {3}, -39), "01 FF 27 1E AB 02");
+  EXPECT_EQ(rounded(false, {2}, -39), "00 00 00 00 00 00");
+  EXPECT_EQ(rounded(true, {9}, -ExactDecimal::kExponentLimit), "00 00 00 00 00 00");
 }
 
 TEST(DecimalReal, IsTheNearestValueToTheDecimal) {

@@ -1,0 +1,413 @@
+#include "core/czech_notation.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
+namespace {
+
+// A character as the reader sees it: an ASCII character is its own byte, and the characters
+// beyond ASCII that the notation uses have these codes; every other one is kOtherCharacter.
+using Symbol = std::uint32_t;
+constexpr Symbol kNoBreakSpace = 0x100;
+constexpr Symbol kNarrowNoBreakSpace = 0x101;
+constexpr Symbol kMinusSign = 0x102;
+constexpr Symbol kSmallCCaron = 0x103;
+constexpr Symbol kOtherCharacter = 0x104;
+constexpr Symbol kEndOfText = 0x105;
+
+constexpr bool IsDigit(Symbol c) {
+  return c >= '0' && c <= '9';
+}
+constexpr bool IsSign(Symbol c) {
+  return c == '+' || c == '-' || c == kMinusSign;
+}
+// What may separate groups of digits, and a currency from the amount.
+constexpr bool IsSpaceBetween(Symbol c) {
+  return c == ' ' || c == kNoBreakSpace || c == kNarrowNoBreakSpace;
+}
+constexpr bool StartsAmount(Symbol c) {
+  return IsDigit(c) || c == ',' || c == '.';
+}
+constexpr bool StartsCurrency(Symbol c) {
+  return c == 'K' || c == 'C';
+}
+// The value of a hexadecimal digit, or 16 when c is none.
+constexpr unsigned HexDigitValue(Symbol c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return 16;
+}
+
+bool IsContinuation(std::uint8_t byte) {
+  return (byte & 0xC0) == 0x80;
+}
+
+// Well-formed UTF-8: no stray continuation byte, no overlong form, no surrogate, nothing past
+// U+10FFFF, no sequence cut short.
+bool IsValidUtf8(std::span<const std::uint8_t> text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::uint8_t lead = text[i];
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t length = 0;
+    std::uint8_t low = 0x80;  // the range of the byte after the lead
+    std::uint8_t high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else {
+      return false;
+    }
+    if (text.size() - i < length) return false;
+    if (text[i + 1] < low || text[i + 1] > high) return false;
+    for (std::size_t k = 2; k < length; ++k) {
+      if (!IsContinuation(text[i + k])) return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+// The characters of the text one at a time, with the one after the current one in view.
+class CharacterCursor {
+ public:
+  CharacterCursor(std::span<const std::uint8_t> text, const NotationBytes& bytes)
+      : text_(text), utf8_(IsValidUtf8(text)), bytes_(bytes) {
+    Decode();
+  }
+
+  Symbol Peek() const { return current_; }
+  Symbol PeekNext() const { return DecodeAt(next_).symbol; }
+  std::size_t Position() const { return position_; }
+  std::size_t NextPosition() const { return next_; }
+  bool AtEnd() const { return current_ == kEndOfText; }
+
+  void Advance() {
+    position_ = next_;
+    Decode();
+  }
+  bool Take(Symbol c) {
+    if (current_ != c) return false;
+    Advance();
+    return true;
+  }
+
+ private:
+  struct Character {
+    Symbol symbol;
+    std::size_t length;
+  };
+
+  Character DecodeAt(std::size_t at) const {
+    if (at >= text_.size()) return {kEndOfText, 0};
+    const std::uint8_t byte = text_[at];
+    if (!utf8_) {
+      if (byte == bytes_.noBreakSpace) return {kNoBreakSpace, 1};
+      if (byte == bytes_.smallCCaron) return {kSmallCCaron, 1};
+      return {byte < 0x80 ? byte : kOtherCharacter, 1};
+    }
+    if (byte < 0x80) return {byte, 1};
+    // The text is valid UTF-8, so the whole sequence is there.
+    const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+    const auto is = [&](std::initializer_list<std::uint8_t> sequence) {
+      return sequence.size() == length && std::ranges::equal(sequence, text_.subspan(at, length));
+    };
+    if (is({0xC2, 0xA0})) return {kNoBreakSpace, length};
+    if (is({0xC4, 0x8D})) return {kSmallCCaron, length};
+    if (is({0xE2, 0x80, 0xAF})) return {kNarrowNoBreakSpace, length};
+    if (is({0xE2, 0x88, 0x92})) return {kMinusSign, length};
+    return {kOtherCharacter, length};
+  }
+
+  void Decode() {
+    const Character character = DecodeAt(position_);
+    current_ = character.symbol;
+    next_ = position_ + character.length;
+  }
+
+  std::span<const std::uint8_t> text_;
+  bool utf8_;
+  NotationBytes bytes_;
+  std::size_t position_ = 0;
+  std::size_t next_ = 0;
+  Symbol current_ = kEndOfText;
+};
+
+// The digits of the number as they come, whole and fraction digits alike: leading zeros are
+// dropped, and zeros after the last digit other than 0 are only counted until another one comes.
+class DigitCollector {
+ public:
+  // False when the digit would be a significant digit past the most a value holds.
+  bool Append(std::uint8_t digit) {
+    if (digit == 0) {
+      if (count_ > 0) ++pendingZeros_;
+      return true;
+    }
+    if (pendingZeros_ >= ExactDecimal::kMostDigits - count_) return false;
+    std::fill_n(digits_.begin() + static_cast<std::ptrdiff_t>(count_), pendingZeros_, 0);
+    count_ += pendingZeros_;
+    pendingZeros_ = 0;
+    digits_[count_++] = digit;
+    return true;
+  }
+
+  std::span<const std::uint8_t> Digits() const { return {digits_.data(), count_}; }
+  std::size_t PendingZeros() const { return pendingZeros_; }
+
+ private:
+  std::array<std::uint8_t, ExactDecimal::kMostDigits> digits_;
+  std::size_t count_ = 0;
+  std::size_t pendingZeros_ = 0;
+};
+
+// One reading of one text: each step reads its part and moves past it, or stops the reading at
+// the first character it cannot take.
+class NotationParser {
+ public:
+  NotationParser(std::span<const std::uint8_t> text, const NotationBytes& bytes)
+      : in_(text, bytes) {}
+
+  NotationReading Read() {
+    SkipBlanks();
+    if (!ReadNumber()) return {std::nullopt, refusedAt_};
+    SkipBlanks();
+    in_.Take('\r');
+    if (!in_.AtEnd()) return {std::nullopt, in_.Position()};
+    return {ExactDecimal::FromDigits(negative_, digits_.Digits(), Exponent()), 0};
+  }
+
+ private:
+  bool Refuse() {
+    refusedAt_ = in_.Position();
+    return false;
+  }
+  // Refuses the character after the current one, which the current one could only lead to.
+  bool RefuseNext() {
+    refusedAt_ = in_.NextPosition();
+    return false;
+  }
+
+  void SkipBlanks() {
+    while (in_.Take(' ') || in_.Take('\t')) {
+    }
+  }
+
+  void ReadSign() {
+    negative_ = in_.Peek() != '+';
+    signed_ = true;
+    in_.Advance();
+  }
+
+  // A sign, then a currency or the amount, then what may follow the amount.
+  bool ReadNumber() {
+    if (IsSign(in_.Peek())) {
+      ReadSign();
+      if (!StartsAmount(in_.Peek()) && !StartsCurrency(in_.Peek())) return Refuse();
+    }
+    if (StartsCurrency(in_.Peek())) {
+      if (!ReadCurrency(true)) return false;
+      currencyBefore_ = true;
+      if (IsSpaceBetween(in_.Peek())) in_.Advance();
+      if (!signed_ && IsSign(in_.Peek())) ReadSign();
+      if (!StartsAmount(in_.Peek())) return Refuse();
+    }
+    return ReadAmount() && ReadAfterAmount();
+  }
+
+  // Kč, Kč. or CZK. Before the amount the point of Kč. is taken only with a blank after it.
+  bool ReadCurrency(bool beforeAmount) {
+    if (in_.Take('K')) {
+      if (!in_.Take(kSmallCCaron)) return Refuse();
+      if (in_.Peek() == '.' && (!beforeAmount || IsSpaceBetween(in_.PeekNext()))) in_.Advance();
+      return true;
+    }
+    if (!in_.Take('C')) return Refuse();
+    if (!in_.Take('Z') || !in_.Take('K')) return Refuse();
+    return true;
+  }
+
+  bool ReadDigits(std::size_t& count) {
+    count = 0;
+    while (IsDigit(in_.Peek())) {
+      if (!digits_.Append(static_cast<std::uint8_t>(in_.Peek() - '0'))) return Refuse();
+      in_.Advance();
+      ++count;
+    }
+    return true;
+  }
+
+  // Exactly three digits.
+  bool ReadGroup() {
+    for (int i = 0; i < 3; ++i) {
+      if (!IsDigit(in_.Peek())) return Refuse();
+      if (!digits_.Append(static_cast<std::uint8_t>(in_.Peek() - '0'))) return Refuse();
+      in_.Advance();
+    }
+    if (IsDigit(in_.Peek())) return Refuse();
+    return true;
+  }
+
+  // A no-break space after a group that no digit follows can only lead to a currency.
+  bool CheckSpaceAfterGroup(Symbol separator) {
+    if (in_.Peek() == separator && separator != ' ' && currencyBefore_) return RefuseNext();
+    return true;
+  }
+
+  // The amount: whole digits, in groups or not, with a decimal mark and a fraction or a dash
+  // after them, or a decimal mark and a fraction alone.
+  bool ReadAmount() {
+    if (StartsAmount(in_.Peek()) && !IsDigit(in_.Peek())) {
+      mark_ = in_.Peek();
+      in_.Advance();
+      if (!ReadDigits(fractionDigits_)) return false;
+      anyDigit_ = fractionDigits_ > 0;
+      // The DOS form alone takes a point without digits.
+      if (!anyDigit_ && (mark_ == ',' || currencyBefore_)) return Refuse();
+      return true;
+    }
+    if (!IsDigit(in_.Peek())) return Refuse();
+    std::size_t wholeDigits = 0;
+    if (!ReadDigits(wholeDigits)) return false;
+    anyDigit_ = true;
+    const Symbol separator = in_.Peek();
+    if (wholeDigits <= 3 && IsSpaceBetween(separator)) {
+      if (IsDigit(in_.PeekNext())) return ReadSpaceGroups(separator) && ReadMark();
+      if (!CheckSpaceAfterGroup(separator)) return false;
+    } else if (wholeDigits <= 3 && separator == '.') {
+      return ReadPointOrPointGroups();
+    }
+    return ReadMark();
+  }
+
+  // Groups after the first one, each after the same blank or no-break space.
+  bool ReadSpaceGroups(Symbol separator) {
+    grouped_ = true;
+    do {
+      in_.Advance();
+      if (!ReadGroup()) return false;
+    } while (in_.Peek() == separator && IsDigit(in_.PeekNext()));
+    return CheckSpaceAfterGroup(separator);
+  }
+
+  // A point after one to three digits: the decimal point, or the first of points between groups
+  // when three digits and another point or the decimal comma follow.
+  bool ReadPointOrPointGroups() {
+    in_.Advance();
+    if (in_.Peek() == '-') {
+      mark_ = '.';
+      return ReadDash();
+    }
+    std::size_t digitsAfter = 0;
+    if (!ReadDigits(digitsAfter)) return false;
+    if (digitsAfter != 3 || (in_.Peek() != '.' && in_.Peek() != ',')) {
+      mark_ = '.';
+      fractionDigits_ = digitsAfter;
+      return true;
+    }
+    grouped_ = true;
+    while (in_.Take('.')) {
+      if (!ReadGroup()) return false;
+    }
+    if (in_.Peek() != ',') return Refuse();
+    return ReadMark();
+  }
+
+  // An optional decimal mark after the whole digits, and the fraction or the dash after it.
+  bool ReadMark() {
+    if (in_.Peek() != ',' && in_.Peek() != '.') return true;
+    mark_ = in_.Peek();
+    in_.Advance();
+    if (in_.Peek() == '-') return ReadDash();
+    return ReadDigits(fractionDigits_);
+  }
+
+  bool ReadDash() {
+    in_.Advance();
+    in_.Take('-');
+    dash_ = true;
+    return true;
+  }
+
+  // The exponent of the DOS form, or the currency after the amount.
+  bool ReadAfterAmount() {
+    if (in_.Peek() == 'e' || in_.Peek() == 'E') {
+      const bool dosForm = !currencyBefore_ && !grouped_ && mark_ != ',' && !dash_;
+      if (!dosForm) return Refuse();
+      in_.Advance();
+      return ReadExponent();
+    }
+    if (currencyBefore_ || !anyDigit_) return true;
+    const Symbol c = in_.Peek();
+    if (StartsCurrency(c)) return ReadCurrency(false);
+    if (c == kNoBreakSpace || c == kNarrowNoBreakSpace ||
+        (c == ' ' && StartsCurrency(in_.PeekNext()))) {
+      in_.Advance();
+      return ReadCurrency(false);
+    }
+    return true;
+  }
+
+  // An optional sign, then decimal digits or $ and hexadecimal digits. The magnitude stops
+  // growing once past the exponent limit.
+  bool ReadExponent() {
+    bool negative = false;
+    if (in_.Peek() == '+' || in_.Peek() == '-') {
+      negative = in_.Peek() == '-';
+      in_.Advance();
+    }
+    const unsigned base = in_.Take('$') ? 16 : 10;
+    std::int64_t magnitude = 0;
+    bool anyDigit = false;
+    for (unsigned digit = HexDigitValue(in_.Peek()); digit < base;
+         digit = HexDigitValue(in_.Peek())) {
+      if (magnitude <= ExactDecimal::kExponentLimit) magnitude = magnitude * base + digit;
+      anyDigit = true;
+      in_.Advance();
+    }
+    if (!anyDigit) return Refuse();
+    writtenExponent_ = negative ? -magnitude : magnitude;
+    return true;
+  }
+
+  // The power of ten of the last digit kept: the written exponent less the fraction digits, plus
+  // the zeros after the last digit. The written exponent is bounded, and the count of digits
+  // differs from it by less than 2^63, so held at 2^62 the sum never wraps and lands past the
+  // exponent limit on the side of the true one.
+  std::int64_t Exponent() const {
+    constexpr std::int64_t kFar = std::int64_t{1} << 62;
+    const std::int64_t counted = static_cast<std::int64_t>(digits_.PendingZeros()) -
+                                 static_cast<std::int64_t>(fractionDigits_);
+    return writtenExponent_ + std::clamp(counted, -kFar, kFar);
+  }
+
+  CharacterCursor in_;
+  DigitCollector digits_;
+  std::size_t refusedAt_ = 0;
+  bool negative_ = false;
+  bool signed_ = false;
+  bool currencyBefore_ = false;
+  bool anyDigit_ = false;
+  bool grouped_ = false;
+  bool dash_ = false;
+  Symbol mark_ = 0;  // ',' or '.', 0 when there is none
+  std::size_t fractionDigits_ = 0;
+  std::int64_t writtenExponent_ = 0;
+};
+
+}  // namespace
+
+NotationReading ReadCzechNotation(std::span<const std::uint8_t> text, const NotationBytes& bytes) {
+  return NotationParser(text, bytes).Read();
+}
