@@ -226,14 +226,15 @@ class NotationParser {
     return ReadAmount() && ReadAfterAmount();
   }
 
-  // Kč, Kč. or CZK. Before the amount the point of Kč. is taken only with a blank after it.
+  // Kč, Kč. or CZK, from its K or C on. Before the amount the point of Kč. is taken only with a
+  // blank after it.
   bool ReadCurrency(bool beforeAmount) {
     if (in_.Take('K')) {
       if (!in_.Take(kSmallCCaron)) return Refuse();
       if (in_.Peek() == '.' && (!beforeAmount || IsSpaceBetween(in_.PeekNext()))) in_.Advance();
       return true;
     }
-    if (!in_.Take('C')) return Refuse();
+    in_.Advance();
     if (!in_.Take('Z') || !in_.Take('K')) return Refuse();
     return true;
   }
@@ -351,9 +352,11 @@ class NotationParser {
     if (currencyBefore_ || !anyDigit_) return true;
     const Symbol c = in_.Peek();
     if (StartsCurrency(c)) return ReadCurrency(false);
-    if (c == kNoBreakSpace || c == kNarrowNoBreakSpace ||
-        (c == ' ' && StartsCurrency(in_.PeekNext()))) {
+    // A blank before anything else is one of the blanks after the number.
+    if (c == ' ' && !StartsCurrency(in_.PeekNext())) return true;
+    if (IsSpaceBetween(c)) {
       in_.Advance();
+      if (!StartsCurrency(in_.Peek())) return Refuse();
       return ReadCurrency(false);
     }
     return true;

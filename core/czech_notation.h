@@ -14,8 +14,8 @@
 // - the DOS form: a sign, digits with an optional point (12, 12., 12.5, .5, and . alone for 0),
 //   and an optional exponent: E or e, an optional + or -, then decimal digits or $ and
 //   hexadecimal digits (1e3, 2.5e-1, 1e$A). The exponent may have any number of digits;
-// - a decimal comma or point (1234,56, 0,5, ,5), and whole crowns with a dash (1234,-, 1234,--,
-//   1234.-);
+// - a decimal comma or point, with or without digits after it (1234,56, 0,5, ,5, 5,), and whole
+//   crowns with a dash (1234,-, 1234,--, 1234.-);
 // - the whole part in groups of three digits after a first group of one to three, separated by
 //   one blank, one no-break space or one narrow no-break space, the same one throughout, or by a
 //   point when the decimal mark is a comma (1 234 567,89, 1.234.567,89);

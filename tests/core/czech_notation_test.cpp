@@ -199,6 +199,8 @@ TEST(CzechNotation, RefusesAtTheFirstCharacterThatBeginsNoNumber) {
           {"5 KČ", 3},
           {"CX", 1},
           {"5 CZ", 4},
+          {"5\u00a0x", 3},
+          {"5\u202f", 4},
           {"5  Kč", 3},
           {"5\tKč", 2},
           {"5 Kč Kč", 6},
