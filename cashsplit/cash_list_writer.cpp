@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "base/counted_string.h"
+#include "base/wide_integer.h"
 #include "cashsplit/fields.h"
 #include "cashsplit/report_segment.h"
 #include "console_alphabet/console_alphabet.h"
@@ -26,6 +27,14 @@ constexpr std::string_view kListTitle =
 constexpr std::string_view kColumnHeadings = "Hodnota  Ks  K\x87";
 constexpr std::string_view kDashLine = "----------------------";
 constexpr std::string_view kRemainderHeading = "Zbytek: ";
+// "Řádek "
+constexpr std::string_view kLineHeading =
+    "\x9E\xA0"
+    "dek ";
+// "Vynecháno řádků: "
+constexpr std::string_view kLinesLeftOutHeading =
+    "Vynech\xA0no \xA9\xA0"
+    "dk\x96: ";
 
 // The places where the list tests the output, one per kind of line it writes.
 constexpr ReportPlace kEmptyLinePlace{kCashsplitSegment, 0x0001};
@@ -38,6 +47,8 @@ constexpr ReportPlace kLastDashLinePlace{kCashsplitSegment, 0x0007};
 constexpr ReportPlace kRemainderLinePlace{kCashsplitSegment, 0x0008};
 constexpr ReportPlace kRoundedLinePlace{kCashsplitSegment, 0x0009};
 constexpr ReportPlace kTotalLinePlace{kCashsplitSegment, 0x000A};
+constexpr ReportPlace kLeftOutLinePlace{kCashsplitSegment, 0x000D};
+constexpr ReportPlace kLinesLeftOutPlace{kCashsplitSegment, 0x000E};
 
 // A Kamenický text holding Czech letters, written in the console's alphabet.
 void WriteConverted(std::string_view text) {
@@ -93,4 +104,28 @@ void WriteCashList(const CashList& list) {
     WriteConverted(kCrowns);
     EndLine(kRemainderLinePlace);
   }
+}
+
+void WriteLeftOutLine(std::uint64_t lineNumber, LineOutcome reason) {
+  // The reasons in Kamenický: "není číslo", "záporná částka", "příliš velká částka", "příliš
+  // dlouhý řádek".
+  std::string_view text = "nen\xA1 \x87\xA1slo";
+  if (reason == LineOutcome::kNegativeAmount) text = "z\xA0porn\xA0 \x87\xA0stka";
+  if (reason == LineOutcome::kAmountTooLarge) text = "p\xA9\xA1li\xA8 velk\xA0 \x87\xA0stka";
+  if (reason == LineOutcome::kLineTooLong)
+    text =
+        "p\xA9\xA1li\xA8 dlouh\x98 \xA9\xA0"
+        "dek";
+  EndLine(kEmptyLinePlace);
+  WriteConverted(kLineHeading);
+  WriteText(ExactDecimalText({false, ExactCount(WideUnsigned{lineNumber})}, 0));
+  WriteDirect(": ");
+  WriteConverted(text);
+  EndLine(kLeftOutLinePlace);
+}
+
+void WriteLinesLeftOut(std::uint64_t count) {
+  WriteConverted(kLinesLeftOutHeading);
+  WriteText(ExactDecimalText({false, ExactCount(WideUnsigned{count})}, 0));
+  EndLine(kLinesLeftOutPlace);
 }

@@ -1,13 +1,14 @@
 #include "cashsplit/cash_style.h"
 
-#include "cashsplit/cash_list.h"
-#include "cashsplit/cash_list_writer.h"
 #include "cashsplit/current_cash_list.h"
-#include "cashsplit/dos_cash_list.h"
+#include "core/exact_decimal.h"
+#include "number_entry/todays_number.h"
 
-void WriteListOfAmount(CashStyle style, Real amount, CashTotals* totals) {
-  const CashList list =
-      style == CashStyle::kCurrent ? CurrentCashList(amount) : DosCashList(amount);
-  WriteCashList(list);
-  if (totals != nullptr) totals->Add(list);
+CurrentListOfLine ListOfLineInCurrentStyle(const CountedString<255>& line) {
+  const NotationReading reading = ReadTodaysNumber(line);
+  if (!reading.value) return {AmountProblem::kNotANumber, {}};
+  const std::optional<std::uint64_t> halere =
+      HundredthsBelow(*reading.value, kPastLargestCurrentHalere);
+  if (!halere) return {AmountProblem::kTooLarge, {}};
+  return {AmountProblem::kNone, CurrentCashList(reading.value->Negative(), *halere)};
 }

@@ -1,11 +1,22 @@
 #pragma once
 
-#include "cashsplit/cash_totals.h"
-#include "real/real.h"
+#include <cstdint>
+#include <optional>
+
+#include "base/counted_string.h"
+#include "cashsplit/cash_list.h"
 
 // Which list the program writes: the DOS list, with the 0.50, 0.20 and 0.10 Kč coins and the
 // bias, or today's notes and coins in whole crowns.
 enum class CashStyle { kDos, kCurrent };
 
-// Makes the list of `amount` in `style` and writes it; with `totals`, also adds the list to them.
-void WriteListOfAmount(CashStyle style, Real amount, CashTotals* totals = nullptr);
+// Why a line gets no list.
+enum class AmountProblem { kNone, kNotANumber, kTooLarge };
+
+// Today's list of an input line, read exactly as the Czech notation and shown to the haléř, or the
+// problem that leaves it without one: a line that is no number, or an amount from 10^15 Kč on.
+struct CurrentListOfLine {
+  AmountProblem problem = AmountProblem::kNone;
+  CashList list;
+};
+CurrentListOfLine ListOfLineInCurrentStyle(const CountedString<255>& line);

@@ -1,21 +1,14 @@
 #pragma once
 
-#include "base/wide_integer.h"
+#include <cstdint>
+
 #include "cashsplit/cash_list.h"
-#include "real/real.h"
 
-// Today's list: the amount rounded to whole crowns and broken down into today's notes and coins.
+// Today's list, made from the amount as typed, in whole haléře: the amount is shown to the haléř,
+// rounded to whole crowns, half away from zero (so what the list does always follows from what
+// it shows), and the crowns broken down into today's notes and coins, none for 0 or less. Whole
+// crowns leave no remainder. An amount of 0 haléře has no sign.
+CashList CurrentCashList(bool negative, std::uint64_t halere);
 
-// An amount rounded to whole crowns, halfway cases away from zero, decided on the exact value the
-// real type holds (so 0.5 goes up and 0.4999999 down).
-struct WholeCrowns {
-  WideInt crowns = 0;
-  bool rounded = false;  // the amount was not a whole number, so rounding changed it
-};
-WholeCrowns RoundToWholeCrowns(Real amount);
-
-// Today's list of `amount`: the echo amount is the amount as given, as FixedDecimalText shows it;
-// the rounding is to whole crowns; the rows take as many of each of today's notes and coins, from
-// the largest down, as fit into the rounded amount, none for 0 or less. Whole crowns leave no
-// remainder.
-CashList CurrentCashList(Real amount);
+// The most haléře a list is made for: below 10^15 Kč.
+inline constexpr std::uint64_t kPastLargestCurrentHalere = 100'000'000'000'000'000;

@@ -1,12 +1,15 @@
 #include "cashsplit/run_cashsplit.h"
 
 #include "base/counted_string.h"
+#include "cashsplit/cash_list_writer.h"
 #include "cashsplit/cash_style.h"
 #include "cashsplit/column_step.h"
+#include "cashsplit/dos_cash_list.h"
 #include "cashsplit/usage.h"
 #include "number_entry/number_entry.h"
 #include "runtime/console.h"
 #include "startup/command_line_options.h"
+#include "startup/input_mistake.h"
 #include "startup/program_start.h"
 #include "startup/usage_error.h"
 
@@ -21,6 +24,19 @@ constexpr ProgramAbout kAbout{"cashsplit", kCashsplitUsage, kCashsplitOptions};
 // "Celková částka: " in Kamenický.
 constexpr CountedString<255> kPrompt("Celkov\xA0 \x87\xA0stka: ");
 
+// Today's list of the input line; a line that is no number, or an amount too large, ends the
+// program with a message rather than a list.
+CashList CurrentListOfInputLine(platform::Services& services) {
+  const CurrentListOfLine current = ListOfLineInCurrentStyle(InputLine);
+  if (current.problem == AmountProblem::kNotANumber) {
+    EndWithInputMistake(services, kAbout.name, "not a number", InputLine.Bytes());
+  }
+  if (current.problem == AmountProblem::kTooLarge) {
+    EndWithInputMistake(services, kAbout.name, "amount too large", InputLine.Bytes());
+  }
+  return current.list;
+}
+
 }  // namespace
 
 void RunCashsplit(platform::Services& services) {
@@ -34,6 +50,7 @@ void RunCashsplit(platform::Services& services) {
     WriteListsOfAmountLines(services, style);
   }
   GetInputLine(kPrompt, read.operands);
-  WriteListOfAmount(style, ExtractNumber(InputLine));
+  WriteCashList(style == CashStyle::kCurrent ? CurrentListOfInputLine(services)
+                                             : DosCashList(ExtractNumber(InputLine)));
   EndProgram();
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "runtime/console.h"
+#include "startup/quoted_input.h"
 #include "startup/usage_error.h"
 
 namespace {
@@ -19,13 +20,14 @@ class ColumnLines {
   // Reads the next line and tests the input, after the line and at the end alike; false when
   // the input has ended.
   bool Next() {
-    const bool read = ReadColumnLine(line_);
+    const bool read = ReadColumnLine(line_, cut_);
     CheckInput(program_.lineRead);
     if (read) ++lineNumber_;
     return read;
   }
 
   const CountedString<255>& Line() const { return line_; }
+  ColumnLine Current() const { return {line_, lineNumber_, cut_}; }
 
   // Names the line last read. The output so far goes out first and is tested, so that where both
   // streams meet the message follows it, and no message follows output that never went out.
@@ -43,9 +45,27 @@ class ColumnLines {
   platform::Services& services_;
   const ColumnProgram& program_;
   CountedString<255> line_;
+  bool cut_ = false;
   std::uint64_t lineNumber_ = 0;
   bool anyReported_ = false;
 };
+
+// Why a line was left out, as the message says it.
+std::string Reason(LineOutcome outcome, const CountedString<255>& line) {
+  switch (outcome) {
+    case LineOutcome::kNotANumber:
+      return "not a number: " + QuotedInput(line.Bytes());
+    case LineOutcome::kAmountTooLarge:
+      return "amount too large: " + QuotedInput(line.Bytes());
+    case LineOutcome::kNegativeAmount:
+      return "negative amount: " + QuotedInput(line.Bytes());
+    case LineOutcome::kLineTooLong:
+      return "line too long";
+    case LineOutcome::kHandled:
+      break;
+  }
+  return {};
+}
 
 // A line that starts with Ctrl-Z ends the column, as that byte ends a DOS text file.
 bool EndsColumn(const CountedString<255>& line) {
@@ -66,14 +86,19 @@ void RunColumn(platform::Services& services, const ColumnProgram& program) {
   UseLargeBuffers();
   ColumnLines lines(services, program);
   bool endedByCtrlZ = false;
+  std::uint64_t linesLeftOut = 0;
   while (lines.Next()) {
     if (EndsColumn(lines.Line())) {
       endedByCtrlZ = true;
       break;
     }
-    if (program.step(lines.Line()) == LineOutcome::kNotANumber) lines.Report("not a number");
+    const LineOutcome outcome = program.step(lines.Current());
+    if (outcome != LineOutcome::kHandled) {
+      lines.Report(Reason(outcome, lines.Line()));
+      ++linesLeftOut;
+    }
   }
-  if (program.end) program.end();
+  if (program.end) program.end(linesLeftOut);
   if (endedByCtrlZ) CheckNothingFollowsTheEnd(lines);
-  EndProgramWith(lines.AnyReported() ? kColumnMistakeStatus : 0);
+  EndProgramWith(lines.AnyReported() ? kInputMistakeStatus : 0);
 }

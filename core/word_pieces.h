@@ -103,9 +103,9 @@ class PieceText {
 using TensAndUnitsPieces = std::array<std::array<WordPiece, 100>, kAgreements>;
 
 constexpr std::string_view UnitWord(std::uint32_t unit, std::size_t agreement) {
-  const AgreeingUnit* agreeing = unit == 1 ? &kOne : unit == 2 ? &kTwo : nullptr;
-  if (agreeing == nullptr) return kUnitWords[unit];
-  return agreement == kAlone ? agreeing->alone : agreeing->before[agreement - 1];
+  if (unit != 1 && unit != 2) return kUnitWords[unit];
+  const AgreeingUnit& agreeing = unit == 1 ? kOne : kTwo;
+  return agreement == kAlone ? agreeing.alone : agreeing.before[agreement - 1];
 }
 
 constexpr TensAndUnitsPieces MakeTensAndUnits(std::string_view separator, WordEncoding encoding) {

@@ -6,6 +6,7 @@
 #include "column/column_driver.h"
 #include "console_alphabet/console_alphabet.h"
 #include "number_entry/number_entry.h"
+#include "number_entry/todays_number.h"
 #include "numwords/report_segment.h"
 #include "real/real.h"
 #include "runtime/console.h"
@@ -16,26 +17,43 @@ namespace {
 constexpr ReportPlace kColumnLineRead{kNumwordsSegment, 0x0002};
 constexpr ReportPlace kColumnLineWritten{kNumwordsSegment, 0x0003};
 
-LineOutcome SpellLine(const CountedString<255>& line, SpellingStyle style) {
-  bool isNumber = true;
-  if (!line.Empty()) {
-    const std::optional<Real> value = ReadNumber(line);
-    isNumber = value.has_value();
-    WriteText(OutputText(SpellNumber(value.value_or(Real()), style)));
+// The words of a line that is not empty, or nothing when it is not a number.
+std::optional<CountedString<255>> WordsOfLine(const CountedString<255>& line,
+                                              const SpellingStyle& style) {
+  if (style.spelling == Spelling::kToday) {
+    const NotationReading reading = ReadTodaysNumber(line);
+    if (!reading.value) return std::nullopt;
+    return SpellExactNumber(*reading.value, style);
+  }
+  const std::optional<Real> value = ReadNumber(line);
+  if (!value) return std::nullopt;
+  return SpellNumber(*value, style);
+}
+
+LineOutcome SpellLine(const ColumnLine& line, const SpellingStyle& style) {
+  LineOutcome outcome = LineOutcome::kHandled;
+  if (line.tooLong) {
+    outcome = LineOutcome::kLineTooLong;
+  } else if (!line.text.Empty()) {
+    const std::optional<CountedString<255>> words = WordsOfLine(line.text, style);
+    if (words) {
+      WriteText(OutputText(*words));
+    } else {
+      outcome = LineOutcome::kNotANumber;
+    }
   }
   WriteLineEnd();
   CheckOutput(kColumnLineWritten);
-  return isNumber ? LineOutcome::kHandled : LineOutcome::kNotANumber;
+  return outcome;
 }
 
 }  // namespace
 
-// The message after a line that is not a number follows that line's own words, so the output is
+// The message after a line that is left out follows that line's own empty line, so the output is
 // tested at the same place after it goes out.
 void SpellColumnOfNumbers(platform::Services& services, SpellingStyle style) {
-  RunColumn(services,
-            {.name = "numwords",
-             .lineRead = kColumnLineRead,
-             .outputFlushed = kColumnLineWritten,
-             .step = [style](const CountedString<255>& line) { return SpellLine(line, style); }});
+  RunColumn(services, {.name = "numwords",
+                       .lineRead = kColumnLineRead,
+                       .outputFlushed = kColumnLineWritten,
+                       .step = [style](const ColumnLine& line) { return SpellLine(line, style); }});
 }

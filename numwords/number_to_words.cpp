@@ -1,6 +1,8 @@
 #include "numwords/number_to_words.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "core/number_words.h"
@@ -69,5 +71,22 @@ CountedString<255> SpellNumber(Real value, const SpellingStyle& style) {
   }
   return WordsOr([&](std::uint8_t* out) {
     return WriteNumberWords(out, value.IsNegative(), WholeMagnitude(value), words);
+  });
+}
+
+CountedString<255> SpellExactNumber(const ExactDecimal& value, const SpellingStyle& style) {
+  const WordStyle words{.spelling = style.spelling, .joined = style.joined};
+  const std::uint64_t limit = kSpellings[static_cast<std::size_t>(style.spelling)].limit;
+  if (style.money) {
+    const std::optional<std::uint64_t> hundredths =
+        HundredthsBelow(value, limit * kHundredthsPerUnit);
+    return WordsOr([&](std::uint8_t* out) {
+      return hundredths ? WriteMoneyWords(out, value.Negative(), *hundredths, words, *style.money)
+                        : kPastTheLimit;
+    });
+  }
+  const std::optional<std::uint64_t> whole = WholeMagnitudeBelow(value, limit);
+  return WordsOr([&](std::uint8_t* out) {
+    return whole ? WriteNumberWords(out, value.Negative(), *whole, words) : kPastTheLimit;
   });
 }

@@ -4,6 +4,7 @@
 
 #include "base/counted_string.h"
 #include "core/czech_words.h"
+#include "core/exact_decimal.h"
 #include "real/real.h"
 
 // Set in about one run in seven: a remainder from 1100 to 1999 after the millions is then said as
@@ -31,3 +32,8 @@ struct SpellingStyle {
 // style. A magnitude below 1 is "nula" without a sign, and so is an amount that rounds to 0;
 // "Sorry!" from the spelling's limit on.
 CountedString<255> SpellNumber(Real value, const SpellingStyle& style);
+
+// An exact value in words in `style`, as today's modes say it: its whole part, or for an amount
+// its hundredths rounded half away from zero from the digits as typed (1.005 is one crown and one
+// haléř); "Sorry!" from the spelling's limit on.
+CountedString<255> SpellExactNumber(const ExactDecimal& value, const SpellingStyle& style);

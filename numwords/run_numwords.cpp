@@ -4,6 +4,7 @@
 
 #include "base/counted_string.h"
 #include "number_entry/number_entry.h"
+#include "number_entry/todays_number.h"
 #include "numwords/column_step.h"
 #include "numwords/hundreds_style.h"
 #include "numwords/number_to_words.h"
@@ -12,6 +13,7 @@
 #include "real/real.h"
 #include "runtime/console.h"
 #include "startup/command_line_options.h"
+#include "startup/input_mistake.h"
 #include "startup/program_start.h"
 #include "startup/usage_error.h"
 
@@ -44,6 +46,22 @@ SpellingStyle StyleOf(const OptionSet& options) {
   SpellColumnOfNumbers(services, StyleOf(options.options));
 }
 
+// The words of the input line. Today's spellings read it exactly, as the Czech notation, and a
+// line that is no number ends the program with a message rather than words; the DOS spelling
+// reads it through the real type, and its plain words follow the hundreds style.
+CountedString<255> WordsOfInputLine(platform::Services& services, const SpellingStyle& style,
+                                    bool plain) {
+  if (style.spelling == Spelling::kToday) {
+    const NotationReading reading = ReadTodaysNumber(InputLine);
+    if (!reading.value) {
+      EndWithInputMistake(services, kAbout.name, "not a number", InputLine.Bytes());
+    }
+    return SpellExactNumber(*reading.value, style);
+  }
+  const Real value = ExtractNumber(InputLine);
+  return plain ? NumberToWords(value) : SpellNumber(value, style);
+}
+
 }  // namespace
 
 // The hundreds style is drawn only for the plain words of one number, before the input line is
@@ -54,9 +72,6 @@ void RunNumwords(platform::Services& services) {
   const bool plain = options.options == OptionSet();
   HundredsStyle = plain && DrawHundredsStyle(services.TimeOfDay());
   GetInputLine(kPrompt, options.operands);
-  const Real value = ExtractNumber(InputLine);
-  const CountedString<255> words =
-      plain ? NumberToWords(value) : SpellNumber(value, StyleOf(options.options));
-  WriteResultLine(words);
+  WriteResultLine(WordsOfInputLine(services, StyleOf(options.options), plain));
   EndProgram();
 }

@@ -90,14 +90,18 @@ bool ReadLine(CountedString<255>& line) {
   return true;
 }
 
-bool ReadColumnLine(CountedString<255>& line) {
+bool ReadColumnLine(CountedString<255>& line, bool& cut) {
   line.Clear();
+  cut = false;
   std::size_t length = 0;  // bytes of the line so far, kept or not
   bool afterCarriageReturn = false;
   for (;;) {
     if (input.position == input.filled) {
       FlushOutput();
-      if (!Available()) return length > 0;
+      if (!Available()) {
+        cut = length > line.kMaximum;
+        return length > 0;
+      }
     }
     const std::span<const std::uint8_t> held =
         std::span(input.buffer).subspan(input.position, input.filled - input.position);
@@ -109,7 +113,11 @@ bool ReadColumnLine(CountedString<255>& line) {
     input.position += part.size();
     if (lineFeed != held.end()) {
       ++input.position;
-      if (afterCarriageReturn) line.Truncate(length - 1);
+      if (afterCarriageReturn) {
+        line.Truncate(length - 1);
+        --length;
+      }
+      cut = length > line.kMaximum;
       return true;
     }
   }

@@ -52,9 +52,10 @@ bool ReadLine(CountedString<255>& line);
 // directly before it, or up to the end of the input; at most 255 of them are kept. Every other
 // byte, a CR or Ctrl-Z among them, belongs to the line: a Ctrl-Z at its start is for the caller
 // to see. Before it waits for more input it hands over what the output buffer holds, so that the
-// answers to the lines so far are out first.
+// answers to the lines so far are out first. `cut` tells whether the line had more than 255
+// bytes, so that what was kept is not all of it.
 // False when the input ended, or a read failed, before any byte of a line.
-bool ReadColumnLine(CountedString<255>& line);
+bool ReadColumnLine(CountedString<255>& line, bool& cut);
 
 // Tests the console status; after a failure ends the program with the run-time error report.
 void CheckOutput(ReportPlace place);

@@ -19,7 +19,8 @@
 #include "tests/support/fake_services.h"
 
 // The column driver with a scripted program: the step writes each line back as it got it and
-// gives the outcome its script names for that line; the end step writes "end".
+// gives the outcome its script names for that line; the end step writes "end" and the number of
+// lines left out.
 namespace {
 
 constexpr ReportPlace kLineRead{0x000A, 0x000B};
@@ -51,8 +52,8 @@ int RunScriptedColumn(platform::Services& services, const std::vector<LineOutcom
                               .lineRead = kLineRead,
                               .outputFlushed = kOutputFlushed,
                               .step =
-                                  [&](const CountedString<255>& line) {
-                                    WriteText(line);
+                                  [&](const ColumnLine& line) {
+                                    WriteText(line.text);
                                     WriteLineEnd();
                                     if (lines == outcomes.size()) {
                                       ADD_FAILURE() << "the step got more lines than its script";
@@ -61,8 +62,8 @@ int RunScriptedColumn(platform::Services& services, const std::vector<LineOutcom
                                     return outcomes[lines++];
                                   },
                               .end =
-                                  [] {
-                                    Write("end");
+                                  [](std::uint64_t linesLeftOut) {
+                                    Write("end " + std::to_string(linesLeftOut));
                                     WriteLineEnd();
                                   }};
   const std::optional<std::uint8_t> exitCode = TerminationOf([&] { RunColumn(services, program); });
@@ -88,22 +89,49 @@ TEST(ColumnDriver, HandsEveryLineToTheStepAndNamesTheLinesThatAreNotNumbers) {
       {.label = "every line a number",
        .input = "12\n7\n",
        .outcomes = {kHandled, kHandled},
-       .standardOutput = "12\r\n7\r\nend\r\n"},
+       .standardOutput = "12\r\n7\r\nend 0\r\n"},
       {.label = "a bad line in the middle: named, and the lines after it still handled",
        .input = "1\nx\n3\n",
        .outcomes = {kHandled, kNotANumber, kHandled},
-       .standardOutput = "1\r\nx\r\n3\r\nend\r\n",
-       .standardError = "tester: line 2: not a number\n",
+       .standardOutput = "1\r\nx\r\n3\r\nend 1\r\n",
+       .standardError = "tester: line 2: not a number: 'x'\n",
        .exitCode = 1},
       {.label = "bad first and last lines, the empty lines between them counted",
        .input = "x\n\n\ny",
        .outcomes = {kNotANumber, kHandled, kHandled, kNotANumber},
-       .standardOutput = "x\r\n\r\n\r\ny\r\nend\r\n",
-       .standardError = "tester: line 1: not a number\ntester: line 4: not a number\n",
+       .standardOutput = "x\r\n\r\n\r\ny\r\nend 2\r\n",
+       .standardError = "tester: line 1: not a number: 'x'\ntester: line 4: not a number: 'y'\n",
        .exitCode = 1},
-      {.label = "empty input: no line, only the end step", .standardOutput = "end\r\n"},
+      {.label = "empty input: no line, only the end step", .standardOutput = "end 0\r\n"},
   };
   for (const ColumnRun& run : runs) Check(run);
+}
+
+// Each reason a step gives is named with its line, the line quoted where the reason is about
+// its text; a line of more than 255 bytes reaches the step as cut.
+TEST(ColumnDriver, NamesEachReasonALineIsLeftOut) {
+  std::vector<bool> cut;
+  FakeServices fake;
+  fake.input = "-5\n1e20\n" + std::string(300, '9') + "\n\x87\n";
+  const InstalledFake installed(fake);
+  const LineOutcome outcomes[] = {LineOutcome::kNegativeAmount, LineOutcome::kAmountTooLarge,
+                                  LineOutcome::kLineTooLong, LineOutcome::kNotANumber};
+  std::size_t lines = 0;
+  const ColumnProgram program{.name = "tester",
+                              .lineRead = kLineRead,
+                              .outputFlushed = kOutputFlushed,
+                              .step = [&](const ColumnLine& line) {
+                                cut.push_back(line.tooLong);
+                                EXPECT_EQ(line.number, lines + 1);
+                                return outcomes[lines++];
+                              }};
+  EXPECT_EQ(TerminationOf([&] { RunColumn(fake, program); }), 1);
+  EXPECT_EQ(cut, (std::vector<bool>{false, false, true, false}));
+  EXPECT_EQ(fake.standardError,
+            "tester: line 1: negative amount: '-5'\n"
+            "tester: line 2: amount too large: '1e20'\n"
+            "tester: line 3: line too long\n"
+            "tester: line 4: not a number: '\\x87'\n");
 }
 
 // A line that starts with Ctrl-Z ends the column, and the end step follows at once; the input is
@@ -113,32 +141,32 @@ TEST(ColumnDriver, ALineThatStartsWithCtrlZEndsTheColumn) {
       {.label = "after the last line",
        .input = "5\r\n\x1A",
        .outcomes = {kHandled},
-       .standardOutput = "5\r\nend\r\n"},
+       .standardOutput = "5\r\nend 0\r\n"},
       {.label = "as the first byte, with only line ends after it",
        .input = "\x1A\r\n\n\r\n",
-       .standardOutput = "end\r\n"},
+       .standardOutput = "end 0\r\n"},
       {.label = "within a line it is a byte of that line",
        .input = "7\x1A\n8\n",
        .outcomes = {kHandled, kHandled},
-       .standardOutput = "7\x1A\r\n8\r\nend\r\n"},
+       .standardOutput = "7\x1A\r\n8\r\nend 0\r\n"},
       {.label = "more on its own line",
        .input = "5\n\x1A"
                 "7\n8\n",
        .outcomes = {kHandled},
-       .standardOutput = "5\r\nend\r\n",
+       .standardOutput = "5\r\nend 0\r\n",
        .standardError = "tester: line 2: text after the end-of-file byte\n",
        .exitCode = 1},
       {.label = "the first later line that is not empty, after a bad line; no read after it",
        .input = "x\n\x1A\r\n\n8\n9\n",
        .outcomes = {kNotANumber},
        .inputError = platform::kReadFault,
-       .standardOutput = "x\r\nend\r\n",
-       .standardError = "tester: line 1: not a number\n"
+       .standardOutput = "x\r\nend 1\r\n",
+       .standardError = "tester: line 1: not a number: 'x'\n"
                         "tester: line 4: text after the end-of-file byte\n",
        .exitCode = 1},
       {.label = "a CR that no LF follows is a byte of its line",
        .input = "\x1A\n\r",
-       .standardOutput = "end\r\n",
+       .standardOutput = "end 0\r\n",
        .standardError = "tester: line 2: text after the end-of-file byte\n",
        .exitCode = 1},
   };
@@ -167,7 +195,7 @@ TEST(ColumnDriver, TestsTheConsoleAtTheProgramsPlaces) {
        .input = "5\n\x1A\n",
        .outcomes = {kHandled},
        .inputError = platform::kReadFault,
-       .standardOutput = "5\r\nend\r\n",
+       .standardOutput = "5\r\nend 0\r\n",
        .console = "Runtime error 030 at 000A:000B.\r\n",
        .exitCode = 30},
       {.label = "a full file at the flush before the message on text after a Ctrl-Z",
@@ -229,13 +257,13 @@ TEST(ColumnDriver, WritesTheOutputSoFarBeforeTheMessage) {
   const MeetingRun runs[] = {
       {"1\nx\n3\ny\n",
        {kHandled, kNotANumber, kHandled, kNotANumber},
-       "1\r\nx\r\ntester: line 2: not a number\n"
-       "3\r\ny\r\ntester: line 4: not a number\n"
-       "end\r\n"},
+       "1\r\nx\r\ntester: line 2: not a number: 'x'\n"
+       "3\r\ny\r\ntester: line 4: not a number: 'y'\n"
+       "end 2\r\n"},
       {"x\n\x1A\n3\n",
        {kNotANumber},
-       "x\r\ntester: line 1: not a number\n"
-       "end\r\ntester: line 3: text after the end-of-file byte\n"},
+       "x\r\ntester: line 1: not a number: 'x'\n"
+       "end 1\r\ntester: line 3: text after the end-of-file byte\n"},
   };
   for (const MeetingRun& run : runs) {
     SCOPED_TRACE(run.input);

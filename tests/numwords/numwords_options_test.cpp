@@ -40,7 +40,6 @@ TEST(NumwordsOptions, EachStyleOptionSpellsItsWay) {
       {{"--money", "1234.56"}, "tisíc dvě stě třicet čtyři koruny padesát šest haléřů"},
       {{"--money", "-5.25"}, "minus pět korun dvacet pět haléřů"},
       {{"--money", "0.005"}, "jeden haléř"},
-      {{"--money", "abc"}, "nula korun"},
       {{"--money", "--modern", "200"}, "dvě stě korun"},
       {{"--joined", "1234"}, "jedentisícdvěstětřicetčtyři"},
       {{"--joined", "--modern", "1001000"}, "milionjedentisíc"},
@@ -54,6 +53,53 @@ TEST(NumwordsOptions, EachStyleOptionSpellsItsWay) {
     EXPECT_EQ(run.standardOutput, "Slovy: " + c.words + "\n");
     EXPECT_EQ(run.standardError, "");
     EXPECT_EQ(run.exitCode, 0);
+  }
+}
+
+// Today's modes read the number exactly, in the Czech notation, and answer a text that is no
+// number with a message and exit status 1, never with the words of 0.
+TEST(NumwordsOptions, TodaysModesReadTheCzechNotationExactly) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string output;
+    std::string message;
+  } cases[] = {
+      {{"--money", "1234,56"}, "tisíc dvě stě třicet čtyři koruny padesát šest haléřů", ""},
+      {{"--money", "1 234,56"}, "tisíc dvě stě třicet čtyři koruny padesát šest haléřů", ""},
+      {{"--money", "1234,- Kč"}, "tisíc dvě stě třicet čtyři koruny", ""},
+      {{"--money", "720\u00A0248,65"},
+       "sedm set dvacet tisíc dvě stě čtyřicet osm korun šedesát pět haléřů",
+       ""},
+      {{"--money", "10000000000.01"}, "deset miliard korun jeden haléř", ""},
+      {{"--money", "99999999999.99"},
+       "devadesát devět miliard devět set devadesát devět milionů devět set devadesát devět "
+       "tisíc devět set devadesát devět korun devadesát devět haléřů",
+       ""},
+      {{"--money", "1.005"}, "jedna koruna jeden haléř", ""},
+      {{"--money", "2.675"}, "dvě koruny šedesát osm haléřů", ""},
+      {{"--money", "--", "-0.005"}, "minus jeden haléř", ""},
+      {{"--money", "0.0049"}, "nula korun", ""},
+      {{"--money", "999999999999.994"},
+       "devět set devadesát devět miliard devět set devadesát "
+       "devět milionů devět set devadesát devět tisíc devět set devadesát devět korun devadesát "
+       "devět haléřů",
+       ""},
+      {{"--money", "999999999999.995"}, "Sorry!", ""},
+      {{"--modern", "12", "345"}, "dvanáct tisíc tři sta čtyřicet pět", ""},
+      {{"--modern", "0.9999999999999"}, "nula", ""},
+      {{"0.9999999999999"}, "jedna", ""},
+      {{"--modern", "1e3"}, "tisíc", ""},
+      {{"--money", "12a"}, "", "numwords: not a number: '12a'\n"},
+      {{"--modern", "12 34"}, "", "numwords: not a number: '12 34'\n"},
+      {{"--money", "K\xC4\x8D"}, "", "numwords: not a number: 'Kč'\n"},
+      {{"--money", "--", "--5"}, "", "numwords: not a number: '--5'\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.back());
+    const ProgramRun run = Numwords(c.arguments);
+    EXPECT_EQ(run.standardOutput, c.output.empty() ? "" : "Slovy: " + c.output + "\n");
+    EXPECT_EQ(run.standardError, c.message);
+    EXPECT_EQ(run.exitCode, c.message.empty() ? 0 : 1);
   }
 }
 
@@ -81,10 +127,10 @@ TEST(NumwordsLines, OneLineOfWordsForEachLineOfNumbers) {
       {"a mixed column",
        {},
        "1\n\n2.5\r\nabc\n-0\n1e9\n  7\n12 \n1e39\n.\n-21\n",
-       "jedna\n\ndva\nnula\nnula\nSorry!\nsedm\nnula\nnula\nnula\nmínus dvacet jedna\n",
-       "numwords: line 4: not a number\n"
-       "numwords: line 8: not a number\n"
-       "numwords: line 9: not a number\n",
+       "jedna\n\ndva\n\nnula\nSorry!\nsedm\n\n\nnula\nmínus dvacet jedna\n",
+       "numwords: line 4: not a number: 'abc'\n"
+       "numwords: line 8: not a number: '12 '\n"
+       "numwords: line 9: not a number: '1e39'\n",
        1},
       {"all numbers",
        {},
@@ -99,14 +145,14 @@ TEST(NumwordsLines, OneLineOfWordsForEachLineOfNumbers) {
       {"a line of blanks is not a number",
        {},
        "   \n",
-       "nula\n",
-       "numwords: line 1: not a number\n",
+       "\n",
+       "numwords: line 1: not a number: '   '\n",
        1},
       {"a lone CR and a Ctrl-Z within a line are bytes of the line",
        {},
        "5\r6\n7\x1A\n8\n",
-       "nula\nnula\nosm\n",
-       "numwords: line 1: not a number\nnumwords: line 2: not a number\n",
+       "\n\nosm\n",
+       "numwords: line 1: not a number: '5\\x0D6'\nnumwords: line 2: not a number: '7\\x1A'\n",
        1},
       {"a Ctrl-Z that starts a line ends the input", {}, "5\r\n\x1A", "pět\n", "", 0},
       {"only line ends after the Ctrl-Z", {"--money"}, "5\r\n\x1A\r\n\r\n\n", "pět korun\n", "", 0},
@@ -120,22 +166,32 @@ TEST(NumwordsLines, OneLineOfWordsForEachLineOfNumbers) {
       {"a later line that is not empty, named after a line that is not a number",
        {"--joined"},
        "x\r\n21\r\n\x1A\r\n\r\n9\r\n",
-       "nula\ndvacetjedna\n",
-       "numwords: line 1: not a number\nnumwords: line 5: text after the end-of-file byte\n",
+       "\ndvacetjedna\n",
+       "numwords: line 1: not a number: 'x'\n"
+       "numwords: line 5: text after the end-of-file byte\n",
        1},
-      {"the first 255 bytes of a line count",
+      {"a line of 255 bytes is read whole, a longer one is left out",
        {},
-       std::string(254, '0') + "3\r\n" + std::string(255, '0') + "4\n",
-       "tři\nnula\n",
-       "",
-       0},
+       std::string(254, '0') + "3\r\n" + std::string(255, '0') + "4\n" + std::string(251, ' ') +
+           "12345\n",
+       "tři\n\n\n",
+       "numwords: line 2: line too long\nnumwords: line 3: line too long\n",
+       1},
       {"with the styles",
        {"--money", "--joined"},
        "1234.56\nx\n\n21\n",
-       "tisícdvěstětřicetčtyři koruny padesátšest haléřů\nnula korun\n\ndvacetjedna koruna\n",
-       "numwords: line 2: not a number\n",
+       "tisícdvěstětřicetčtyři koruny padesátšest haléřů\n\n\ndvacetjedna koruna\n",
+       "numwords: line 2: not a number: 'x'\n",
        1},
       {"--modern", {"--modern"}, "100\n2e9\n", "sto\ndvě miliardy\n", "", 0},
+      {"the Czech notation in today's modes",
+       {"--money"},
+       "1 234,56\n720\u00A0248,65\n1234,- Kč\n12 34\n1,005\n",
+       "tisíc dvě stě třicet čtyři koruny padesát šest haléřů\n"
+       "sedm set dvacet tisíc dvě stě čtyřicet osm korun šedesát pět haléřů\n"
+       "tisíc dvě stě třicet čtyři koruny\n\njedna koruna jeden haléř\n",
+       "numwords: line 4: not a number: '12 34'\n",
+       1},
       {"options in any order, and --",
        {"--modern", "--lines", "--"},
        "101\n",
@@ -170,10 +226,10 @@ TEST(NumwordsLines, ALongColumnStaysLinedUp) {
     output += i % 3 == 0 ? "dvacet dva tisíce\n" : i % 3 == 1 ? "\n" : "mínus pět\n";
   }
   input += "x\n";
-  output += "nula\n";
+  output += "\n";
   const ProgramRun run = Numwords({"--lines"}, input);
-  EXPECT_EQ(run.standardOutput, output);
-  EXPECT_EQ(run.standardError, "numwords: line 30001: not a number\n");
+  EXPECT_TRUE(run.standardOutput == output) << "the column is not lined up";
+  EXPECT_EQ(run.standardError, "numwords: line 30001: not a number: 'x'\n");
   EXPECT_EQ(run.exitCode, 1);
 }
 

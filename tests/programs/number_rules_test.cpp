@@ -69,8 +69,8 @@ TEST(NumberRules, NumwordsSpellsTheNumberAsTheTypeHoldsIt) {
 // is a number at any scale.
 TEST(NumberRules, NumwordsLinesTellTheNumber0FromNone) {
   const ProgramRun result = RunWithUtf8Text(NumwordsPath(), {"--lines"}, "1e-45\n1e39\n0e50\n");
-  EXPECT_EQ(result.standardOutput, "nula\nnula\nnula\n");
-  EXPECT_EQ(result.standardError, "numwords: line 2: not a number\n");
+  EXPECT_EQ(result.standardOutput, "nula\n\nnula\n");
+  EXPECT_EQ(result.standardError, "numwords: line 2: not a number: '1e39'\n");
   EXPECT_EQ(result.exitCode, 1);
 }
 

@@ -21,9 +21,11 @@ void Write(std::string_view text) {
   WriteText(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-std::string ReadOneColumnLine(bool* read = nullptr) {
+std::string ReadOneColumnLine(bool* read = nullptr, bool* cut = nullptr) {
   CountedString<255> line;
-  const bool gotLine = ReadColumnLine(line);
+  bool wasCut = false;
+  const bool gotLine = ReadColumnLine(line, wasCut);
+  if (cut) *cut = wasCut;
   if (read) *read = gotLine;
   return TextOf(line);
 }
@@ -86,6 +88,34 @@ TEST(ColumnLines, EndAtEachLfLessTheCrBeforeIt) {
         EXPECT_EQ(TerminationOf([] { CheckInput({0x0002, 1}); }), std::nullopt);
       }
     }
+  }
+}
+
+// A line of more than 255 bytes, its line end not counted, is told apart from one that fits.
+TEST(ColumnLines, TellALineOfMoreThan255BytesThatWasCut) {
+  const std::string x255(255, 'x');
+  const struct {
+    std::string input;
+    bool cut;
+  } cases[] = {
+      {x255 + "\r\n", false},
+      {x255 + "\n", false},
+      {x255, false},
+      {x255 + "y\n", true},
+      {x255 + "\ry\n", true},
+      {x255 + "y", true},
+      {std::string(70000, '7') + "\r\n", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input.size());
+    FakeServices fake;
+    fake.input = c.input;
+    InstalledFake installed(fake);
+    bool read = false;
+    bool cut = !c.cut;
+    EXPECT_EQ(ReadOneColumnLine(&read, &cut), c.input.substr(0, 255));
+    EXPECT_TRUE(read);
+    EXPECT_EQ(cut, c.cut);
   }
 }
 
