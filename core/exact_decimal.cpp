@@ -88,19 +88,25 @@ static_assert(1 + ExactDecimal::kMostDigits + 2 + 19 <= kCanonicalTextRoom);
 std::optional<ExactDecimal> ExactDecimal::FromDigits(bool negative,
                                                      std::span<const std::uint8_t> digits,
                                                      std::int64_t exponent) {
+  // One value, made where it is returned: a copy of its digits' storage costs more than reading
+  // a short number.
+  std::optional<ExactDecimal> value;
   const auto first = std::ranges::find_if(digits, [](std::uint8_t d) { return d != 0; });
-  if (first == digits.end()) return ExactDecimal();
+  if (first == digits.end()) {
+    value.emplace();
+    return value;
+  }
   const auto pastLast =
       std::find_if(digits.rbegin(), digits.rend(), [](std::uint8_t d) { return d != 0; }).base();
   const auto count = static_cast<std::size_t>(pastLast - first);
-  if (count > kMostDigits) return std::nullopt;
+  if (count > kMostDigits) return value;
 
-  ExactDecimal value;
-  value.negative_ = negative;
-  value.count_ = count;
-  std::copy(first, pastLast, value.digits_.begin());
+  value.emplace();
+  value->negative_ = negative;
+  value->count_ = count;
+  std::copy(first, pastLast, value->digits_.begin());
   const auto trailingZeros = static_cast<std::int64_t>(digits.end() - pastLast);
-  value.exponent_ =
+  value->exponent_ =
       std::clamp(SaturatingSum(exponent, trailingZeros), -kExponentLimit, kExponentLimit);
   return value;
 }

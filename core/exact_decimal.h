@@ -21,8 +21,8 @@ class ExactDecimal {
   // The arithmetic behind it saturates, so no exponent overflows, whatever was written.
   static constexpr std::int64_t kExponentLimit = 1'000'000'000'000'000;
 
-  // Zero.
-  constexpr ExactDecimal() = default;
+  // Zero. The digits past the count are not set: a value is made often and read only up to it.
+  constexpr ExactDecimal() {}
 
   // (-1)^negative * digits * 10^exponent, where `digits` (each 0 to 9, the most significant
   // first) spell a whole number of any length. Leading zeros are dropped and trailing ones go into
@@ -44,7 +44,8 @@ class ExactDecimal {
   bool negative_ = false;
   std::size_t count_ = 0;
   std::int64_t exponent_ = 0;
-  std::array<std::uint8_t, kMostDigits> digits_{};
+  // Only the first count_ are the value's; the rest is never read, so it is left as it is.
+  std::array<std::uint8_t, kMostDigits> digits_;
 };
 
 // The magnitude's whole part, truncated toward zero, when it lies below `limit`; nothing at or

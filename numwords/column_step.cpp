@@ -17,30 +17,27 @@ namespace {
 constexpr ReportPlace kColumnLineRead{kNumwordsSegment, 0x0002};
 constexpr ReportPlace kColumnLineWritten{kNumwordsSegment, 0x0003};
 
-// The words of a line that is not empty, or nothing when it is not a number.
-std::optional<CountedString<255>> WordsOfLine(const CountedString<255>& line,
-                                              const SpellingStyle& style) {
+// Writes the words of a line that is not empty; false, and nothing written, when it is not a
+// number.
+bool WriteWordsOfLine(const CountedString<255>& line, const SpellingStyle& style) {
   if (style.spelling == Spelling::kToday) {
     const NotationReading reading = ReadTodaysNumber(line);
-    if (!reading.value) return std::nullopt;
-    return SpellExactNumber(*reading.value, style);
+    if (!reading.value) return false;
+    WriteText(OutputText(SpellExactNumber(*reading.value, style)));
+    return true;
   }
   const std::optional<Real> value = ReadNumber(line);
-  if (!value) return std::nullopt;
-  return SpellNumber(*value, style);
+  if (!value) return false;
+  WriteText(OutputText(SpellNumber(*value, style)));
+  return true;
 }
 
 LineOutcome SpellLine(const ColumnLine& line, const SpellingStyle& style) {
   LineOutcome outcome = LineOutcome::kHandled;
   if (line.tooLong) {
     outcome = LineOutcome::kLineTooLong;
-  } else if (!line.text.Empty()) {
-    const std::optional<CountedString<255>> words = WordsOfLine(line.text, style);
-    if (words) {
-      WriteText(OutputText(*words));
-    } else {
-      outcome = LineOutcome::kNotANumber;
-    }
+  } else if (!line.text.Empty() && !WriteWordsOfLine(line.text, style)) {
+    outcome = LineOutcome::kNotANumber;
   }
   WriteLineEnd();
   CheckOutput(kColumnLineWritten);
