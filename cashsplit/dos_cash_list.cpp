@@ -4,8 +4,8 @@
 
 #include "real/real_arithmetic.h"
 
-Real Amount;
-PieceCountTable PieceCounts;
+thread_local Real Amount;
+thread_local PieceCountTable PieceCounts;
 
 namespace {
 

@@ -9,15 +9,16 @@
 
 // The DOS list: the breakdown over Denominations in the real type, as the DOS program took it.
 
-// The state of the breakdown loop. What is still to be broken down: the extracted amount plus
+// The state of the breakdown loop, one per thread, so that lists made on many threads at once (the
+// library's callers) do not share it. What is still to be broken down: the extracted amount plus
 // AmountBias at the start, less one denomination for every piece counted.
-extern Real Amount;
+extern thread_local Real Amount;
 
 // PieceCounts[k] is the number of pieces of Denominations[k] counted so far. Only the 5000 Kč
 // count grows past 2; it takes every whole 5000 of any amount the type can hold (up to about
 // 1.7e38 Kč, so about 3.4e34 pieces), which needs the wide integer.
 using PieceCountTable = std::array<WideInt, kDenominationCount>;
-extern PieceCountTable PieceCounts;
+extern thread_local PieceCountTable PieceCounts;
 
 // Takes from Amount as many pieces of each denomination, from the largest down, as still fit, and
 // adds them to PieceCounts; stops as soon as less than the smallest denomination is left. Amount

@@ -4,7 +4,7 @@
 # cannot be linked statically; sanitized builds (and fuzzing builds, which sanitize the libraries)
 # link the programs as usual.
 function(link_program_statically target)
-  if(NOT ENABLE_SANITIZERS AND NOT ENABLE_FUZZ)
+  if(NOT ENABLE_SANITIZERS AND NOT ENABLE_FUZZ AND NOT ENABLE_THREAD_SANITIZER)
     target_link_options(${target} PRIVATE -static -Wl,--gc-sections)
   endif()
 endfunction()

@@ -1,0 +1,256 @@
+#include "libslovy/slovy.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <span>
+
+#include "cashsplit/cash_list.h"
+#include "cashsplit/current_cash_list.h"
+#include "cashsplit/denominations.h"
+#include "cashsplit/dos_cash_list.h"
+#include "core/cash_breakdown.h"
+#include "core/czech_notation.h"
+#include "core/exact_decimal.h"
+#include "core/number_words.h"
+#include "real/real_decimal_mantissa.h"
+
+namespace {
+
+static_assert(kWordsRoom <= SLOVY_WORDS_SIZE, "every text of words fits the documented size");
+static_assert(kCanonicalTextRoom < SLOVY_VALUE_SIZE, "every value text fits the documented size");
+static_assert(kCurrentDenominationCount <= SLOVY_DENOMINATIONS_MAX &&
+              kDenominationCount <= SLOVY_DENOMINATIONS_MAX);
+
+constexpr unsigned kWordFlags = SLOVY_DOS | SLOVY_HUNDREDS | SLOVY_JOINED | SLOVY_CAPITAL;
+constexpr unsigned kMoneyFlags =
+    SLOVY_DOS | SLOVY_JOINED | SLOVY_CAPITAL | SLOVY_EUR | SLOVY_FULL_NAME | SLOVY_FRACTION;
+constexpr unsigned kBreakdownFlags = SLOVY_DOS;
+
+// A text in the library's callers is UTF-8: no 8-bit byte stands for a no-break space or č.
+constexpr NotationBytes kUtf8Only{};
+
+// A cash list is made for an amount below 10^15 Kč.
+constexpr std::uint64_t kPastLargestCashCrowns = kPastLargestCurrentHalere / 100;
+
+std::uint64_t LimitOf(unsigned flags) {
+  return kSpellings[static_cast<std::size_t>((flags & SLOVY_DOS) ? Spelling::kDos
+                                                                 : Spelling::kToday)]
+      .limit;
+}
+
+WordStyle WordStyleOf(unsigned flags) {
+  return {.spelling = (flags & SLOVY_DOS) ? Spelling::kDos : Spelling::kToday,
+          .joined = (flags & SLOVY_JOINED) != 0,
+          .encoding = WordEncoding::kUtf8,
+          .hundreds = (flags & SLOVY_HUNDREDS) != 0,
+          .capital = (flags & SLOVY_CAPITAL) != 0};
+}
+
+MoneyWording MoneyWordingOf(unsigned flags) {
+  return {.currency = (flags & SLOVY_EUR) ? Currency::kEur : Currency::kCzk,
+          .fullName = (flags & SLOVY_FULL_NAME) != 0,
+          .fraction = (flags & SLOVY_FRACTION) != 0};
+}
+
+bool StyleTaken(unsigned flags, unsigned taken) {
+  if ((flags & ~taken) != 0) return false;
+  return !((flags & SLOVY_HUNDREDS) && !(flags & SLOVY_DOS));
+}
+
+// Where a call's text goes: the buffer and its size, the length wanted back, and the position
+// of a refusal. Every outcome clears what it does not set, so a caller never reads an old value.
+class Answer {
+ public:
+  Answer(char* buf, std::size_t size, std::size_t* needed, std::size_t* errorAt)
+      : buf_(buf), size_(size), needed_(needed), errorAt_(errorAt) {
+    if (needed_ != nullptr) *needed_ = 0;
+    if (errorAt_ != nullptr) *errorAt_ = 0;
+    if (buf_ != nullptr && size_ > 0) buf_[0] = 0;
+  }
+
+  // A buffer that is given room must be there.
+  bool BufferMissing() const { return buf_ == nullptr && size_ > 0; }
+
+  int Text(const void* bytes, std::size_t length) {
+    if (needed_ != nullptr) *needed_ = length;
+    if (length >= size_) return SLOVY_ERROR_BUFFER;
+    std::memcpy(buf_, bytes, length);
+    buf_[length] = 0;
+    return SLOVY_OK;
+  }
+
+  int Refused(std::size_t at) {
+    if (errorAt_ != nullptr) *errorAt_ = at;
+    return SLOVY_ERROR_SYNTAX;
+  }
+
+ private:
+  char* buf_;
+  std::size_t size_;
+  std::size_t* needed_;
+  std::size_t* errorAt_;
+};
+
+// The words a core writer puts into a room of kWordsRoom bytes, or the range code for none.
+template <typename Write>
+int WordsInto(Answer& answer, Write write) {
+  std::uint8_t words[kWordsRoom];
+  const std::size_t length = write(words);
+  if (length == kPastTheLimit) return SLOVY_ERROR_RANGE;
+  return answer.Text(words, length);
+}
+
+std::span<const std::uint8_t> TextBytes(const char* text, std::size_t length) {
+  if (length == SLOVY_NUL_TERMINATED) length = std::strlen(text);
+  return {reinterpret_cast<const std::uint8_t*>(text), length};
+}
+
+std::uint64_t Magnitude(std::int64_t number) {
+  const auto bits = static_cast<std::uint64_t>(number);
+  return number < 0 ? ~bits + 1 : bits;
+}
+
+// A count known to lie below 2^64, as two halves of 32 bits.
+std::uint64_t SmallCount(ExactCount count) {
+  constexpr std::uint64_t kHalf = std::uint64_t{1} << 32;
+  const std::uint64_t low = count.DivideBy(kHalf);
+  return count.DivideBy(kHalf) << 32 | low;
+}
+
+// An exact value rounded once into the real type, as the DOS reader rounds the digits it reads.
+// The value lies below 10^15; one below 10^-40, far under the smallest magnitude of the type, is
+// 0 there, and every other one has a scale well inside an int.
+Real DosReal(const ExactDecimal& value) {
+  constexpr std::int64_t kBelowEveryReal = -40;
+  const auto digitCount = static_cast<std::int64_t>(value.Digits().size());
+  if (value.IsZero() || value.Exponent() + digitCount < kBelowEveryReal) return Real();
+  DecimalMantissa mantissa;
+  for (const std::uint8_t digit : value.Digits()) mantissa.Append(digit);
+  const Real magnitude =
+      RealFromDecimalMantissa(mantissa, static_cast<int>(value.Exponent())).value_or(Real());
+  return value.Negative() ? -magnitude : magnitude;
+}
+
+void FillCash(const CashList& list, std::span<const std::uint64_t> denominations,
+              slovy_cash& cash) {
+  cash = {};
+  cash.negative = list.echoAmount.negative ? 1 : 0;
+  cash.amount = SmallCount(list.echoAmount.magnitude);
+  cash.rounded = list.rounding ? SmallCount(list.rounding->amount.magnitude) : cash.amount;
+  cash.remainder = list.remainder ? SmallCount(*list.remainder) : 0;
+  cash.count = static_cast<int>(denominations.size());
+  std::copy(denominations.begin(), denominations.end(), cash.denominations);
+  // A row stands for the first entry of its denomination: the DOS list's second 50 and 20 take
+  // no piece.
+  for (const CashRow& row : list.Rows()) {
+    const auto entry = std::find(denominations.begin(), denominations.end(), row.denomination);
+    cash.pieces[entry - denominations.begin()] = SmallCount(row.count);
+  }
+}
+
+}  // namespace
+
+extern "C" {
+
+int slovy_words(int64_t number, unsigned flags, char* buf, size_t size, size_t* needed) {
+  Answer answer(buf, size, needed, nullptr);
+  if (answer.BufferMissing()) return SLOVY_ERROR_NULL;
+  if (!StyleTaken(flags, kWordFlags)) return SLOVY_ERROR_STYLE;
+  return WordsInto(answer, [&](std::uint8_t* out) {
+    return WriteNumberWords(out, number < 0, Magnitude(number), WordStyleOf(flags));
+  });
+}
+
+int slovy_words_text(const char* text, size_t length, unsigned flags, char* buf, size_t size,
+                     size_t* needed, size_t* error_at) {
+  Answer answer(buf, size, needed, error_at);
+  if (text == nullptr || answer.BufferMissing()) return SLOVY_ERROR_NULL;
+  if (!StyleTaken(flags, kWordFlags)) return SLOVY_ERROR_STYLE;
+  const NotationReading reading = ReadCzechNotation(TextBytes(text, length), kUtf8Only);
+  if (!reading.value) return answer.Refused(reading.refusedAt);
+  const std::optional<std::uint64_t> whole = WholeMagnitudeBelow(*reading.value, LimitOf(flags));
+  if (!whole) return SLOVY_ERROR_RANGE;
+  return WordsInto(answer, [&](std::uint8_t* out) {
+    return WriteNumberWords(out, reading.value->Negative(), *whole, WordStyleOf(flags));
+  });
+}
+
+int slovy_money(const char* text, size_t length, unsigned flags, char* buf, size_t size,
+                size_t* needed, size_t* error_at) {
+  Answer answer(buf, size, needed, error_at);
+  if (text == nullptr || answer.BufferMissing()) return SLOVY_ERROR_NULL;
+  if (!StyleTaken(flags, kMoneyFlags)) return SLOVY_ERROR_STYLE;
+  const NotationReading reading = ReadCzechNotation(TextBytes(text, length), kUtf8Only);
+  if (!reading.value) return answer.Refused(reading.refusedAt);
+  const std::optional<std::uint64_t> hundredths =
+      HundredthsBelow(*reading.value, LimitOf(flags) * kHundredthsPerUnit);
+  if (!hundredths) return SLOVY_ERROR_RANGE;
+  return WordsInto(answer, [&](std::uint8_t* out) {
+    return WriteMoneyWords(out, reading.value->Negative(), *hundredths, WordStyleOf(flags),
+                           MoneyWordingOf(flags));
+  });
+}
+
+int slovy_money_minor(int64_t hundredths, unsigned flags, char* buf, size_t size, size_t* needed) {
+  Answer answer(buf, size, needed, nullptr);
+  if (answer.BufferMissing()) return SLOVY_ERROR_NULL;
+  if (!StyleTaken(flags, kMoneyFlags)) return SLOVY_ERROR_STYLE;
+  return WordsInto(answer, [&](std::uint8_t* out) {
+    return WriteMoneyWords(out, hundredths < 0, Magnitude(hundredths), WordStyleOf(flags),
+                           MoneyWordingOf(flags));
+  });
+}
+
+int slovy_read(const char* text, size_t length, char* buf, size_t size, size_t* needed,
+               size_t* error_at) {
+  Answer answer(buf, size, needed, error_at);
+  if (text == nullptr || answer.BufferMissing()) return SLOVY_ERROR_NULL;
+  const NotationReading reading = ReadCzechNotation(TextBytes(text, length), kUtf8Only);
+  if (!reading.value) return answer.Refused(reading.refusedAt);
+  const DecimalText canonical = CanonicalText(*reading.value);
+  return answer.Text(canonical.bytes.data(), canonical.length);
+}
+
+int slovy_breakdown(const char* text, size_t length, unsigned flags, struct slovy_cash* cash,
+                    size_t* error_at) {
+  Answer answer(nullptr, 0, nullptr, error_at);
+  if (cash != nullptr) *cash = {};
+  if (text == nullptr || cash == nullptr) return SLOVY_ERROR_NULL;
+  if (!StyleTaken(flags, kBreakdownFlags)) return SLOVY_ERROR_STYLE;
+  const NotationReading reading = ReadCzechNotation(TextBytes(text, length), kUtf8Only);
+  if (!reading.value) return answer.Refused(reading.refusedAt);
+  if (flags & SLOVY_DOS) {
+    if (!WholeMagnitudeBelow(*reading.value, kPastLargestCashCrowns)) return SLOVY_ERROR_RANGE;
+    FillCash(DosCashList(DosReal(*reading.value)), kDenominationHalere, *cash);
+  } else {
+    const std::optional<std::uint64_t> halere =
+        HundredthsBelow(*reading.value, kPastLargestCurrentHalere);
+    if (!halere) return SLOVY_ERROR_RANGE;
+    FillCash(CurrentCashList(reading.value->Negative(), *halere), kCurrentDenominationHalere,
+             *cash);
+  }
+  return SLOVY_OK;
+}
+
+const char* slovy_error_message(int code) {
+  switch (code) {
+    case SLOVY_OK:
+      return "success";
+    case SLOVY_ERROR_NULL:
+      return "a pointer that the call needs is NULL";
+    case SLOVY_ERROR_BUFFER:
+      return "the buffer is too small for the text";
+    case SLOVY_ERROR_RANGE:
+      return "the number is too large for the style";
+    case SLOVY_ERROR_SYNTAX:
+      return "the text is not a number";
+    case SLOVY_ERROR_STYLE:
+      return "the call does not take that style";
+    default:
+      return "unknown error code";
+  }
+}
+
+}  // extern "C"

@@ -1,0 +1,129 @@
+/* libslovy: Czech numbers and amounts in words, the Czech number notation and the cash breakdown
+ * of an amount in crowns, as one C interface (C99 and C++). Every text out is UTF-8.
+ *
+ * Every function returns a code (enum slovy_code, SLOVY_OK = 0). A text goes into the caller's
+ * buffer `buf` of `size` bytes: the length it needs, without its NUL, comes back through
+ * `needed` (which may be NULL). A buffer too small gives SLOVY_ERROR_BUFFER and, when `size` is
+ * not 0, an empty text, so a call with `size` 0 (and `buf` NULL) sizes the buffer. Nothing is
+ * written past `size`, and a text written always ends with its NUL; on any other error the
+ * buffer, when it has room, holds an empty text and `needed` is 0.
+ *
+ * A text in is `length` bytes at `text`, with no NUL needed, or a NUL-terminated string when
+ * `length` is SLOVY_NUL_TERMINATED. A text that is no number gives SLOVY_ERROR_SYNTAX and the
+ * 0-based byte position of the first character not accepted through `error_at` (which may be
+ * NULL; it is 0 after any other outcome).
+ *
+ * The library keeps no state, reads no environment, never prints and never exits: every
+ * function is reentrant and may be called from many threads at once. */
+#ifndef SLOVY_H
+#define SLOVY_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#if defined(SLOVY_BUILDING_LIBRARY) && defined(__GNUC__)
+#define SLOVY_API __attribute__((visibility("default")))
+#else
+#define SLOVY_API
+#endif
+
+#define SLOVY_VERSION_MAJOR 1
+#define SLOVY_VERSION_MINOR 0
+
+enum slovy_code {
+  SLOVY_OK = 0,
+  SLOVY_ERROR_NULL = 1,   /* a pointer the call needs is NULL */
+  SLOVY_ERROR_BUFFER = 2, /* the buffer is too small for the text; `needed` says how long */
+  SLOVY_ERROR_RANGE = 3,  /* the number lies beyond what the style has words or a list for */
+  SLOVY_ERROR_SYNTAX = 4, /* the text is no number; `error_at` says where it stops being one */
+  SLOVY_ERROR_STYLE = 5   /* a style flag that the call does not take */
+};
+
+/* The style: flags or-ed together, 0 for today's spelling in crowns. A flag that a call does not
+ * take gives SLOVY_ERROR_STYLE, so a later flag is an addition, never a change. */
+/* The DOS spelling (jedno sto, dvěstě, milión), below 10^9; without it today's (sto, dvě stě,
+ * milion), below 10^12. For a breakdown, the DOS list of 17 denominations. */
+#define SLOVY_DOS 0x01u
+/* With SLOVY_DOS: 1100 to 1999 below the millions said as hundreds (dvanáctset třicet čtyři). */
+#define SLOVY_HUNDREDS 0x02u
+/* The words of each numeral written together: dvacetjedna. */
+#define SLOVY_JOINED 0x04u
+/* The first letter upper case: Tisíc. */
+#define SLOVY_CAPITAL 0x08u
+/* Money in euros and cents (jedno euro, dvě eura, pět eur), not crowns and haléře. */
+#define SLOVY_EUR 0x10u
+/* Money: koruna česká, koruny české, korun českých; no effect on euros. */
+#define SLOVY_FULL_NAME 0x20u
+/* Money: the hundredths as digits over 100, always two, the units always said ("56/100"). */
+#define SLOVY_FRACTION 0x40u
+
+/* `length` for a NUL-terminated text. */
+#define SLOVY_NUL_TERMINATED ((size_t)-1)
+
+/* A buffer of this size holds every text of the words and money calls, NUL included, and one of
+ * SLOVY_VALUE_SIZE every value text of slovy_read. */
+#define SLOVY_WORDS_SIZE 256
+#define SLOVY_VALUE_SIZE 280
+
+/* The words of a whole number. Flags: SLOVY_DOS, SLOVY_HUNDREDS, SLOVY_JOINED, SLOVY_CAPITAL.
+ * slovy_words(1234, 0, ...) gives "tisíc dvě stě třicet čtyři". */
+SLOVY_API int slovy_words(int64_t number, unsigned flags, char* buf, size_t size, size_t* needed);
+
+/* The words of the whole part of a number in the Czech notation (see slovy_read), truncated
+ * toward zero: "1 234,56" gives the words of 1234, "-0,5" "nula". Flags as slovy_words. */
+SLOVY_API int slovy_words_text(const char* text, size_t length, unsigned flags, char* buf,
+                               size_t size, size_t* needed, size_t* error_at);
+
+/* An amount in words: its units and their noun, then its hundredths and theirs, each left out when
+ * 0 ("nula korun" when both are). From a text in the Czech notation, rounded to whole hundredths
+ * from the digits as typed, halves away from zero (1,005 is one crown and one haléř); or from a
+ * whole number of hundredths. Flags: SLOVY_DOS, SLOVY_JOINED, SLOVY_CAPITAL, SLOVY_EUR,
+ * SLOVY_FULL_NAME, SLOVY_FRACTION. */
+SLOVY_API int slovy_money(const char* text, size_t length, unsigned flags, char* buf, size_t size,
+                          size_t* needed, size_t* error_at);
+SLOVY_API int slovy_money_minor(int64_t hundredths, unsigned flags, char* buf, size_t size,
+                                size_t* needed);
+
+/* The value of a number in the Czech notation, exactly, as a text: "0", or "-" for a negative
+ * value and the digits with a point where they have a fraction ("1234.56", "5000"), or the digits
+ * and the exponent of the last one where that would take more than 20 zeros ("5e21").
+ * Accepted, with blanks and tabs around: 1234, -7, 12.5, .5, 1e3 (the DOS form, with an exponent
+ * only here), 1234,56, 1 234 567,89 (blank, no-break or narrow no-break space), 1.234.567,89,
+ * 1234,- and 1234,--, Kč, Kč. or CZK after or before the amount, and the signs +, - and U+2212.
+ * At most 255 significant digits. */
+SLOVY_API int slovy_read(const char* text, size_t length, char* buf, size_t size, size_t* needed,
+                         size_t* error_at);
+
+/* The cash breakdown of an amount in crowns. */
+#define SLOVY_DENOMINATIONS_MAX 17
+struct slovy_cash {
+  int negative;       /* the amount lies below 0 (also when it shows 0.00) */
+  uint64_t amount;    /* the magnitude of the amount as the list shows it, in haléře */
+  uint64_t rounded;   /* today's list: that amount rounded to whole crowns, halves away from
+                         zero, in haléře; the DOS list: the amount */
+  uint64_t remainder; /* the DOS list: the haléře that no piece takes; today's list: 0 */
+  int count;          /* the denominations of the list: 12 today, 17 in the DOS list */
+  uint64_t denominations[SLOVY_DENOMINATIONS_MAX]; /* in haléře, the largest first */
+  uint64_t pieces[SLOVY_DENOMINATIONS_MAX];        /* the pieces of each; 0 past count */
+};
+
+/* The list of an amount in the Czech notation below 10^15 Kč. Today's list (flags 0) rounds
+ * the amount to haléře from the digits as typed, then to whole crowns, and breaks the crowns
+ * down into 5000 Kč to 1 Kč. The DOS list (SLOVY_DOS) counts as the DOS program did, in its
+ * real type, over 5000 Kč to 0.10 Kč (50 and 20 stand twice, the second ones never take a
+ * piece), and gives the exact remainder. A negative amount takes no pieces. */
+SLOVY_API int slovy_breakdown(const char* text, size_t length, unsigned flags,
+                              struct slovy_cash* cash, size_t* error_at);
+
+/* A static text for every code, 0 and unknown codes included; never NULL. */
+SLOVY_API const char* slovy_error_message(int code);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "libslovy/slovy.h"
+
+namespace {
+
+constexpr int kThreads = 8;
+constexpr int kRounds = 200;
+
+// One pass over every function with inputs and styles that reach each path of the library, the
+// DOS list's loop in the real type included, as one text to compare.
+std::string EveryCall(std::uint64_t seed) {
+  std::string all;
+  std::array<char, SLOVY_VALUE_SIZE> buf;
+  const auto add = [&](int code) {
+    all += std::to_string(code);
+    all += code == SLOVY_OK ? buf.data() : "";
+    all += '|';
+  };
+  const auto number = static_cast<std::int64_t>(seed * 7919 % 1'000'000'000);
+  const std::string text = std::to_string(number) + "," + std::to_string(seed % 100);
+  add(slovy_words(number, SLOVY_DOS | SLOVY_HUNDREDS, buf.data(), buf.size(), nullptr));
+  add(slovy_words(-number, SLOVY_JOINED | SLOVY_CAPITAL, buf.data(), buf.size(), nullptr));
+  add(slovy_words_text(text.data(), text.size(), 0, buf.data(), buf.size(), nullptr, nullptr));
+  add(slovy_money(text.data(), text.size(), SLOVY_FULL_NAME, buf.data(), buf.size(), nullptr,
+                  nullptr));
+  add(slovy_money_minor(number, SLOVY_EUR | SLOVY_FRACTION, buf.data(), buf.size(), nullptr));
+  add(slovy_read(text.data(), text.size(), buf.data(), buf.size(), nullptr, nullptr));
+  for (const unsigned flags : {0u, unsigned{SLOVY_DOS}}) {
+    slovy_cash cash;
+    all += std::to_string(slovy_breakdown(text.data(), text.size(), flags, &cash, nullptr));
+    all += ' ' + std::to_string(cash.amount) + ' ' + std::to_string(cash.remainder);
+    for (int k = 0; k < cash.count; ++k) all += ' ' + std::to_string(cash.pieces[k]);
+    all += '|';
+  }
+  all += slovy_error_message(SLOVY_ERROR_RANGE);
+  return all;
+}
+
+TEST(SlovyThreads, EveryFunctionFromEightThreadsAtOnce) {
+  std::vector<std::string> expected;
+  for (int round = 0; round < kRounds; ++round) expected.push_back(EveryCall(round));
+
+  std::array<int, kThreads> mismatches{};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      // Each thread takes the rounds in its own order, so that different inputs meet.
+      for (int k = 0; k < kRounds; ++k) {
+        const int round = (k * (2 * t + 1) + t) % kRounds;
+        if (EveryCall(round) != expected[round]) ++mismatches[t];
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (int t = 0; t < kThreads; ++t) EXPECT_EQ(mismatches[t], 0) << "thread " << t;
+}
+
+}  // namespace
