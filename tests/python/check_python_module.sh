@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The Python module as a user meets it: installed with the library into a scratch prefix, its
+# tests and the README's example run against that copy (found through the prefix it was installed
+# with, not the build tree); then `pip install --no-build-isolation` of python/ into a venv made
+# with --system-site-packages, with nothing from a package index, finding the library through
+# the system loader.
+# Usage: check_python_module.sh BUILD_DIR SOURCE_DIR PYTHON
+set -euo pipefail
+build_dir=$(realpath "$1")
+source_dir=$(realpath "$2")
+python=$3
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/slovy-python.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+module_dir=$prefix/lib/python3/dist-packages
+
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+cd "$work"
+found=$(PYTHONPATH=$module_dir "$python" -c 'import slovy; print(slovy.__file__)')
+[ "$found" = "$module_dir/slovy.py" ] || fail "the installed module is not the one imported: $found"
+PYTHONPATH=$module_dir:$source_dir/tests/python "$python" -m unittest -q test_slovy ||
+  fail "the module's tests"
+
+readme_example=$source_dir/tests/consumer/readme_example.sh
+bash "$readme_example" "$source_dir/README.md" python >example.py
+diff -u <(bash "$readme_example" "$source_dir/README.md" python output) \
+  <(PYTHONPATH=$module_dir "$python" example.py) >&2 || fail "the README's Python example"
+
+# pip builds in the copy, so the source tree gains no build files.
+cp -r "$source_dir/python" source
+"$python" -m venv --system-site-packages venv
+venv/bin/pip install --quiet --no-build-isolation --no-index ./source >/dev/null ||
+  fail "pip install --no-build-isolation"
+words=$(LD_LIBRARY_PATH=$prefix/lib venv/bin/python -c 'import slovy; print(slovy.words(21))')
+[ "$words" = "dvacet jedna" ] || fail "the module pip installed says $words"
+
+[ "$failures" -eq 0 ] && echo "The installed Python module, its README example and pip install work."
+exit "$failures"
