@@ -12,7 +12,7 @@ struct Letter {
 };
 
 // ASCII, CP 437, Kamenický, Latin 2 (CP 852), Windows-1250.
-constexpr std::array<Letter, 11> kLetters = {{
+constexpr std::array<Letter, 12> kLetters = {{
     {"Č", {'C', 'C', '\x80', '\xAC', '\xC8'}},
     {"á", {'a', '\xA0', '\xA0', '\xA0', '\xE1'}},
     {"č", {'c', 'c', '\x87', '\x9F', '\xE8'}},
@@ -20,6 +20,7 @@ constexpr std::array<Letter, 11> kLetters = {{
     {"ě", {'e', 'e', '\x88', '\xD8', '\xEC'}},
     {"í", {'i', '\xA1', '\xA1', '\xA1', '\xED'}},
     {"ó", {'o', '\xA2', '\xA2', '\xA2', '\xF3'}},
+    {"Ř", {'R', 'R', '\x9E', '\xFC', '\xD8'}},
     {"ř", {'r', 'r', '\xA9', '\xFD', '\xF8'}},
     {"š", {'s', 's', '\xA8', '\xE7', '\x9A'}},
     {"ů", {'u', 'u', '\x96', '\x85', '\xF9'}},
