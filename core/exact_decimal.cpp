@@ -91,7 +91,8 @@ std::optional<ExactDecimal> ExactDecimal::FromDigits(bool negative,
   // One value, made where it is returned: a copy of its digits' storage costs more than reading
   // a short number.
   std::optional<ExactDecimal> value;
-  const auto first = std::ranges::find_if(digits, [](std::uint8_t d) { return d != 0; });
+  const auto first =
+      std::find_if(digits.begin(), digits.end(), [](std::uint8_t d) { return d != 0; });
   if (first == digits.end()) {
     value.emplace();
     return value;
@@ -113,7 +114,7 @@ std::optional<ExactDecimal> ExactDecimal::FromDigits(bool negative,
 
 bool operator==(const ExactDecimal& a, const ExactDecimal& b) {
   return a.negative_ == b.negative_ && a.exponent_ == b.exponent_ &&
-         std::ranges::equal(a.Digits(), b.Digits());
+         std::equal(a.Digits().begin(), a.Digits().end(), b.Digits().begin(), b.Digits().end());
 }
 
 std::optional<std::uint64_t> WholeMagnitudeBelow(const ExactDecimal& value, std::uint64_t limit) {
