@@ -33,8 +33,8 @@ const bool registered = [] {
   Register("Joined", false, {.joined = true});
   Register("Modern", false, {.spelling = kToday});
   Register("ModernJoined", false, {.spelling = kToday, .joined = true});
-  Register("Money", true, {.spelling = kToday, .money = Currency::kCzk});
-  Register("MoneyJoined", true, {.spelling = kToday, .joined = true, .money = Currency::kCzk});
+  Register("Money", true, {.spelling = kToday, .money = MoneyWording{}});
+  Register("MoneyJoined", true, {.spelling = kToday, .joined = true, .money = MoneyWording{}});
   return true;
 }();
 

@@ -100,16 +100,29 @@ inline constexpr std::array<SpellingRules, 2> kSpellings = {{
      .limit = 1'000'000'000'000},
 }};
 
-// A currency: its unit and its hundredth, and the magnitude of units it is said up to.
+// A currency: its unit and its hundredth. The noun agrees with the last numeral before it, as
+// the handbook gives first (dvacet jedna koruna, dvacet jedno euro); after a group word it takes
+// the form of a count of 0 (tisíc korun, milion eur).
 struct CurrencyNouns {
   Noun unit;
   Noun hundredth;
 };
-enum class Currency : std::uint8_t { kCzk };
-inline constexpr std::array<CurrencyNouns, 1> kCurrencies = {{
+enum class Currency : std::uint8_t { kCzk, kEur };
+// The nouns of each currency, and the crowns' full name, as contracts write it.
+inline constexpr std::array<CurrencyNouns, 3> kCurrencies = {{
     {{"koruna", "koruny", "korun", Gender::kFeminine},
      {"haléř", "haléře", "haléřů", Gender::kMasculine}},
+    {{"koruna česká", "koruny české", "korun českých", Gender::kFeminine},
+     {"haléř", "haléře", "haléřů", Gender::kMasculine}},
+    {{"euro", "eura", "eur", Gender::kNeuter}, {"cent", "centy", "centů", Gender::kMasculine}},
 }};
+inline constexpr std::size_t kCzkFullName = 1;
+
+// Which nouns an amount takes: the crowns' full name has no effect on the euro.
+constexpr std::size_t CurrencyNounsOf(Currency currency, bool fullName) {
+  if (currency == Currency::kEur) return 2;
+  return fullName ? kCzkFullName : 0;
+}
 inline constexpr std::uint64_t kHundredthsPerUnit = 100;
 
 // In the DOS hundreds style, a number whose part below the millions lies from 1100 to 1999 says

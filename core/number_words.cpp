@@ -1,6 +1,7 @@
 #include "core/number_words.h"
 
 #include <cstring>
+#include <string_view>
 
 #include "core/word_pieces.h"
 
@@ -32,6 +33,13 @@ class TextWriter {
     const std::size_t length = piece.length;
     std::memcpy(bytes_ + length_, &piece, sizeof piece);
     length_ += length;
+  }
+  void PutByte(std::uint8_t byte) { bytes_[length_++] = byte; }
+  // Hundredths as digits over 100: "05/100".
+  void PutFraction(std::uint32_t hundredths) {
+    PutByte(static_cast<std::uint8_t>('0' + hundredths / 10));
+    PutByte(static_cast<std::uint8_t>('0' + hundredths % 10));
+    for (const char c : std::string_view("/100")) PutByte(static_cast<std::uint8_t>(c));
   }
   void Trim(std::size_t count) { length_ -= count; }
   std::size_t Length() const { return length_; }
@@ -136,18 +144,18 @@ std::size_t NumberWordsIn(std::uint8_t* out, bool negative, std::uint64_t magnit
 
 template <std::size_t E, std::size_t S, std::size_t J>
 std::size_t MoneyWordsIn(std::uint8_t* out, bool negative, std::uint64_t hundredths,
-                         Currency currency) {
+                         const MoneyWording& wording) {
   constexpr const WordSet& set = kWordSets[E][S][J];
-  const auto c = static_cast<std::size_t>(currency);
+  const std::size_t c = CurrencyNounsOf(wording.currency, wording.fullName);
   const std::uint64_t units = hundredths / kHundredthsPerUnit;
   const auto belowUnit = static_cast<std::uint32_t>(hundredths - units * kHundredthsPerUnit);
   if (units >= set.limit) return kPastTheLimit;
   TextWriter text(out);
-  if (hundredths == 0) {
+  if (hundredths == 0 && !wording.fraction) {
     text.Put(set.zeroAmount[c]);
     return text.Length();
   }
-  if (negative) text.Put(set.minus);
+  if (negative && hundredths != 0) text.Put(set.minus);
   if (units != 0) {
     const Groups groups = GroupsOf(units);
     PutCounts(text, set, groups);
@@ -156,13 +164,19 @@ std::size_t MoneyWordsIn(std::uint8_t* out, bool negative, std::uint64_t hundred
     const Gender gender = kCurrencies[c].unit.gender;
     if (groups.last != 0) PutGroup(text, set, groups.last, AgreementBefore(gender));
     text.Put(set.units[c][FormIndex(groups.last)]);
-    if (belowUnit == 0) text.Trim(1);
+  } else if (wording.fraction) {
+    text.Put(set.zeroAmount[c]);
+    text.PutByte(' ');
+  }
+  if (wording.fraction) {
+    text.PutFraction(belowUnit);
+    return text.Length();
   }
   if (belowUnit != 0) {
     PutGroup(text, set, belowUnit, AgreementBefore(kCurrencies[c].hundredth.gender));
     text.Put(set.hundredths[c][FormIndex(belowUnit)]);
-    text.Trim(1);
   }
+  text.Trim(1);  // the blank after the last noun
   return text.Length();
 }
 
@@ -175,6 +189,20 @@ constexpr std::array kMoneyWriters = {
     MoneyWordsIn<1, 0, 0>, MoneyWordsIn<1, 0, 1>, MoneyWordsIn<1, 1, 0>, MoneyWordsIn<1, 1, 1>};
 static_assert(kNumberWriters.size() == kWordEncodingCount * kSpellings.size() * 2);
 
+// Every number's words start with a small letter of ASCII, or with č or š (čtyři, šest).
+void CapitalizeFirstLetter(std::uint8_t* words, WordEncoding encoding) {
+  if (words[0] >= 'a' && words[0] <= 'z') {
+    words[0] = static_cast<std::uint8_t>(words[0] - 'a' + 'A');
+  } else if (encoding == WordEncoding::kKamenicky) {
+    words[0] = words[0] == kKamenickySmallCCaron   ? kKamenickyCapitalCCaron
+               : words[0] == kKamenickySmallSCaron ? kKamenickyCapitalSCaron
+                                                   : words[0];
+  } else if ((words[0] == 0xC4 && words[1] == 0x8D) || (words[0] == 0xC5 && words[1] == 0xA1)) {
+    // č U+010D and š U+0161 are one below their capitals: Č U+010C, Š U+0160.
+    --words[1];
+  }
+}
+
 std::size_t IndexOf(const WordStyle& style) {
   return static_cast<std::size_t>(style.encoding) * 4 +
          static_cast<std::size_t>(style.spelling) * 2 + (style.joined ? 1 : 0);
@@ -184,10 +212,15 @@ std::size_t IndexOf(const WordStyle& style) {
 
 std::size_t WriteNumberWords(std::uint8_t* out, bool negative, std::uint64_t magnitude,
                              const WordStyle& style) {
-  return kNumberWriters[IndexOf(style)](out, negative, magnitude, style.hundreds);
+  const std::size_t length =
+      kNumberWriters[IndexOf(style)](out, negative, magnitude, style.hundreds);
+  if (style.capital && length != kPastTheLimit) CapitalizeFirstLetter(out, style.encoding);
+  return length;
 }
 
 std::size_t WriteMoneyWords(std::uint8_t* out, bool negative, std::uint64_t hundredths,
-                            const WordStyle& style, Currency currency) {
-  return kMoneyWriters[IndexOf(style)](out, negative, hundredths, currency);
+                            const WordStyle& style, const MoneyWording& wording) {
+  const std::size_t length = kMoneyWriters[IndexOf(style)](out, negative, hundredths, wording);
+  if (style.capital && length != kPastTheLimit) CapitalizeFirstLetter(out, style.encoding);
+  return length;
 }

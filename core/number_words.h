@@ -14,6 +14,16 @@ struct WordStyle {
   WordEncoding encoding = WordEncoding::kKamenicky;
   // 1100 to 1999 below the millions said as hundreds (dvanáctset), in the DOS spelling only.
   bool hundreds = false;
+  bool capital = false;  // the first letter upper case: Tisíc, Minus, Čtyři
+};
+
+// How an amount is worded: its currency, the crowns' full name (koruna česká, koruny české,
+// korun českých; no effect on the euro), and the hundredths as digits over 100 ("56/100", always
+// two digits, the units always said: "nula korun 56/100").
+struct MoneyWording {
+  Currency currency = Currency::kCzk;
+  bool fullName = false;
+  bool fraction = false;
 };
 
 // The room the words are written into: the longest words of every style and the bytes that the
@@ -32,9 +42,9 @@ inline constexpr std::size_t kPastTheLimit = 0;
 std::size_t WriteNumberWords(std::uint8_t* out, bool negative, std::uint64_t magnitude,
                              const WordStyle& style);
 
-// Writes an amount of `hundredths` of `currency` in words: its units and their noun, then its
-// hundredths and theirs, each left out when 0 ("nula korun" when both are), with the minus word
-// before it when `negative` and it is not 0. Returns the length, or kPastTheLimit from a
-// magnitude of the spelling's limit in units on.
+// Writes an amount of `hundredths` in words, worded as `wording` says: its units and their noun,
+// then its hundredths and theirs, each left out when 0 ("nula korun" when both are), with the
+// minus word before it when `negative` and it is not 0. Returns the length, or kPastTheLimit
+// from a magnitude of the spelling's limit in units on.
 std::size_t WriteMoneyWords(std::uint8_t* out, bool negative, std::uint64_t hundredths,
-                            const WordStyle& style, Currency currency);
+                            const WordStyle& style, const MoneyWording& wording);

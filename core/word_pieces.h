@@ -38,17 +38,16 @@ struct KamenickyLetter {
   char32_t letter;
   std::uint8_t byte;
 };
-inline constexpr std::array<KamenickyLetter, 9> kKamenickyLetters = {{
-    {U'á', 0xA0},
-    {U'č', 0x87},
-    {U'é', 0x82},
-    {U'ě', 0x88},
-    {U'í', 0xA1},
-    {U'ó', 0xA2},
-    {U'ř', 0xA9},
-    {U'š', 0xA8},
-    {U'ů', 0x96},
+// clang-format off
+inline constexpr std::array<KamenickyLetter, 12> kKamenickyLetters = {{
+    {U'á', 0xA0}, {U'č', 0x87}, {U'é', 0x82}, {U'ě', 0x88}, {U'í', 0xA1}, {U'ó', 0xA2},
+    {U'ř', 0xA9}, {U'š', 0xA8}, {U'ů', 0x96}, {U'ý', 0x98}, {U'Č', 0x80}, {U'Š', 0x9B},
 }};
+// clang-format on
+inline constexpr std::uint8_t kKamenickySmallCCaron = 0x87;
+inline constexpr std::uint8_t kKamenickyCapitalCCaron = 0x80;
+inline constexpr std::uint8_t kKamenickySmallSCaron = 0xA8;
+inline constexpr std::uint8_t kKamenickyCapitalSCaron = 0x9B;
 
 // A piece's bytes while it is built.
 class PieceText {
@@ -141,7 +140,7 @@ struct WordSet {
   ShortPiece bareBillion;
   // The money nouns of each currency in every CountForm, each with a blank before and after it:
   // they stand apart from their numerals even when the numerals' words are joined.
-  std::array<std::array<ShortPiece, 3>, kCurrencies.size()> units;
+  std::array<std::array<WordPiece, 3>, kCurrencies.size()> units;
   std::array<std::array<ShortPiece, 3>, kCurrencies.size()> hundredths;
   ShortPiece minus;  // with a blank after it
   ShortPiece zero;
@@ -161,11 +160,12 @@ constexpr Block MakePiece(WordEncoding encoding, std::string_view a, std::string
   return text.ToPiece<Block>();
 }
 
-constexpr std::array<ShortPiece, 3> MakeNounPieces(const Noun& noun, std::string_view before,
-                                                   std::string_view after, WordEncoding encoding) {
-  return {MakePiece(encoding, before, noun.one, after),
-          MakePiece(encoding, before, noun.few, after),
-          MakePiece(encoding, before, noun.many, after)};
+template <typename Block = ShortPiece>
+constexpr std::array<Block, 3> MakeNounPieces(const Noun& noun, std::string_view before,
+                                              std::string_view after, WordEncoding encoding) {
+  return {MakePiece<Block>(encoding, before, noun.one, after),
+          MakePiece<Block>(encoding, before, noun.few, after),
+          MakePiece<Block>(encoding, before, noun.many, after)};
 }
 
 constexpr ShortPiece MakeHundreds(std::uint32_t h, const SpellingRules& rules,
@@ -199,7 +199,7 @@ constexpr WordSet MakeWordSet(const SpellingRules& rules, std::string_view separ
   set.bareMillion = MakePiece(encoding, rules.million.one, separator);
   set.bareBillion = MakePiece(encoding, rules.billion.one, separator);
   for (std::size_t c = 0; c < kCurrencies.size(); ++c) {
-    set.units[c] = MakeNounPieces(kCurrencies[c].unit, " ", " ", encoding);
+    set.units[c] = MakeNounPieces<WordPiece>(kCurrencies[c].unit, " ", " ", encoding);
     set.hundredths[c] = MakeNounPieces(kCurrencies[c].hundredth, " ", " ", encoding);
     set.zeroAmount[c] = MakePiece<WordPiece>(encoding, kZero, " ", kCurrencies[c].unit.many);
   }

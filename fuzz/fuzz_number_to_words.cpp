@@ -49,10 +49,12 @@ std::string Expected(const Case& c) {
                         .joined = c.style.joined,
                         .hundreds = !c.throughSpellNumber && HundredsStyle};
   const std::optional<std::string> words =
-      c.style.money
-          ? RuleMoneyWords(negative, Saturated(mpz_class(abs(exact) * 100 + mpq_class(1, 2))),
-                           style, *c.style.money)
-          : RuleNumberWords(negative, Saturated(mpz_class(abs(exact))), style);
+      c.style.money ? RuleMoneyWords(
+                          negative, Saturated(mpz_class(abs(exact) * 100 + mpq_class(1, 2))), style,
+                          {.currency = c.style.money->currency,
+                           .fullName = c.style.money->fullName,
+                           .fraction = c.style.money->fraction})
+                    : RuleNumberWords(negative, Saturated(mpz_class(abs(exact))), style);
   return words ? KamenickyBytes(*words) : "Sorry!";
 }
 
@@ -67,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
          (options & 0x1E) != 0,
          {.spelling = (options & 6) != 0 ? Spelling::kToday : Spelling::kDos,
           .joined = (options & 8) != 0,
-          .money = (options & 4) != 0 ? std::optional(Currency::kCzk) : std::nullopt},
+          .money = (options & 4) != 0 ? std::optional(MoneyWording{}) : std::nullopt},
          {},
          {}};
   const CountedString<255> result =

@@ -62,7 +62,8 @@ CountedString<255> NumberToWords(Real value) {
 }
 
 CountedString<255> SpellNumber(Real value, const SpellingStyle& style) {
-  const WordStyle words{.spelling = style.spelling, .joined = style.joined};
+  const WordStyle words{
+      .spelling = style.spelling, .joined = style.joined, .capital = style.capital};
   if (style.money) {
     return WordsOr([&](std::uint8_t* out) {
       return WriteMoneyWords(out, value.IsNegative(), MagnitudeInHundredths(value), words,
@@ -75,7 +76,8 @@ CountedString<255> SpellNumber(Real value, const SpellingStyle& style) {
 }
 
 CountedString<255> SpellExactNumber(const ExactDecimal& value, const SpellingStyle& style) {
-  const WordStyle words{.spelling = style.spelling, .joined = style.joined};
+  const WordStyle words{
+      .spelling = style.spelling, .joined = style.joined, .capital = style.capital};
   const std::uint64_t limit = kSpellings[static_cast<std::size_t>(style.spelling)].limit;
   if (style.money) {
     const std::optional<std::uint64_t> hundredths =

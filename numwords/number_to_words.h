@@ -5,6 +5,7 @@
 #include "base/counted_string.h"
 #include "core/czech_words.h"
 #include "core/exact_decimal.h"
+#include "core/number_words.h"
 #include "real/real.h"
 
 // Set in about one run in seven: a remainder from 1100 to 1999 after the millions is then said as
@@ -23,9 +24,10 @@ CountedString<255> NumberToWords(Real value);
 struct SpellingStyle {
   Spelling spelling = Spelling::kDos;
   bool joined = false;
-  // An amount: the value rounded to whole hundredths, half away from zero, and said with the
-  // currency's nouns ("nula korun" for 0).
-  std::optional<Currency> money = std::nullopt;
+  bool capital = false;  // the first letter upper case; "Sorry!" stays as it is
+  // An amount: the value rounded to whole hundredths, half away from zero, and worded so
+  // ("nula korun" for 0).
+  std::optional<MoneyWording> money = std::nullopt;
 };
 
 // `value` in Czech words in `style`, a Kamenický text of at most 163 bytes; never the hundreds

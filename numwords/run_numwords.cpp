@@ -24,18 +24,30 @@ constexpr KnownOption kNumwordsOptions[] = {
     {"--money", Option::kMoney},
     {"--joined", Option::kJoined},
     {"--lines", Option::kLines},
+    {"--full-name", Option::kFullName},
+    {"--fraction", Option::kFraction},
+    {"--capital", Option::kCapital},
+    {"--currency=CZK", Option::kCurrencyCzk},
+    {"--currency=EUR", Option::kCurrencyEur},
 };
 
 constexpr ProgramAbout kAbout{"numwords", kNumwordsUsage, kNumwordsOptions};
 
 constexpr CountedString<255> kPrompt("\x80\xA1slo: ");  // Číslo:
 
+// The wording options are money options: each asks for an amount, and so for today's spelling.
 SpellingStyle StyleOf(const OptionSet& options) {
-  const bool money = options.Has(Option::kMoney);
+  const MoneyWording wording{
+      .currency = options.Has(Option::kCurrencyEur) ? Currency::kEur : Currency::kCzk,
+      .fullName = options.Has(Option::kFullName),
+      .fraction = options.Has(Option::kFraction)};
+  const bool money = options.Has(Option::kMoney) || wording.fullName || wording.fraction ||
+                     options.Has(Option::kCurrencyCzk) || options.Has(Option::kCurrencyEur);
   const bool today = money || options.Has(Option::kModern);
   return {.spelling = today ? Spelling::kToday : Spelling::kDos,
           .joined = options.Has(Option::kJoined),
-          .money = money ? std::optional(Currency::kCzk) : std::nullopt};
+          .capital = options.Has(Option::kCapital),
+          .money = money ? std::optional(wording) : std::nullopt};
 }
 
 // A column of numbers comes from standard input alone.

@@ -4,8 +4,8 @@
 
 // What numwords --help writes.
 inline constexpr std::string_view kNumwordsUsage =
-    "Usage: numwords [--modern] [--money] [--joined] [--] [NUMBER]\n"
-    "       numwords --lines [--modern] [--money] [--joined]\n"
+    "Usage: numwords [OPTION...] [--] [NUMBER]\n"
+    "       numwords --lines [OPTION...]\n"
     "       numwords --help | --version\n"
     "Writes the whole part of NUMBER in Czech words: one line \"Slovy: \" and the\n"
     "words, or \"Sorry!\" from 10^9 up. Without a number it prompts \"Cislo: \" and\n"
@@ -17,6 +17,11 @@ inline constexpr std::string_view kNumwordsUsage =
     "  --money   an amount in crowns and halere, rounded to whole halere from the\n"
     "            digits typed (1.005 gives 1 h); up to 999 999 999 999.99\n"
     "  --joined  the words of each numeral written together, as on a voucher\n"
+    "  --capital the first letter upper case (Tisic, Minus); Sorry! as it is\n"
+    "  --full-name      koruna ceska, koruny ceske, korun ceskych (and --money)\n"
+    "  --fraction       the halere as digits over 100: koruny 56/100 (and --money)\n"
+    "  --currency=EUR   euro and cent: jedno euro, dve eura, pet eur (and --money)\n"
+    "  --currency=CZK   koruna and haler, the default\n"
     "  --lines   a column: one number per line of standard input, one line of\n"
     "            words for each; a line that is no number, or longer than 255\n"
     "            bytes, gives an empty line and is named on standard error, and\n"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "startup/usage_error.h"
@@ -29,6 +30,21 @@ std::optional<Option> FindOption(std::span<const KnownOption> options, std::stri
   const auto found = std::ranges::find(options, name, &KnownOption::name);
   if (found == options.end()) return std::nullopt;
   return found->option;
+}
+
+// The known options that give the same option as `argument` a value ("--currency=CZK" for
+// "--currency=USD"), joined by ", "; empty when `argument` gives no known option a value.
+std::string ValuesOfOption(std::span<const KnownOption> known, std::string_view argument) {
+  const std::size_t equals = argument.find('=');
+  if (equals == std::string_view::npos) return {};
+  const std::string_view option = argument.substr(0, equals + 1);
+  std::string values;
+  for (const KnownOption& candidate : known) {
+    if (!candidate.name.starts_with(option)) continue;
+    if (!values.empty()) values += ", ";
+    values += candidate.name;
+  }
+  return values;
 }
 
 }  // namespace
@@ -67,6 +83,14 @@ CommandLineOptions ReadProgramOptions(platform::Services& services, std::string_
     arguments.push_back(services.Argument(i));
   }
   const CommandLineOptions read = ReadCommandLineOptions(arguments, known);
-  if (!read.unknownOption.empty()) EndWithUnknownOption(services, program, read.unknownOption);
+  if (!read.unknownOption.empty()) {
+    const std::string values = ValuesOfOption(known, read.unknownOption);
+    if (!values.empty()) {
+      EndWithUsageError(
+          services, program,
+          "unknown value in '" + std::string(read.unknownOption) + "'; the values are " + values);
+    }
+    EndWithUnknownOption(services, program, read.unknownOption);
+  }
   return read;
 }

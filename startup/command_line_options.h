@@ -18,6 +18,11 @@ enum class Option : std::uint8_t {
   kJoined,
   kLines,
   kCurrent,
+  kFullName,
+  kFraction,
+  kCapital,
+  kCurrencyCzk,
+  kCurrencyEur,
 };
 
 // An option a program knows, by the name the user types, "--" included.
@@ -56,7 +61,8 @@ CommandLineOptions ReadCommandLineOptions(std::span<const std::string_view> argu
                                           std::span<const KnownOption> known);
 
 // The options of the command line that `services` hold, for the program `program`. An unknown
-// option ends the program with the usage error. The operands are views into the services'
-// arguments.
+// option ends the program with the usage error; one that gives an option of the program a value
+// it does not take ("--currency=USD") names the values it takes. The operands are views into the
+// services' arguments.
 CommandLineOptions ReadProgramOptions(platform::Services& services, std::string_view program,
                                       std::span<const KnownOption> known);

@@ -23,7 +23,10 @@ std::vector<WordStyle> EveryStyle() {
   for (const Spelling spelling : {Spelling::kDos, Spelling::kToday}) {
     for (const bool joined : {false, true}) {
       for (const WordEncoding encoding : {WordEncoding::kKamenicky, WordEncoding::kUtf8}) {
-        styles.push_back({.spelling = spelling, .joined = joined, .encoding = encoding});
+        for (const bool capital : {false, true}) {
+          styles.push_back(
+              {.spelling = spelling, .joined = joined, .encoding = encoding, .capital = capital});
+        }
       }
     }
   }
@@ -34,11 +37,14 @@ std::string StyleName(const WordStyle& style) {
   return std::string(style.spelling == Spelling::kDos ? "DOS" : "today") +
          (style.joined ? " joined" : "") +
          (style.encoding == WordEncoding::kUtf8 ? " UTF-8" : " Kamenický") +
-         (style.hundreds ? " hundreds" : "");
+         (style.hundreds ? " hundreds" : "") + (style.capital ? " capital" : "");
 }
 
 RuleStyle RuleStyleOf(const WordStyle& style) {
-  return {.spelling = style.spelling, .joined = style.joined, .hundreds = style.hundreds};
+  return {.spelling = style.spelling,
+          .joined = style.joined,
+          .hundreds = style.hundreds,
+          .capital = style.capital};
 }
 
 std::optional<std::string> Encoded(const std::optional<std::string>& utf8, const WordStyle& style) {
@@ -64,12 +70,24 @@ void ExpectNumber(bool negative, std::uint64_t magnitude, const WordStyle& style
       << (negative ? "-" : "") << magnitude << " in " << StyleName(style);
 }
 
-void ExpectMoney(bool negative, std::uint64_t hundredths, const WordStyle& style) {
+// The wordings of an amount: the crowns, their full name, the euro, and the hundredths as a
+// fraction.
+const MoneyWording kWordings[] = {
+    {},
+    {.fullName = true},
+    {.currency = Currency::kEur},
+    {.fraction = true},
+    {.currency = Currency::kEur, .fullName = true, .fraction = true},
+};
+
+void ExpectMoney(bool negative, std::uint64_t hundredths, const WordStyle& style,
+                 const MoneyWording& wording = {}) {
   const std::optional<std::string> words = Written([&](std::uint8_t* out) {
-    return WriteMoneyWords(out, negative, hundredths, style, Currency::kCzk);
+    return WriteMoneyWords(out, negative, hundredths, style, wording);
   });
-  const std::optional<std::string> rule =
-      RuleMoneyWords(negative, hundredths, RuleStyleOf(style), Currency::kCzk);
+  const std::optional<std::string> rule = RuleMoneyWords(
+      negative, hundredths, RuleStyleOf(style),
+      {.currency = wording.currency, .fullName = wording.fullName, .fraction = wording.fraction});
   EXPECT_EQ(words, Encoded(rule, style))
       << (negative ? "-" : "") << hundredths << " hundredths in " << StyleName(style);
 }
@@ -136,8 +154,10 @@ TEST(NumberWordsTest, HasNoWordsFromTheSpellingsLimitOn) {
 TEST(MoneyWordsTest, SaysEveryAmountBelowAThousandAsTheRulesDo) {
   for (const WordStyle& style : EveryStyle()) {
     if (style.spelling != Spelling::kToday) continue;
-    for (std::uint64_t hundredths = 0; hundredths < 100'000; ++hundredths) {
-      ExpectMoney(hundredths % 7 == 0, hundredths, style);
+    for (const MoneyWording& wording : kWordings) {
+      for (std::uint64_t hundredths = 0; hundredths < 100'000; ++hundredths) {
+        ExpectMoney(hundredths % 7 == 0, hundredths, style, wording);
+      }
     }
   }
 }
@@ -150,8 +170,10 @@ TEST(MoneyWordsTest, AgreesTheNounsAfterGroupWordsAndRandomAmounts) {
     for (std::uint64_t count = 1; count < 1000; ++count) {
       for (const std::uint64_t units : {count * 1000, count * 1'000'000, count * 1'000'000'000,
                                         count * 1'000'000'000 + 1, count * 1'001'000}) {
-        ExpectMoney(false, units * 100, style);
-        ExpectMoney(true, units * 100 + count % 100, style);
+        for (const MoneyWording& wording : kWordings) {
+          ExpectMoney(false, units * 100, style, wording);
+          ExpectMoney(true, units * 100 + count % 100, style, wording);
+        }
       }
     }
     for (int i = 0; i < 20000; ++i) ExpectMoney(false, below(random), style);
@@ -175,12 +197,20 @@ TEST(RuleWordsTest, SaysTheHandWrittenCases) {
   EXPECT_EQ(RuleNumberWords(false, 1'001'000, today), "milion jeden tisíc");
   EXPECT_EQ(RuleNumberWords(false, 1'000'001'000, today), "miliarda jeden tisíc");
   EXPECT_EQ(RuleNumberWords(false, 22'000'000'200, today), "dvacet dvě miliardy dvě stě");
-  EXPECT_EQ(RuleMoneyWords(false, 2'100'050, today, Currency::kCzk),
-            "dvacet jeden tisíc korun padesát haléřů");
-  EXPECT_EQ(
-      RuleMoneyWords(false, 2'150, {.spelling = Spelling::kToday, .joined = true}, Currency::kCzk),
-      "dvacetjedna koruna padesát haléřů");
-  EXPECT_EQ(RuleMoneyWords(true, 0, today, Currency::kCzk), "nula korun");
+  EXPECT_EQ(RuleMoneyWords(false, 2'100'050, today), "dvacet jeden tisíc korun padesát haléřů");
+  EXPECT_EQ(RuleMoneyWords(false, 2'150, {.spelling = Spelling::kToday, .joined = true}),
+            "dvacetjedna koruna padesát haléřů");
+  EXPECT_EQ(RuleMoneyWords(true, 0, today), "nula korun");
+  const RuleWording euro{.currency = Currency::kEur};
+  EXPECT_EQ(RuleMoneyWords(false, 2'100, today, euro), "dvacet jedno euro");
+  EXPECT_EQ(RuleMoneyWords(false, 2'221, today, euro), "dvacet dvě eura dvacet jeden cent");
+  EXPECT_EQ(RuleMoneyWords(false, 200'000'000, today, euro), "dva miliony eur");
+  EXPECT_EQ(RuleMoneyWords(false, 100'000, today, {.fullName = true}), "tisíc korun českých");
+  EXPECT_EQ(RuleMoneyWords(false, 56, today, {.fraction = true}), "nula korun 56/100");
+  EXPECT_EQ(RuleMoneyWords(true, 123'400, {.spelling = Spelling::kToday, .capital = true},
+                           {.fraction = true}),
+            "Minus tisíc dvě stě třicet čtyři koruny 00/100");
+  EXPECT_EQ(RuleNumberWords(false, 4, {.capital = true}), "Čtyři");
 }
 
 // The letters the Kamenický pieces are built with are the alphabet's own.

@@ -17,11 +17,11 @@
 namespace {
 
 constexpr SpellingStyle kModern = {.spelling = Spelling::kToday};
-constexpr SpellingStyle kMoney = {.spelling = Spelling::kToday, .money = Currency::kCzk};
+constexpr SpellingStyle kMoney = {.spelling = Spelling::kToday, .money = MoneyWording{}};
 constexpr SpellingStyle kJoined = {.joined = true};
 constexpr SpellingStyle kModernJoined = {.spelling = Spelling::kToday, .joined = true};
 constexpr SpellingStyle kMoneyJoined = {
-    .spelling = Spelling::kToday, .joined = true, .money = Currency::kCzk};
+    .spelling = Spelling::kToday, .joined = true, .money = MoneyWording{}};
 
 std::string Spelled(Real value, SpellingStyle style) {
   return TextOf(SpellNumber(value, style));

@@ -12,8 +12,10 @@ struct Letter {
 };
 
 // ASCII, CP 437, Kamenický, Latin 2 (CP 852), Windows-1250.
-constexpr std::array<Letter, 11> kLetters = {{
+constexpr std::array<Letter, 13> kLetters = {{
     {"Č", {'C', 'C', '\x80', '\xAC', '\xC8'}},
+    {"Ř", {'R', 'R', '\x9E', '\xFC', '\xD8'}},
+    {"Š", {'S', 'S', '\x9B', '\xE6', '\x8A'}},
     {"á", {'a', '\xA0', '\xA0', '\xA0', '\xE1'}},
     {"č", {'c', 'c', '\x87', '\x9F', '\xE8'}},
     {"é", {'e', '\x82', '\x82', '\x82', '\xE9'}},

@@ -13,12 +13,18 @@ struct Word {
 };
 using Words = std::vector<Word>;
 
-std::string Joined(const Words& words, bool joined) {
+// The words with a blank between them where they stand apart; with `capital`, the first letter
+// upper case (the words start with a small letter of ASCII, č or š).
+std::string Joined(const Words& words, RuleStyle style) {
   std::string text;
   for (std::size_t i = 0; i < words.size(); ++i) {
-    if (i > 0 && (!joined || words[i].apart || words[i - 1].apart)) text += ' ';
+    if (i > 0 && (!style.joined || words[i].apart || words[i - 1].apart)) text += ' ';
     text += words[i].text;
   }
+  if (!style.capital) return text;
+  if (text.starts_with("č")) return "Č" + text.substr(std::string_view("č").size());
+  if (text.starts_with("š")) return "Š" + text.substr(std::string_view("š").size());
+  text[0] = static_cast<char>(text[0] - 'a' + 'A');
   return text;
 }
 
@@ -95,35 +101,42 @@ std::optional<std::string> RuleNumberWords(bool negative, std::uint64_t magnitud
                                            RuleStyle style) {
   const SpellingRules& rules = kSpellings[static_cast<std::size_t>(style.spelling)];
   if (magnitude >= rules.limit) return std::nullopt;
-  if (magnitude == 0) return std::string(kZero);
+  if (magnitude == 0) return Joined({{std::string(kZero)}}, style);
   Words words;
   if (negative) words.push_back({std::string(rules.minus), true});
   AddNumber(words, magnitude, rules, style.hundreds && rules.hundredsStyle, std::nullopt);
-  return Joined(words, style.joined);
+  return Joined(words, style);
 }
 
 std::optional<std::string> RuleMoneyWords(bool negative, std::uint64_t hundredths, RuleStyle style,
-                                          Currency currency) {
+                                          RuleWording wording) {
   const SpellingRules& rules = kSpellings[static_cast<std::size_t>(style.spelling)];
-  const CurrencyNouns& nouns = kCurrencies[static_cast<std::size_t>(currency)];
+  const CurrencyNouns& nouns = kCurrencies[CurrencyNounsOf(wording.currency, wording.fullName)];
   const std::uint64_t units = hundredths / kHundredthsPerUnit;
   const std::uint64_t belowUnit = hundredths % kHundredthsPerUnit;
   if (units >= rules.limit) return std::nullopt;
   Words words;
-  if (hundredths == 0) {
+  if (hundredths == 0 && !wording.fraction) {
     words.push_back({std::string(kZero)});
     AddNoun(words, nouns.unit, 0, true);
-    return Joined(words, style.joined);
+    return Joined(words, style);
   }
-  if (negative) words.push_back({std::string(rules.minus), true});
+  if (negative && hundredths != 0) words.push_back({std::string(rules.minus), true});
   if (units != 0) {
     AddNumber(words, units, rules, false, nouns.unit.gender);
     // After a group word the noun takes the form of the last group, 0: tisíc korun.
     AddNoun(words, nouns.unit, units % 1000, true);
+  } else if (wording.fraction) {
+    words.push_back({std::string(kZero)});
+    AddNoun(words, nouns.unit, 0, true);
   }
-  if (belowUnit != 0) {
+  if (wording.fraction) {
+    const char digits[] = {static_cast<char>('0' + belowUnit / 10),
+                           static_cast<char>('0' + belowUnit % 10), '\0'};
+    words.push_back({std::string(digits) + "/100", true});
+  } else if (belowUnit != 0) {
     AddCount(words, belowUnit, nouns.hundredth.gender, rules);
     AddNoun(words, nouns.hundredth, belowUnit, true);
   }
-  return Joined(words, style.joined);
+  return Joined(words, style);
 }

@@ -14,9 +14,17 @@ struct RuleStyle {
   Spelling spelling = Spelling::kDos;
   bool joined = false;
   bool hundreds = false;  // the DOS hundreds style
+  bool capital = false;   // the first letter upper case
+};
+
+// How an amount is worded, as core/number_words.h has it.
+struct RuleWording {
+  Currency currency = Currency::kCzk;
+  bool fullName = false;
+  bool fraction = false;  // the hundredths as "56/100", the units always said
 };
 
 std::optional<std::string> RuleNumberWords(bool negative, std::uint64_t magnitude, RuleStyle style);
 
 std::optional<std::string> RuleMoneyWords(bool negative, std::uint64_t hundredths, RuleStyle style,
-                                          Currency currency);
+                                          RuleWording wording = {});
