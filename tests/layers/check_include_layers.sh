@@ -25,6 +25,7 @@ declare -A may_include=(
               real base"
   [cashsplit]="core column startup number_entry runtime console_alphabet platform/linux platform
                real base"
+  [web]="core base"
 )
 
 # The trees that are not the programs' own code; a build tree is known by its CMakeCache.txt.
