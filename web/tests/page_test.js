@@ -152,6 +152,12 @@ async function main() {
   const text = (page, selector) => page.$eval(selector, (e) => e.textContent);
 
   try {
+    await check('the page, its script and its WebAssembly take at most 1 MB', async () => {
+      const bytes = fs.readdirSync(pageFolder)
+        .reduce((sum, file) => sum + fs.statSync(path.join(pageFolder, file)).size, 0);
+      assert.ok(bytes <= 1024 * 1024, `${bytes} bytes`);
+    });
+
     await check('the query string fills the form and shows the words on load', async () => {
       const page = await openPage('?castka=1234,56&volby=penize,dohromady', 1280);
       assert.equal(await page.$eval('#castka', (e) => e.value), '1234,56');
