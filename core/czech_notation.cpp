@@ -125,7 +125,8 @@ class CharacterCursor {
     // The text is valid UTF-8, so the whole sequence is there.
     const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
     const auto is = [&](std::initializer_list<std::uint8_t> sequence) {
-      return sequence.size() == length && std::ranges::equal(sequence, text_.subspan(at, length));
+      return sequence.size() == length &&
+             std::equal(sequence.begin(), sequence.end(), text_.begin() + at);
     };
     if (is({0xC2, 0xA0})) return {kNoBreakSpace, length};
     if (is({0xC4, 0x8D})) return {kSmallCCaron, length};

@@ -96,7 +96,8 @@ std::optional<ExactDecimal> ExactDecimal::FromDigits(bool negative,
 void ExactDecimal::FromDigits(bool negative, std::span<const std::uint8_t> digits,
                               std::int64_t exponent, std::optional<ExactDecimal>& value) {
   value.reset();
-  const auto first = std::ranges::find_if(digits, [](std::uint8_t d) { return d != 0; });
+  const auto first =
+      std::find_if(digits.begin(), digits.end(), [](std::uint8_t d) { return d != 0; });
   if (first == digits.end()) {
     value.emplace();
     return;
@@ -117,7 +118,7 @@ void ExactDecimal::FromDigits(bool negative, std::span<const std::uint8_t> digit
 
 bool operator==(const ExactDecimal& a, const ExactDecimal& b) {
   return a.negative_ == b.negative_ && a.exponent_ == b.exponent_ &&
-         std::ranges::equal(a.Digits(), b.Digits());
+         std::equal(a.Digits().begin(), a.Digits().end(), b.Digits().begin(), b.Digits().end());
 }
 
 std::optional<std::uint64_t> WholeMagnitudeBelow(const ExactDecimal& value, std::uint64_t limit) {

@@ -25,11 +25,14 @@ declare -A may_include=(
               real base"
   [cashsplit]="core column startup number_entry runtime console_alphabet platform/linux platform
                real base"
+  [web]="core base"
 )
 
-# The trees that are not the programs' own code; a build tree is known by its CMakeCache.txt.
+# The trees that are not the programs' own code; a build tree is known by its CMakeCache.txt, and
+# the npm packages of the page's tests lie in a node_modules folder.
 source_folders() {
-  find . -mindepth 1 \( -name '.*' -o -path ./tests -o -path ./fuzz -o -path ./bench \) -prune \
+  find . -mindepth 1 \( -name '.*' -o -name node_modules -o -path ./tests -o -path ./fuzz \
+    -o -path ./bench \) -prune \
     -o -type d -exec test -e '{}/CMakeCache.txt' \; -prune \
     -o -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.c' \) -printf '%h\n' |
     sed 's|^\./||' | sort -u
