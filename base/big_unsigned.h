@@ -6,6 +6,7 @@
 #include <compare>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "base/wide_integer.h"
 
@@ -42,6 +43,14 @@ class BigUnsigned {
       if (limb != 0) return false;
     }
     return true;
+  }
+
+  // The value when it fits in one limb, for the work that plain 64-bit arithmetic does faster.
+  constexpr std::optional<Limb> OneLimb() const {
+    for (int i = 1; i < Limbs; ++i) {
+      if (limbs_[i] != 0) return std::nullopt;
+    }
+    return limbs_[0];
   }
 
   // The number of bits needed to write the value: 0 for 0, else the position of its top bit + 1.

@@ -1,5 +1,7 @@
 #include "cashsplit/cash_list_writer.h"
 
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "base/counted_string.h"
@@ -67,21 +69,27 @@ void EndLine(ReportPlace place) {
 
 // A heading, an amount in 7 places and " Kč". The headings without Czech letters come out the
 // same through every alphabet.
-void WriteAmountLine(std::string_view heading, const SignedCount& halere, ReportPlace place) {
+void WriteAmountLine(std::string_view heading, const SignedCount& halere, ReportPlace place,
+                     std::span<const std::uint8_t> label = {}) {
   WriteConverted(heading);
   WriteText(FixedField(halere, 7));
   WriteConverted(kCrowns);
+  // The label is the user's own text, in the alphabet it was typed in.
+  if (!label.empty()) {
+    WriteDirect("  ");
+    WriteBytes(label);
+  }
   EndLine(place);
 }
 
 }  // namespace
 
-void WriteCashList(const CashList& list) {
+void WriteCashList(const CashList& list, std::span<const std::uint8_t> label) {
   EndLine(kEmptyLinePlace);
   if (list.totals) {
     WriteAmountLine(kTotalHeading, list.echoAmount, kTotalLinePlace);
   } else {
-    WriteAmountLine(kEchoHeading, list.echoAmount, kEchoLinePlace);
+    WriteAmountLine(kEchoHeading, list.echoAmount, kEchoLinePlace, label);
   }
   if (list.rounding && list.rounding->changed) {
     WriteAmountLine(kRoundedHeading, list.rounding->amount, kRoundedLinePlace);

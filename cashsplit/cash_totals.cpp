@@ -4,8 +4,6 @@
 #include <cassert>
 
 void CashTotals::Add(const CashList& list) {
-  const SignedCount& amount = list.rounding ? list.rounding->amount : list.echoAmount;
-  (amount.negative ? debit_ : credit_).Add(amount.magnitude);
   // Both the rows and the totals' pieces run from the largest denomination down: one walk finds
   // each row's denomination or the place to put it.
   int k = 0;
@@ -26,14 +24,17 @@ void CashTotals::Add(const CashList& list) {
 CashList CashTotals::List() const {
   CashList list;
   list.totals = true;
-  list.echoAmount.negative = debit_ > credit_;
-  list.echoAmount.magnitude = list.echoAmount.negative ? debit_ : credit_;
-  list.echoAmount.magnitude.Subtract(list.echoAmount.negative ? credit_ : debit_);
+  // The sum is what the rows and the remainder below make, to the haléř: the list the bank
+  // fetches adds up to the total it names.
   for (int k = 0; k < denominationCount_; ++k) {
     ExactCount value = pieces_[k].count;
     value.MultiplyBy(pieces_[k].denomination);
     list.AddRow({pieces_[k].denomination, pieces_[k].count, value});
+    list.echoAmount.magnitude.Add(value);
   }
-  if (!remainder_.IsZero()) list.remainder = remainder_;
+  if (!remainder_.IsZero()) {
+    list.remainder = remainder_;
+    list.echoAmount.magnitude.Add(remainder_);
+  }
   return list;
 }

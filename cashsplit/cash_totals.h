@@ -15,13 +15,13 @@ class CashTotals {
   // The most denominations of any list: the DOS list's.
   static constexpr int kMaximumDenominations = kDenominationCount;
 
-  // Adds what `list` accounts for: its amount (the rounded one when it rounds, as the echo line
-  // shows it when not), the pieces of its rows, and its remainder when it shows one.
+  // Adds what `list` accounts for: the pieces of its rows, and its remainder when it shows one.
   void Add(const CashList& list);
 
-  // The list of the totals, "Celkem: " with the sum of the amounts, negative ones taken off; a row
-  // for each denomination of any list added, from the largest down, with all its pieces and their
-  // value; and the sum of the remainders when it is at least 0.01 Kč.
+  // The list of the totals: a row for each denomination of any list added, from the largest
+  // down, with all its pieces and their value; the sum of the remainders when it is at least
+  // 0.01 Kč; and "Celkem: " with what the rows and the remainder make together, every digit of
+  // it, so that the total always equals its list.
   CashList List() const;
 
  private:
@@ -30,8 +30,6 @@ class CashTotals {
     ExactCount count;
   };
 
-  ExactCount credit_;                                   // the positive amounts
-  ExactCount debit_;                                    // the magnitudes of the negative ones
   std::array<Pieces, kMaximumDenominations> pieces_{};  // from the largest denomination down
   int denominationCount_ = 0;
   ExactCount remainder_;

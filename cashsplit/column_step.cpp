@@ -1,7 +1,10 @@
 #include "cashsplit/column_step.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "base/counted_string.h"
 #include "cashsplit/cash_list_writer.h"
@@ -36,16 +39,44 @@ LineOutcome ListOfLine(const CountedString<255>& line, CashStyle style, CashList
   return LineOutcome::kHandled;
 }
 
+bool IsBlank(std::uint8_t byte) {
+  return byte == ' ' || byte == '\t';
+}
+
+// A line's label and amount: the text before its last TAB and the text after it, when both hold
+// more than blanks and TABs ("Novák Jan<TAB>23456"); otherwise the whole line is the amount, as
+// in a line without a label.
+struct LabelledLine {
+  std::span<const std::uint8_t> label;
+  CountedString<255> amount;
+};
+
+LabelledLine SplitLabel(const CountedString<255>& line) {
+  const std::span<const std::uint8_t> bytes = line.Bytes();
+  for (std::size_t tab = bytes.size(); tab-- > 0;) {
+    if (bytes[tab] != '\t') continue;
+    const std::span<const std::uint8_t> label = bytes.first(tab);
+    const std::span<const std::uint8_t> amount = bytes.subspan(tab + 1);
+    if (std::ranges::all_of(amount, IsBlank)) continue;
+    if (std::ranges::all_of(label, IsBlank)) break;
+    LabelledLine split{label, {}};
+    split.amount.Append(amount);
+    return split;
+  }
+  return {{}, line};
+}
+
 LineOutcome WriteListOfLine(const ColumnLine& line, CashStyle style, CashTotals& totals) {
   if (!line.tooLong && line.text.Empty()) return LineOutcome::kHandled;
   CashList list;
+  const LabelledLine labelled = SplitLabel(line.text);
   const LineOutcome outcome =
-      line.tooLong ? LineOutcome::kLineTooLong : ListOfLine(line.text, style, list);
+      line.tooLong ? LineOutcome::kLineTooLong : ListOfLine(labelled.amount, style, list);
   if (outcome != LineOutcome::kHandled) {
     WriteLeftOutLine(line.number, outcome);
     return outcome;
   }
-  WriteCashList(list);
+  WriteCashList(list, labelled.label);
   totals.Add(list);
   return LineOutcome::kHandled;
 }

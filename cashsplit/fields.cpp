@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "base/wide_integer.h"
@@ -22,6 +23,14 @@ using DigitBuffer = std::array<std::uint8_t, 80>;
 // position of the first one.
 std::size_t WriteDigits(ExactCount count, DigitBuffer& digits, std::size_t end) {
   std::size_t start = end;
+  // Most counts and amounts fit in 64 bits, and their digits come without a wide division.
+  if (std::optional<std::uint64_t> small = count.OneLimb()) {
+    do {
+      digits[--start] = static_cast<std::uint8_t>('0' + *small % 10);
+      *small /= 10;
+    } while (*small != 0);
+    return start;
+  }
   for (;;) {
     std::uint64_t chunk = count.DivideBy(kChunk);
     const bool last = count.IsZero();

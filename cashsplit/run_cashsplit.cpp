@@ -1,11 +1,15 @@
 #include "cashsplit/run_cashsplit.h"
 
+#include <optional>
+
 #include "base/counted_string.h"
 #include "cashsplit/cash_list_writer.h"
 #include "cashsplit/cash_style.h"
 #include "cashsplit/column_step.h"
+#include "cashsplit/csv_step.h"
 #include "cashsplit/dos_cash_list.h"
 #include "cashsplit/usage.h"
+#include "csv/csv_options.h"
 #include "number_entry/number_entry.h"
 #include "runtime/console.h"
 #include "startup/command_line_options.h"
@@ -19,7 +23,8 @@ constexpr KnownOption kCashsplitOptions[] = {
     {"--current", Option::kCurrent},
     {"--lines", Option::kLines},
 };
-constexpr ProgramAbout kAbout{"cashsplit", kCashsplitUsage, kCashsplitOptions};
+constexpr auto kAllOptions = WithCsvOptions(kCashsplitOptions);
+constexpr ProgramAbout kAbout{"cashsplit", kCashsplitUsage, kAllOptions};
 
 // "Celková částka: " in Kamenický.
 constexpr CountedString<255> kPrompt("Celkov\xA0 \x87\xA0stka: ");
@@ -43,6 +48,9 @@ void RunCashsplit(platform::Services& services) {
   const CommandLineOptions read = StartProgram(services, kAbout);
   const CashStyle style =
       read.options.Has(Option::kCurrent) ? CashStyle::kCurrent : CashStyle::kDos;
+  if (const std::optional<CsvOptions> csv = ReadCsvOptions(services, kAbout.name, read)) {
+    WriteCsvCashColumns(services, style, *csv);
+  }
   if (read.options.Has(Option::kLines)) {
     if (!read.operands.empty()) {
       EndWithUsageError(services, kAbout.name, "--lines takes its amounts from standard input");

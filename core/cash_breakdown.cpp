@@ -1,5 +1,7 @@
 #include "core/cash_breakdown.h"
 
+#include <optional>
+
 #include "base/wide_integer.h"
 
 CashBreakdown BreakDownHalere(const ExactCount& halere,
@@ -7,6 +9,16 @@ CashBreakdown BreakDownHalere(const ExactCount& halere,
   CashBreakdown breakdown;
   breakdown.error = CheckDenominations(denominations);
   if (breakdown.error != BreakdownError::kNone) return breakdown;
+  // An amount of 64 bits, the common one, is broken down in plain 64-bit arithmetic.
+  if (const std::optional<std::uint64_t> small = halere.OneLimb()) {
+    std::uint64_t rest = *small;
+    for (std::size_t k = 0; k < denominations.size(); ++k) {
+      breakdown.counts[k] = ExactCount(WideUnsigned{rest / denominations[k]});
+      rest %= denominations[k];
+    }
+    breakdown.left = ExactCount(WideUnsigned{rest});
+    return breakdown;
+  }
   ExactCount left = halere;
   for (std::size_t k = 0; k < denominations.size(); ++k) {
     breakdown.counts[k] = left;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -122,7 +125,8 @@ class CharacterCursor {
     // The text is valid UTF-8, so the whole sequence is there.
     const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
     const auto is = [&](std::initializer_list<std::uint8_t> sequence) {
-      return sequence.size() == length && std::ranges::equal(sequence, text_.subspan(at, length));
+      return sequence.size() == length &&
+             std::equal(sequence.begin(), sequence.end(), text_.begin() + at);
     };
     if (is({0xC2, 0xA0})) return {kNoBreakSpace, length};
     if (is({0xC4, 0x8D})) return {kSmallCCaron, length};
@@ -179,13 +183,21 @@ class NotationParser {
   NotationParser(std::span<const std::uint8_t> text, const NotationBytes& bytes)
       : in_(text, bytes) {}
 
-  NotationReading Read() {
+  void Read(NotationReading& reading) {
+    reading.value.reset();
     SkipBlanks();
-    if (!ReadNumber()) return {std::nullopt, refusedAt_};
+    if (!ReadNumber()) {
+      reading.refusedAt = refusedAt_;
+      return;
+    }
     SkipBlanks();
     in_.Take('\r');
-    if (!in_.AtEnd()) return {std::nullopt, in_.Position()};
-    return {ExactDecimal::FromDigits(negative_, digits_.Digits(), Exponent()), 0};
+    if (!in_.AtEnd()) {
+      reading.refusedAt = in_.Position();
+      return;
+    }
+    ExactDecimal::FromDigits(negative_, digits_.Digits(), Exponent(), reading.value);
+    reading.refusedAt = 0;
   }
 
  private:
@@ -409,8 +421,82 @@ class NotationParser {
   std::int64_t writtenExponent_ = 0;
 };
 
+// The common lines read at once: blanks or tabs, an optional sign, digits, in groups of three
+// after a first of one to three set apart by one blank, no-break space or narrow no-break space
+// (the same one throughout) or not in groups, a decimal point or comma (a comma after groups)
+// and digits after it, blanks or tabs and a CR. They are read as the parser reads them; anything
+// else, and a line of more digits than this takes, goes to the parser.
+bool ReadPlainNumber(std::span<const std::uint8_t> text, NotationReading& reading) {
+  constexpr std::size_t kMostPlainDigits = 40;
+  constexpr std::array<std::string_view, 3> kSeparators = {" ", "\xC2\xA0", "\xE2\x80\xAF"};
+  std::array<std::uint8_t, kMostPlainDigits> digits;
+  std::size_t count = 0;
+  std::size_t at = 0;
+  const auto isBlank = [&](std::size_t i) { return text[i] == ' ' || text[i] == '\t'; };
+  const auto isDigit = [&](std::size_t i) {
+    return i < text.size() && text[i] >= '0' && text[i] <= '9';
+  };
+  // The digits from `at` on; false when there are more than the path takes.
+  const auto readDigits = [&] {
+    for (; isDigit(at); ++at) {
+      if (count == kMostPlainDigits) return false;
+      digits[count++] = static_cast<std::uint8_t>(text[at] - '0');
+    }
+    return true;
+  };
+  const auto separatorAt = [&](std::size_t i) -> std::size_t {
+    for (const std::string_view separator : kSeparators) {
+      if (text.size() - i >= separator.size() &&
+          std::equal(separator.begin(), separator.end(), text.begin() + i,
+                     [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; })) {
+        return separator.size();
+      }
+    }
+    return 0;
+  };
+
+  while (at < text.size() && isBlank(at)) ++at;
+  bool negative = false;
+  if (at < text.size() && (text[at] == '-' || text[at] == '+')) negative = text[at++] == '-';
+  if (!readDigits() || count == 0) return false;
+  bool grouped = false;
+  std::size_t separatorLength = 0;
+  std::uint8_t separatorLead = 0;
+  for (;;) {
+    const std::size_t length = separatorAt(at);
+    if (length == 0 || !isDigit(at + length)) break;
+    // A group: three digits after a first group of one to three, with the same separator.
+    const bool fits = (grouped || count <= 3) &&
+                      (!grouped || (length == separatorLength && text[at] == separatorLead)) &&
+                      isDigit(at + length + 1) && isDigit(at + length + 2) &&
+                      !isDigit(at + length + 3);
+    if (!fits) return false;
+    grouped = true;
+    separatorLength = length;
+    separatorLead = text[at];
+    at += length;
+    if (!readDigits()) return false;
+  }
+  std::size_t fractionDigits = 0;
+  if (at < text.size() && (text[at] == ',' || (text[at] == '.' && !grouped))) {
+    ++at;
+    const std::size_t whole = count;
+    if (!readDigits()) return false;
+    fractionDigits = count - whole;
+  }
+  while (at < text.size() && isBlank(at)) ++at;
+  if (at < text.size() && text[at] == '\r') ++at;
+  if (at != text.size()) return false;
+  ExactDecimal::FromDigits(negative, std::span(digits).first(count),
+                           -static_cast<std::int64_t>(fractionDigits), reading.value);
+  reading.refusedAt = 0;
+  return true;
+}
+
 }  // namespace
 
 NotationReading ReadCzechNotation(std::span<const std::uint8_t> text, const NotationBytes& bytes) {
-  return NotationParser(text, bytes).Read();
+  NotationReading reading;
+  if (!ReadPlainNumber(text, reading)) NotationParser(text, bytes).Read(reading);
+  return reading;
 }

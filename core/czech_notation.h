@@ -49,7 +49,9 @@ inline constexpr NotationBytes kWindowsCzNotationBytes = {.noBreakSpace = 0xA0,
 // more than ExactDecimal::kMostDigits significant digits is refused at the first digit past them.
 struct NotationReading {
   std::optional<ExactDecimal> value;
-  std::size_t refusedAt = 0;  // when there is no value
+  // When there is no value; 0 when there is. Without an initializer here, so that a reading made
+  // in place is not cleared whole before it is filled.
+  std::size_t refusedAt;
 };
 
 NotationReading ReadCzechNotation(std::span<const std::uint8_t> text, const NotationBytes& bytes);

@@ -88,18 +88,24 @@ static_assert(1 + ExactDecimal::kMostDigits + 2 + 19 <= kCanonicalTextRoom);
 std::optional<ExactDecimal> ExactDecimal::FromDigits(bool negative,
                                                      std::span<const std::uint8_t> digits,
                                                      std::int64_t exponent) {
-  // One value, made where it is returned: a copy of its digits' storage costs more than reading
-  // a short number.
   std::optional<ExactDecimal> value;
-  const auto first = std::ranges::find_if(digits, [](std::uint8_t d) { return d != 0; });
+  FromDigits(negative, digits, exponent, value);
+  return value;
+}
+
+void ExactDecimal::FromDigits(bool negative, std::span<const std::uint8_t> digits,
+                              std::int64_t exponent, std::optional<ExactDecimal>& value) {
+  value.reset();
+  const auto first =
+      std::find_if(digits.begin(), digits.end(), [](std::uint8_t d) { return d != 0; });
   if (first == digits.end()) {
     value.emplace();
-    return value;
+    return;
   }
   const auto pastLast =
       std::find_if(digits.rbegin(), digits.rend(), [](std::uint8_t d) { return d != 0; }).base();
   const auto count = static_cast<std::size_t>(pastLast - first);
-  if (count > kMostDigits) return value;
+  if (count > kMostDigits) return;
 
   value.emplace();
   value->negative_ = negative;
@@ -108,12 +114,11 @@ std::optional<ExactDecimal> ExactDecimal::FromDigits(bool negative,
   const auto trailingZeros = static_cast<std::int64_t>(digits.end() - pastLast);
   value->exponent_ =
       std::clamp(SaturatingSum(exponent, trailingZeros), -kExponentLimit, kExponentLimit);
-  return value;
 }
 
 bool operator==(const ExactDecimal& a, const ExactDecimal& b) {
   return a.negative_ == b.negative_ && a.exponent_ == b.exponent_ &&
-         std::ranges::equal(a.Digits(), b.Digits());
+         std::equal(a.Digits().begin(), a.Digits().end(), b.Digits().begin(), b.Digits().end());
 }
 
 std::optional<std::uint64_t> WholeMagnitudeBelow(const ExactDecimal& value, std::uint64_t limit) {

@@ -30,6 +30,9 @@ class ExactDecimal {
   // than kMostDigits significant digits remain.
   static std::optional<ExactDecimal> FromDigits(bool negative, std::span<const std::uint8_t> digits,
                                                 std::int64_t exponent);
+  // The same, made in `value`: a reader that keeps its result in place copies no digits.
+  static void FromDigits(bool negative, std::span<const std::uint8_t> digits, std::int64_t exponent,
+                         std::optional<ExactDecimal>& value);
 
   bool Negative() const { return negative_; }
   bool IsZero() const { return count_ == 0; }

@@ -4,18 +4,26 @@
 // Input: bit 0 of byte 0 chooses --current; the rest is standard input, where the program reads
 // its line at the prompt.
 //
-// Properties: the program ends normally and writes nothing but its prompt, once for each line
-// read, and the list in Kamenický: an empty line, the echo line, with --current the rounded line
-// when there is one, the headings, the dash line, the rows, the dash line and, in the DOS list
-// only, the remainder line when there is one. Every field is a number set apart from the others.
-// Each row is a denomination of the list, from the largest down, each at most once, with at least
-// one piece and their value (in the DOS list the type's product, to its 11 significant digits).
-// The pieces and the remainder, at most 0.10 Kč, add up to the amount on the echo line, exact to
-// the haléř below 10^9 Kč and, above, to the 11 significant digits the line shows; with
-// --current the pieces add up to the rounded amount, a whole number within half a crown of the
-// echo line, or, when no line says it was rounded, to the echo line; and they take as many of each
-// of today's notes and coins as fit into what they add up to, from the largest down. A negative
-// amount or one rounded to 0 takes no piece.
+// Properties: the program writes nothing but its prompt, once for each line read, and then the
+// list in Kamenický: an empty line, the echo line, with --current the rounded line when there is
+// one, the headings, the dash line, the rows, the dash line and, in the DOS list only, the
+// remainder line when there is one. Every field is a number set apart from the others. Each row
+// is a denomination of the list, from the largest down, each at most once, with at least one
+// piece and their value (in the DOS list the type's product, to its 11 significant digits).
+//
+// The DOS list ends normally whatever the line holds. Its pieces and the remainder, at most
+// 0.10 Kč, add up to the amount on the echo line, exact to the haléř below 10^9 Kč and, above, to
+// the 11 significant digits the line shows; a negative amount takes no piece.
+//
+// With --current the program either ends normally with the list or, for a line that is no number
+// or an amount from 10^15 Kč on, ends with exit status 1, writes no list and names the line on
+// standard error, quoted ("cashsplit: not a number: '12a'", "cashsplit: amount too large:
+// '1e15'"). The echo line shows the amount to the haléř, with no sign on 0.00, and below
+// 10^15 Kč; the rounded line stands when the amount is not whole and shows it rounded to whole
+// crowns, half away from zero, with no sign on 0.00; the pieces take as many of each of today's
+// notes and coins as fit into the whole crowns, none for 0 or less, and leave nothing over. A
+// line in the DOS syntax is read exactly: its value rounded to the haléř, half away from zero, is
+// the amount on the echo line, or the amount too large from 10^15 Kč on.
 #include <gmpxx.h>
 
 #include <algorithm>
@@ -32,7 +40,9 @@
 #include "cashsplit/run_cashsplit.h"
 #include "fuzz/cash_list_reader.h"
 #include "fuzz/fuzz_target.h"
+#include "fuzz/number_entry_model.h"
 #include "fuzz/property_check.h"
+#include "fuzz/reference_number.h"
 #include "tests/support/exact_breakdown.h"
 #include "tests/support/fake_services.h"
 
@@ -181,28 +191,54 @@ bool RowsAre(const CashList& list, const HalereBreakdown& breakdown) {
   return rows == taken;
 }
 
+// `value` rounded to a whole number, half away from zero.
+mpz_class HalfAwayFromZero(const mpq_class& value) {
+  const mpq_class up = abs(value) + mpq_class(1, 2);
+  const mpz_class whole = up.get_num() / up.get_den();
+  return value < 0 ? mpz_class(-whole) : whole;
+}
+
+// 10^15 Kč in haléře, the first amount today's list refuses.
+const mpz_class kPastLargestCurrentHalere("100000000000000000");
+
 void CheckCurrentList(const CashList& list) {
+  RequireProperty(!list.echo.negative || list.echo.value != 0, "0.00 on the echo line has no sign");
+  RequireProperty(abs(list.echo.value) < kPastLargestCurrentHalere,
+                  "the echo line shows an amount below 10^15 Kč", list.echo.value.get_str());
+  const mpz_class crowns = HalfAwayFromZero(mpq_class(list.echo.value) / 100);
+  RequireProperty(list.rounded.has_value() == (list.echo.value % 100 != 0),
+                  "the rounded line stands when the amount is not whole");
+  if (list.rounded) {
+    RequireProperty(list.rounded->value == 100 * crowns,
+                    "the rounded line shows the whole crowns, half away from zero",
+                    list.rounded->value.get_str() + " for " + list.echo.value.get_str());
+    RequireProperty(list.rounded->negative == (list.rounded->value < 0),
+                    "0.00 on the rounded line has no sign");
+  }
   const mpz_class pieces = CheckRows(list, kCurrentListHalere, true);
+  const mpz_class wanted = crowns > 0 ? mpz_class(100 * crowns) : mpz_class(0);
+  RequireProperty(pieces == wanted, "the rows add up to the whole crowns",
+                  pieces.get_str() + " in pieces for " + wanted.get_str());
   RequireProperty(RowsAre(list, GreedyHalere(pieces, kCurrentListHalere)),
                   "the rows take as many of each note and coin as fit, from the largest down",
                   pieces.get_str());
-  const mpz_class slack = RealFieldSlack(list.echo);
-  if (list.rounded) {
-    const mpz_class& rounded = list.rounded->value;
-    RequireProperty(rounded % 100 == 0 && 2 * abs(list.echo.value - rounded) <= 101 + slack,
-                    "the rounded amount is whole and within half a crown of the echo line",
-                    rounded.get_str());
-    RequireProperty(pieces == (rounded > 0 ? rounded : mpz_class(0)),
-                    "the rows add up to the rounded amount", pieces.get_str());
-    return;
+}
+
+// A line today's list takes no amount from: the message names it, and when it is printable ASCII
+// of at most 60 characters, as it is.
+void CheckRefusal(const FakeServices& fake, std::string_view line) {
+  const std::string_view message = fake.standardError;
+  const bool named = message.starts_with("cashsplit: not a number: '") ||
+                     message.starts_with("cashsplit: amount too large: '");
+  RequireProperty(named && message.ends_with("'\n"), "the message names what is wrong",
+                  Printable(message));
+  const bool printable =
+      line.size() <= 60 && std::ranges::all_of(line, [](char c) { return c >= 0x20 && c <= 0x7E; });
+  if (printable) {
+    const std::string_view quoted = message.substr(message.find('\'') + 1);
+    RequireProperty(quoted.substr(0, line.size()) == line && quoted.substr(line.size()) == "'\n",
+                    "the message quotes the line", Printable(message));
   }
-  RequireProperty(list.echo.value % 100 == 0, "an amount not rounded is whole");
-  if (list.echo.value <= 0) {
-    RequireProperty(list.rows.empty(), "an amount below 1 Kč takes nothing");
-    return;
-  }
-  RequireProperty(AgreesWithin(list.echo, pieces, slack), "the rows add up to the echo line",
-                  list.echo.value.get_str() + " shown, " + pieces.get_str() + " in pieces");
 }
 
 }  // namespace
@@ -216,16 +252,45 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fake.environment = {"ALPHABET=K"};
   fake.input = std::string(input);
 
-  RequireProperty(RunProgramBody(RunCashsplit, fake) == 0, "the program ends normally");
-  RequireProperty(fake.standardError.empty() && fake.console.empty(), "only the list is written");
+  const int exitCode = RunProgramBody(RunCashsplit, fake);
+  RequireProperty(fake.console.empty(), "nothing goes to the console");
   std::string_view output = fake.standardOutput;
   RequireProperty(output.starts_with(kPrompt), "the prompt comes first");
   while (output.starts_with(kPrompt)) output.remove_prefix(kPrompt.size());
+
+  // What a line in the DOS syntax must give today: its amount to the haléř, or a refusal.
+  const std::string line = PromptingOn(input).line;
+  std::optional<mpz_class> halere;
+  if (current) {
+    const std::optional<mpq_class> exact =
+        ExactNumber(std::span(reinterpret_cast<const std::uint8_t*>(line.data()), line.size()));
+    if (exact) halere = HalfAwayFromZero(*exact * 100);
+  }
+  const bool tooLarge = halere && abs(*halere) >= kPastLargestCurrentHalere;
+  if (current && exitCode == 1) {
+    RequireProperty(!halere || tooLarge, "a number in the DOS syntax below 10^15 Kč is taken",
+                    Printable(line));
+    RequireProperty(output.empty(), "a refused line gets no list", Printable(output));
+    CheckRefusal(fake, line);
+    if (tooLarge) {
+      RequireProperty(fake.standardError.starts_with("cashsplit: amount too large: "),
+                      "an amount from 10^15 Kč on is too large", Printable(line));
+    }
+    return 0;
+  }
+  RequireProperty(exitCode == 0, "the program ends normally or refuses today's amount");
+  RequireProperty(!tooLarge, "an amount from 10^15 Kč on gets no list", Printable(line));
+  RequireProperty(fake.standardError.empty(), "only the list is written");
   std::optional<std::vector<std::string_view>> lines = CrLfLines(output);
   RequireProperty(lines.has_value(), "every line ends with CR LF", Printable(output));
   LineReader reader(std::move(*lines));
   const CashList list = ReadList(reader, current);
   if (current) {
+    if (halere) {
+      RequireProperty(list.echo.value == *halere,
+                      "the echo line shows the amount rounded to the haléř",
+                      list.echo.value.get_str() + " for " + halere->get_str());
+    }
     CheckCurrentList(list);
   } else {
     CheckDosList(list);

@@ -1,5 +1,6 @@
 // The slow models of the fuzz targets on cases whose answers are known, so that a fault of a
 // model can neither hide a fault of the code nor raise a false alarm.
+#include <gmpxx.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -14,6 +15,7 @@
 #include "fuzz/reference_number.h"
 #include "fuzz/utf8_decoding.h"
 #include "tests/support/czech_text.h"
+#include "tests/support/exact_real.h"
 #include "tests/support/hex_bytes.h"
 
 namespace {
@@ -68,6 +70,39 @@ TEST(ReferenceNumber, ReadsTheSyntaxAndRoundsOnce) {
   for (const NumberCase& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(HexBytes(NumberOf(c.text)), HexBytes(Real::FromBytes(c.expected)));
+  }
+}
+
+std::optional<mpq_class> ExactNumberOf(std::string_view text) {
+  return ExactNumber(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+// The value before any rounding, far past the type's range and below its smallest magnitude.
+TEST(ExactNumber, ReadsTheSyntaxExactlyOrGivesNothing) {
+  const std::vector<std::pair<std::string, std::optional<mpq_class>>> cases = {
+      {"  -12.50", mpq_class(-25, 2)},
+      {"1234.499999", mpq_class(1234499999, 1000000)},
+      {"2.5e-1", mpq_class(1, 4)},
+      {"+.5E1", mpq_class(5)},
+      {"1e$A", mpq_class(10000000000)},
+      {"1e15", mpq_class(1000000000000000)},
+      {"999999999999999.995", mpq_class(mpz_class("999999999999999995")) / 1000},
+      {"1e63", ExactPowerOfTen(63)},
+      {"1e-63", ExactPowerOfTen(-63)},
+      {".", mpq_class(0)},
+      {"-0", mpq_class(0)},
+      {"1e64", std::nullopt},
+      {"12 ", std::nullopt},
+      {"\t12", std::nullopt},
+      {"12,5", std::nullopt},
+      {"1 234", std::nullopt},
+      {"5 Kc", std::nullopt},
+      {"e5", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& [text, value] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(ExactNumberOf(text), value);
   }
 }
 

@@ -100,12 +100,18 @@ std::optional<WrittenNumber> ParseWrittenNumber(std::span<const std::uint8_t> te
 
 }  // namespace
 
-Real ReferenceNumber(std::span<const std::uint8_t> text) {
+std::optional<mpq_class> ExactNumber(std::span<const std::uint8_t> text) {
   const std::optional<WrittenNumber> number = ParseWrittenNumber(text);
-  if (!number) return Real();
+  if (!number) return std::nullopt;
   const mpz_class mantissa = number->digits.empty() ? mpz_class(0) : mpz_class(number->digits, 10);
   const long scale = number->exponent - number->fractionDigits;
   mpq_class value = mpq_class(mantissa) * ExactPowerOfTen(static_cast<int>(scale));
   if (number->negative) value = -value;
-  return RoundedToReal(value).value_or(Real());
+  return value;
+}
+
+Real ReferenceNumber(std::span<const std::uint8_t> text) {
+  const std::optional<mpq_class> value = ExactNumber(text);
+  if (!value) return Real();
+  return RoundedToReal(*value).value_or(Real());
 }

@@ -62,8 +62,10 @@ CountedString<255> NumberToWords(Real value) {
 }
 
 CountedString<255> SpellNumber(Real value, const SpellingStyle& style) {
-  const WordStyle words{
-      .spelling = style.spelling, .joined = style.joined, .capital = style.capital};
+  const WordStyle words{.spelling = style.spelling,
+                        .joined = style.joined,
+                        .encoding = style.encoding,
+                        .capital = style.capital};
   if (style.money) {
     return WordsOr([&](std::uint8_t* out) {
       return WriteMoneyWords(out, value.IsNegative(), MagnitudeInHundredths(value), words,
@@ -76,8 +78,10 @@ CountedString<255> SpellNumber(Real value, const SpellingStyle& style) {
 }
 
 CountedString<255> SpellExactNumber(const ExactDecimal& value, const SpellingStyle& style) {
-  const WordStyle words{
-      .spelling = style.spelling, .joined = style.joined, .capital = style.capital};
+  const WordStyle words{.spelling = style.spelling,
+                        .joined = style.joined,
+                        .encoding = style.encoding,
+                        .capital = style.capital};
   const std::uint64_t limit = kSpellings[static_cast<std::size_t>(style.spelling)].limit;
   if (style.money) {
     const std::optional<std::uint64_t> hundredths =

@@ -28,11 +28,14 @@ struct SpellingStyle {
   // An amount: the value rounded to whole hundredths, half away from zero, and worded so
   // ("nula korun" for 0).
   std::optional<MoneyWording> money = std::nullopt;
+  // The words in Kamenický, which the console turns into its alphabet, or in UTF-8, as a
+  // spreadsheet file takes them.
+  WordEncoding encoding = WordEncoding::kKamenicky;
 };
 
-// `value` in Czech words in `style`, a Kamenický text of at most 163 bytes; never the hundreds
-// style. A magnitude below 1 is "nula" without a sign, and so is an amount that rounds to 0;
-// "Sorry!" from the spelling's limit on.
+// `value` in Czech words in `style`, a Kamenický text of at most 163 bytes or UTF-8 within
+// kWordsRoom; never the hundreds style. A magnitude below 1 is "nula" without a sign, and so is an
+// amount that rounds to 0; "Sorry!" from the spelling's limit on.
 CountedString<255> SpellNumber(Real value, const SpellingStyle& style);
 
 // An exact value in words in `style`, as today's modes say it: its whole part, or for an amount

@@ -3,9 +3,11 @@
 #include <optional>
 
 #include "base/counted_string.h"
+#include "csv/csv_options.h"
 #include "number_entry/number_entry.h"
 #include "number_entry/todays_number.h"
 #include "numwords/column_step.h"
+#include "numwords/csv_step.h"
 #include "numwords/hundreds_style.h"
 #include "numwords/number_to_words.h"
 #include "numwords/result_line.h"
@@ -31,7 +33,9 @@ constexpr KnownOption kNumwordsOptions[] = {
     {"--currency=EUR", Option::kCurrencyEur},
 };
 
-constexpr ProgramAbout kAbout{"numwords", kNumwordsUsage, kNumwordsOptions};
+constexpr auto kAllOptions = WithCsvOptions(kNumwordsOptions);
+
+constexpr ProgramAbout kAbout{"numwords", kNumwordsUsage, kAllOptions};
 
 constexpr CountedString<255> kPrompt("\x80\xA1slo: ");  // Číslo:
 
@@ -80,6 +84,9 @@ CountedString<255> WordsOfInputLine(platform::Services& services, const Spelling
 // read, so it depends on nothing the user enters; every option leaves it out.
 void RunNumwords(platform::Services& services) {
   const CommandLineOptions options = StartProgram(services, kAbout);
+  if (const std::optional<CsvOptions> csv = ReadCsvOptions(services, kAbout.name, options)) {
+    SpellCsvColumn(services, StyleOf(options.options), *csv);
+  }
   if (options.options.Has(Option::kLines)) SpellColumn(services, options);
   const bool plain = options.options == OptionSet();
   HundredsStyle = plain && DrawHundredsStyle(services.TimeOfDay());

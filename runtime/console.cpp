@@ -123,6 +123,18 @@ bool ReadColumnLine(CountedString<255>& line, bool& cut) {
   }
 }
 
+std::span<const std::uint8_t> HeldInput() {
+  if (input.position == input.filled) {
+    FlushOutput();
+    if (!Available()) return {};
+  }
+  return std::span(input.buffer).subspan(input.position, input.filled - input.position);
+}
+
+void TakeInput(std::size_t count) {
+  input.position += count;
+}
+
 void CheckInput(ReportPlace place) {
   if (input.status != 0) RunError(input.status, place);
 }
@@ -228,6 +240,11 @@ void WriteText(std::span<const std::uint8_t> bytes) {
   } else {
     PutBytes(bytes);
   }
+  if (output.toDevice) HandOver();
+}
+
+void WriteBytes(std::span<const std::uint8_t> bytes) {
+  PutBytes(bytes);
   if (output.toDevice) HandOver();
 }
 

@@ -35,6 +35,9 @@ template <std::size_t Max>
 void WriteText(const CountedString<Max>& text) {
   WriteText(text.Bytes());
 }
+// Writes bytes as they are, in UTF-8 text too: for a text already in the encoding it goes out in,
+// as the rows of a spreadsheet file are.
+void WriteBytes(std::span<const std::uint8_t> bytes);
 // The line end: CR LF, or LF alone in UTF-8 text.
 void WriteLineEnd();
 // Hands what the buffer holds to the system now.
@@ -56,6 +59,14 @@ bool ReadLine(CountedString<255>& line);
 // bytes, so that what was kept is not all of it.
 // False when the input ended, or a read failed, before any byte of a line.
 bool ReadColumnLine(CountedString<255>& line, bool& cut);
+
+// For a reader that splits the input itself: the bytes the input buffer holds that no read has
+// taken yet. When it holds none it is refilled, after what the output buffer holds was handed
+// over, so that the answers so far are out before the program waits. Empty at the end of the
+// input or after a failed read.
+std::span<const std::uint8_t> HeldInput();
+// Takes the first `count` bytes of HeldInput, which the next read then starts after.
+void TakeInput(std::size_t count);
 
 // Tests the console status; after a failure ends the program with the run-time error report.
 void CheckOutput(ReportPlace place);

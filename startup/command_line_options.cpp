@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,10 +25,13 @@ bool LooksLikeOption(std::string_view argument) {
   return argument.size() > 2 && argument.starts_with(kEndOfOptions) && IsAsciiLetter(argument[2]);
 }
 
-std::optional<Option> FindOption(std::span<const KnownOption> options, std::string_view name) {
-  const auto found = std::ranges::find(options, name, &KnownOption::name);
-  if (found == options.end()) return std::nullopt;
-  return found->option;
+// The option that `argument` names, the whole argument or, for an option that takes a value, its
+// head up to the "=".
+const KnownOption* FindOption(std::span<const KnownOption> options, std::string_view argument) {
+  const auto found = std::ranges::find_if(options, [argument](const KnownOption& option) {
+    return option.takesValue ? argument.starts_with(option.name) : argument == option.name;
+  });
+  return found == options.end() ? nullptr : &*found;
 }
 
 // The known options that give the same option as `argument` a value ("--currency=CZK" for
@@ -61,13 +63,16 @@ CommandLineOptions ReadCommandLineOptions(std::span<const std::string_view> argu
       result.operands.push_back(argument);
       continue;
     }
-    std::optional<Option> option = FindOption(kEveryProgramsOptions, argument);
-    if (!option) option = FindOption(known, argument);
-    if (!option) {
+    const KnownOption* option = FindOption(kEveryProgramsOptions, argument);
+    if (option == nullptr) option = FindOption(known, argument);
+    if (option == nullptr) {
       result.unknownOption = argument;
       return result;
     }
-    result.options.Add(*option);
+    result.options.Add(option->option);
+    if (option->takesValue) {
+      result.values.push_back({option->option, argument.substr(option->name.size())});
+    }
   }
   if (beforeEnd < arguments.size()) {
     const std::span<const std::string_view> afterEnd = arguments.subspan(beforeEnd + 1);

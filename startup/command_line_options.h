@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -23,12 +24,24 @@ enum class Option : std::uint8_t {
   kCapital,
   kCurrencyCzk,
   kCurrencyEur,
+  kCsv,
+  kDelimiter,
+  kEncodingCp1250,
+  kEncodingUtf8,
 };
 
-// An option a program knows, by the name the user types, "--" included.
+// An option a program knows, by the name the user types, "--" included. An option that takes a
+// value has a name that ends with "=" ("--csv="), and the rest of the argument is its value.
 struct KnownOption {
   std::string_view name;
   Option option;
+  bool takesValue = false;
+};
+
+// The value an argument gave an option that takes one: "3" of "--csv=3".
+struct OptionValue {
+  Option option;
+  std::string_view value;
 };
 
 // The options given, each at most once however often it was typed.
@@ -50,9 +63,20 @@ struct CommandLineOptions {
   // The arguments that are no options, in their order; "--" is none of them, but what follows it
   // is. They are views into the arguments read.
   std::vector<std::string_view> operands;
+  // The values of the options that take one, in the order typed.
+  std::vector<OptionValue> values;
   // The first argument before "--" that looks like an option but is none the program knows;
   // empty when all are known. The other fields then tell nothing.
   std::string_view unknownOption;
+
+  // The value of `option`, the last one typed; none when it was not given.
+  std::optional<std::string_view> ValueOf(Option option) const {
+    std::optional<std::string_view> found;
+    for (const OptionValue& given : values) {
+      if (given.option == option) found = given.value;
+    }
+    return found;
+  }
 };
 
 // Reads the options and the operands of `arguments`. --help and --version are known to every

@@ -19,6 +19,16 @@ std::string TotalsList(const ExpectedList& list) {
   return KamenickyBytes(TotalsListText(list));
 }
 
+// What stands in place of the list of a line that a column leaves out.
+std::string LeftOutLine(int line, const std::string& reason) {
+  return KamenickyBytes("\r\nŘádek " + std::to_string(line) + ": " + reason + "\r\n");
+}
+
+// The last line of a column that left lines out.
+std::string LinesLeftOut(int count) {
+  return KamenickyBytes("Vynecháno řádků: " + std::to_string(count) + "\r\n");
+}
+
 ProgramRun RunCashsplit(const std::vector<std::string>& arguments, const std::string& input = "",
                         const std::string& alphabet = "K") {
   ProgramInput program;
@@ -35,28 +45,38 @@ struct CurrentCase {
   std::vector<std::string> rows;
 };
 
-// Whole crowns, rounded half away from zero on the value as given; the echo line shows the amount
-// as given, without the bias of the DOS list (12.3449 shows 12.34, not 12.35).
+const std::vector<std::string> kRows1235 = {"1000.00    1  1000.00", " 200.00    1   200.00",
+                                            "  20.00    1    20.00", "  10.00    1    10.00",
+                                            "   5.00    1     5.00"};
+const std::vector<std::string> kRows1234 = {"1000.00    1  1000.00", " 200.00    1   200.00",
+                                            "  20.00    1    20.00", "  10.00    1    10.00",
+                                            "   2.00    2     4.00"};
+
+// The amount as typed, in the Czech notation or the DOS form, rounded once to the haléř (half away
+// from zero) and shown so to the haléř, however long; those haléře are then rounded to whole
+// crowns, half away from zero, and the crowns broken down. A negative amount takes nothing, and
+// an amount of 0 haléře shows no sign.
 TEST(CashsplitCurrent, RoundsToWholeCrownsAndTakesTodaysNotesAndCoins) {
   const CurrentCase cases[] = {
-      {"1234.56",
-       "1234.56",
-       "1235.00",
-       {"1000.00    1  1000.00", " 200.00    1   200.00", "  20.00    1    20.00",
-        "  10.00    1    10.00", "   5.00    1     5.00"}},
-      {"1234.49",
-       "1234.49",
-       "1234.00",
-       {"1000.00    1  1000.00", " 200.00    1   200.00", "  20.00    1    20.00",
-        "  10.00    1    10.00", "   2.00    2     4.00"}},
-      {"1234.50",
-       "1234.50",
-       "1235.00",
-       {"1000.00    1  1000.00", " 200.00    1   200.00", "  20.00    1    20.00",
-        "  10.00    1    10.00", "   5.00    1     5.00"}},
+      {"1234.56", "1234.56", "1235.00", kRows1235},
+      {"1234,56", "1234.56", "1235.00", kRows1235},
+      {"1 234,56 Kč", "1234.56", "1235.00", kRows1235},
+      {"1234.49", "1234.49", "1234.00", kRows1234},
+      {"1234,-", "1234.00", "", kRows1234},
+      {"1234.50", "1234.50", "1235.00", kRows1235},
+      // 1234.499999 is 1234.50 to the haléř, and that goes up: what the list does follows from
+      // what it shows.
+      {"1234.499999", "1234.50", "1235.00", kRows1235},
+      {"4999.49",
+       "4999.49",
+       "4999.00",
+       {"2000.00    2  4000.00", " 500.00    1   500.00", " 200.00    2   400.00",
+        "  50.00    1    50.00", "  20.00    2    40.00", "   5.00    1     5.00",
+        "   2.00    2     4.00"}},
       {"2.5", "   2.50", "   3.00", {"   2.00    1     2.00", "   1.00    1     1.00"}},
       {"0.50", "   0.50", "   1.00", {"   1.00    1     1.00"}},
       {"0.49", "   0.49", "   0.00", {}},
+      {"0.005", "   0.01", "   0.00", {}},
       {"12.3449", "  12.34", "  12.00", {"  10.00    1    10.00", "   2.00    1     2.00"}},
       {"8888",
        "8888.00",
@@ -66,27 +86,24 @@ TEST(CashsplitCurrent, RoundsToWholeCrownsAndTakesTodaysNotesAndCoins) {
         "  50.00    1    50.00", "  20.00    1    20.00", "  10.00    1    10.00",
         "   5.00    1     5.00", "   2.00    1     2.00", "   1.00    1     1.00"}},
       {"0", "   0.00", "", {}},
-      {"abc", "   0.00", "", {}},
+      {"-0.001", "   0.00", "", {}},
       {"-7", "  -7.00", "", {}},
       {"-7.5", "  -7.50", "  -8.00", {}},
+      {"-7.50", "  -7.50", "  -8.00", {}},
       {"-7.49", "  -7.49", "  -7.00", {}},
       {"-0.4", "  -0.40", "   0.00", {}},
       {"4999999.99", "4999999.99", "5000000.00", {"5000.00 1000 5000000.00"}},
       {"50000000", "50000000.00", "", {"5000.00  10000 50000000.00"}},
-      // The type holds 1e38 as 99999999999991818610061493230523908096, a whole number: no
-      // rounding, and every piece counted exactly.
-      {"1e38",
-       "100000000000000000000000000000000000000.00",
-       "",
-       {"5000.00  19999999999998363722012298646104781 99999999999991818610061493230523905000.00",
-        "2000.00    1  2000.00", "1000.00    1  1000.00", "  50.00    1    50.00",
-        "  20.00    2    40.00", "   5.00    1     5.00", "   1.00    1     1.00"}},
-      {"170141183460314489226776631181521715200",
-       "170141183460000000000000000000000000000.00",
-       "",
-       {"5000.00  34028236692062897845355326236304343 "
-        "170141183460314489226776631181521715000.00",
-        " 200.00    1   200.00"}},
+      {"1e3", "1000.00", "", {"1000.00    1  1000.00"}},
+      // The largest amount: just below 10^15 Kč to the haléř, every digit shown.
+      {"999999999999999.99",
+       "999999999999999.99",
+       "1000000000000000.00",
+       {"5000.00  200000000000 1000000000000000.00"}},
+      {"999999999999999.994",
+       "999999999999999.99",
+       "1000000000000000.00",
+       {"5000.00  200000000000 1000000000000000.00"}},
   };
   for (const CurrentCase& c : cases) {
     SCOPED_TRACE(c.amount);
@@ -94,6 +111,67 @@ TEST(CashsplitCurrent, RoundsToWholeCrownsAndTakesTodaysNotesAndCoins) {
     EXPECT_EQ(run.standardOutput, CashList({c.echoed, c.rounded, c.rows, ""}));
     EXPECT_EQ(run.standardError, "");
     EXPECT_EQ(run.exitCode, 0);
+  }
+}
+
+// The arguments joined by single blanks form the amount, so they may stand in groups of three.
+TEST(CashsplitCurrent, ReadsTheArgumentsJoinedAsOneAmount) {
+  struct Case {
+    std::vector<std::string> arguments;
+    ExpectedList list;
+  };
+  const Case cases[] = {
+      {{"--current", "12", "345"},
+       {"12345.00",
+        "",
+        {"5000.00    2 10000.00", "2000.00    1  2000.00", " 200.00    1   200.00",
+         " 100.00    1   100.00", "  20.00    2    40.00", "   5.00    1     5.00"},
+        ""}},
+      {{"--current", "1", "234,56", "K\x87"}, {"1234.56", "1235.00", kRows1235, ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments[1]);
+    const ProgramRun run = RunCashsplit(c.arguments);
+    EXPECT_EQ(run.standardOutput, CashList(c.list));
+    EXPECT_EQ(run.standardError, "");
+    EXPECT_EQ(run.exitCode, 0);
+  }
+}
+
+struct MistakeCase {
+  std::vector<std::string> arguments;
+  std::string input;
+  std::string output;
+  std::string message;
+};
+
+// A text that is no number, or an amount from 10^15 Kč on (to the haléř), gets no list: the
+// program names it, quoted, on standard error and ends with exit status 1.
+TEST(CashsplitCurrent, RefusesATextThatIsNoNumberAndAnAmountTooLarge) {
+  const MistakeCase cases[] = {
+      {{"--current", "12a"}, "", "", "cashsplit: not a number: '12a'\n"},
+      {{"--current", "12 34"}, "", "", "cashsplit: not a number: '12 34'\n"},
+      {{"--current", "abc"}, "", "", "cashsplit: not a number: 'abc'\n"},
+      {{"--current", "1e15"}, "", "", "cashsplit: amount too large: '1e15'\n"},
+      {{"--current", "999999999999999.995"},
+       "",
+       "",
+       "cashsplit: amount too large: '999999999999999.995'\n"},
+      {{"--current", "-1e15"}, "", "", "cashsplit: amount too large: '-1e15'\n"},
+      {{"--current", "1e38"}, "", "", "cashsplit: amount too large: '1e38'\n"},
+      // From the prompt, which stays on standard output; a byte that is no UTF-8 and a control
+      // byte are quoted in hexadecimal.
+      {{"--current"},
+       "x\x87\x7F\n",
+       KamenickyBytes("Celková částka: "),
+       "cashsplit: not a number: 'x\\x87\\x7F'\n"},
+  };
+  for (const MistakeCase& c : cases) {
+    SCOPED_TRACE(c.arguments.back());
+    const ProgramRun run = RunCashsplit(c.arguments, c.input);
+    EXPECT_EQ(run.standardOutput, c.output);
+    EXPECT_EQ(run.standardError, c.message);
+    EXPECT_EQ(run.exitCode, 1);
   }
 }
 
@@ -123,40 +201,112 @@ const std::vector<std::string> kDosTotalRows = {
     "   5.00    1     5.00", "   2.00    3     6.00", "   1.00    1     1.00",
     "   0.50    2     1.00", "   0.20    2     0.40", "   0.10    2     0.20"};
 
-// Each amount gives the list a run for that amount alone writes; the bad lines give none.
+// Each amount gives the list a run for that amount alone writes; a line left out gets its
+// number and the reason in place of a list, a message, and no part in the totals.
 TEST(CashsplitLines, WritesTheListOfEachAmountAndTheTotals) {
-  std::string expected;
-  for (const char* amount : {"1234.56", "-7", "0.30", "8888.80"}) {
-    expected += RunCashsplit({amount}).standardOutput;
-  }
-  expected += TotalsList({"10116.66", "", kDosTotalRows, "0.06"});
+  const std::string expected =
+      RunCashsplit({"1234.56"}).standardOutput + LeftOutLine(3, "není číslo") +
+      LeftOutLine(4, "záporná částka") + RunCashsplit({"0.30"}).standardOutput +
+      RunCashsplit({"8888.80"}).standardOutput + LeftOutLine(7, "není číslo") +
+      TotalsList({"10123.66", "", kDosTotalRows, "0.06"}) + LinesLeftOut(3);
   const ProgramRun run = RunCashsplit({"--lines"}, kDosColumn);
   EXPECT_EQ(run.standardOutput, expected);
   EXPECT_EQ(run.standardError,
-            "cashsplit: line 3: not a number\n"
-            "cashsplit: line 7: not a number\n");
+            "cashsplit: line 3: not a number: 'abc'\n"
+            "cashsplit: line 4: negative amount: '-7'\n"
+            "cashsplit: line 7: not a number: '12 345'\n");
   EXPECT_EQ(run.exitCode, 1);
 }
 
 TEST(CashsplitLines, WithCurrentMakesThePayEnvelopeList) {
   std::string expected;
-  for (const char* amount : {"1234.56", "1234.49", "-7.5", "0", "2.5"}) {
+  for (const char* amount : {"1234.56", "1234.49", "12,5"}) {
+    expected += RunCashsplit({"--current", amount}).standardOutput;
+  }
+  expected += LeftOutLine(5, "záporná částka");
+  for (const char* amount : {"0", "2.5"}) {
     expected += RunCashsplit({"--current", amount}).standardOutput;
   }
   expected +=
-      TotalsList({"2464.00",
+      TotalsList({"2485.00",
                   "",
                   {"1000.00    2  2000.00", " 200.00    2   400.00", "  20.00    2    40.00",
-                   "  10.00    2    20.00", "   5.00    1     5.00", "   2.00    3     6.00",
-                   "   1.00    1     1.00"},
-                  ""});
+                   "  10.00    3    30.00", "   5.00    1     5.00", "   2.00    4     8.00",
+                   "   1.00    2     2.00"},
+                  ""}) +
+      LinesLeftOut(1);
   // The options in either order, and "--" after them.
   for (const std::vector<std::string>& options :
        {std::vector<std::string>{"--current", "--lines"}, {"--lines", "--current", "--"}}) {
     SCOPED_TRACE(options[0]);
     const ProgramRun run = RunCashsplit(options, "1234.56\r\n1234.49\n\n12,5\n-7.5\n0\n2.5");
     EXPECT_EQ(run.standardOutput, expected);
-    EXPECT_EQ(run.standardError, "cashsplit: line 4: not a number\n");
+    EXPECT_EQ(run.standardError, "cashsplit: line 5: negative amount: '-7.5'\n");
+    EXPECT_EQ(run.exitCode, 1);
+  }
+}
+
+struct LeftOutCase {
+  std::vector<std::string> options;
+  std::string input;
+  std::string output;
+  std::string messages;
+};
+
+// A line that is no number, a negative amount, one too large and a line of more than 255 bytes
+// are each left out: "Řádek N: " and the reason stand in place of the list, standard error names
+// the line, the totals hold the other lines alone, and a last line counts the lines left out.
+// A negative amount is one below 0 as the DOS list reads it, and at least a haléř below 0 in
+// today's list.
+TEST(CashsplitLines, LeavesOutALineItCannotTakeAndCountsIt) {
+  const std::string longLine(300, '7');
+  const LeftOutCase cases[] = {
+      {{"--lines"},
+       "1234.56\n\nabc\n-5\r\n" + longLine + "\n-0.001\n0.30\n",
+       CashList({"1234.56",
+                 "",
+                 {"1000.00    1  1000.00", " 200.00    1   200.00", "  20.00    1    20.00",
+                  "  10.00    1    10.00", "   2.00    2     4.00", "   0.50    1     0.50"},
+                 "0.06"}) +
+           LeftOutLine(3, "není číslo") + LeftOutLine(4, "záporná částka") +
+           LeftOutLine(5, "příliš dlouhý řádek") + LeftOutLine(6, "záporná částka") +
+           CashList({"   0.30", "", {"   0.20    1     0.20", "   0.10    1     0.10"}, ""}) +
+           TotalsList({"1234.86",
+                       "",
+                       {"1000.00    1  1000.00", " 200.00    1   200.00", "  20.00    1    20.00",
+                        "  10.00    1    10.00", "   2.00    2     4.00", "   0.50    1     0.50",
+                        "   0.20    1     0.20", "   0.10    1     0.10"},
+                       "0.06"}) +
+           LinesLeftOut(4),
+       "cashsplit: line 3: not a number: 'abc'\n"
+       "cashsplit: line 4: negative amount: '-5'\n"
+       "cashsplit: line 5: line too long\n"
+       "cashsplit: line 6: negative amount: '-0.001'\n"},
+      {{"--current", "--lines"},
+       "1 234,56 Kč\r\n\nabc\n-5\n" + longLine + "\r\n1e15\n2,5\n-0.001\n",
+       CashList({"1234.56", "1235.00", kRows1235, ""}) + LeftOutLine(3, "není číslo") +
+           LeftOutLine(4, "záporná částka") + LeftOutLine(5, "příliš dlouhý řádek") +
+           LeftOutLine(6, "příliš velká částka") +
+           CashList(
+               {"   2.50", "   3.00", {"   2.00    1     2.00", "   1.00    1     1.00"}, ""}) +
+           CashList({"   0.00", "", {}, ""}) +
+           TotalsList({"1238.00",
+                       "",
+                       {"1000.00    1  1000.00", " 200.00    1   200.00", "  20.00    1    20.00",
+                        "  10.00    1    10.00", "   5.00    1     5.00", "   2.00    1     2.00",
+                        "   1.00    1     1.00"},
+                       ""}) +
+           LinesLeftOut(4),
+       "cashsplit: line 3: not a number: 'abc'\n"
+       "cashsplit: line 4: negative amount: '-5'\n"
+       "cashsplit: line 5: line too long\n"
+       "cashsplit: line 6: amount too large: '1e15'\n"},
+  };
+  for (const LeftOutCase& c : cases) {
+    SCOPED_TRACE(c.options[0]);
+    const ProgramRun run = RunCashsplit(c.options, c.input);
+    EXPECT_EQ(run.standardOutput, c.output);
+    EXPECT_EQ(run.standardError, c.messages);
     EXPECT_EQ(run.exitCode, 1);
   }
 }
@@ -224,19 +374,14 @@ TEST(CashsplitLines, TotalsAreExactSums) {
   const std::string largest = "170141183460314489226776631181521715200\n";
   std::string manyLargest;
   for (int n = 0; n < 3000; ++n) manyLargest += largest;
+  const std::string largestToday = "999999999999999.99\n";
+  std::string manyLargestToday;
+  for (int n = 0; n < 200; ++n) manyLargestToday += largestToday;
   std::string manyRemainders;
   for (int n = 0; n < 2000; ++n) manyRemainders += "0.09\n";
   const TotalsCase cases[] = {
       {"nothing to read", {"--lines"}, "", {"   0.00", "", {}, ""}},
       {"only empty lines", {"--current", "--lines"}, "\n\r\n\n", {"   0.00", "", {}, ""}},
-      {"amounts that cancel",
-       {"--lines"},
-       "5\n-5\n",
-       {"   0.00", "", {"   5.00    1     5.00"}, ""}},
-      {"a negative sum",
-       {"--lines"},
-       "-12.50\n2\n",
-       {" -10.50", "", {"   2.00    1     2.00"}, ""}},
       {"remainders add up past the smallest coin",
        {"--lines"},
        "0.05\n0.06\n0.07\n",
@@ -253,8 +398,18 @@ TEST(CashsplitLines, TotalsAreExactSums) {
        {"--lines"},
        manyRemainders,
        {" 180.00", "", {}, "180.00"}},
+      // The DOS list shows the largest value of its type to 11 significant digits; its totals
+      // count the pieces exactly, and their sum is what those pieces make, every digit of it.
+      {"a sum past the 11 digits of a first line: every digit, as its rows make it",
+       {"--lines"},
+       "123456789012\n",
+       {"123456789012.00",
+        "",
+        {"5000.00  24691357 123456785000.00", "2000.00    2  4000.00", "  10.00    1    10.00",
+         "   2.00    1     2.00"},
+        ""}},
       {"two of the largest amounts",
-       {"--current", "--lines"},
+       {"--lines"},
        largest + largest,
        {"340282366920628978453553262363043430400.00",
         "",
@@ -263,7 +418,7 @@ TEST(CashsplitLines, TotalsAreExactSums) {
          " 200.00    2   400.00"},
         ""}},
       {"sums far past 128 bits",
-       {"--current", "--lines"},
+       {"--lines"},
        manyLargest,
        {"510423550380943467680329893544565145600000.00",
         "",
@@ -271,6 +426,15 @@ TEST(CashsplitLines, TotalsAreExactSums) {
          "510423550380943467680329893544565145000000.00",
          " 200.00 3000 600000.00"},
         ""}},
+      // Today's list adds the amounts rounded to whole crowns: 10^15 Kč each.
+      {"two of today's largest amounts",
+       {"--current", "--lines"},
+       largestToday + largestToday,
+       {"2000000000000000.00", "", {"5000.00  400000000000 2000000000000000.00"}, ""}},
+      {"today's sums past 64 bits",
+       {"--current", "--lines"},
+       manyLargestToday,
+       {"200000000000000000.00", "", {"5000.00  40000000000000 200000000000000000.00"}, ""}},
   };
   for (const TotalsCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -289,8 +453,8 @@ TEST(CashsplitLines, WritesUtf8TextWithAlphabetU) {
   const std::vector<std::string> rows = {"   2.00    1     2.00", "   1.00    1     1.00"};
   const std::string list = CashListText({"   2.50", "   3.00", rows, ""}, "\n");
   const std::string totals = TotalsListText({"   3.00", "", rows, ""}, "\n");
-  EXPECT_EQ(run.standardOutput, list + totals);
-  EXPECT_EQ(run.standardError, "cashsplit: line 2: not a number\n");
+  EXPECT_EQ(run.standardOutput, list + "\nŘádek 2: není číslo\n" + totals + "Vynecháno řádků: 1\n");
+  EXPECT_EQ(run.standardError, "cashsplit: line 2: not a number: 'x'\n");
   EXPECT_EQ(run.exitCode, 1);
 }
 

@@ -27,8 +27,10 @@ struct Row {
   bool operator==(const Row&) const = default;
 };
 
+// A list, or what stands in place of the list of a line left out: its "Radek N: " line as the
+// heading, with nothing else.
 struct List {
-  std::string heading;      // "Castka:" or "Celkem:", in the ASCII alphabet
+  std::string heading;      // "Castka:" or "Celkem:", in the ASCII alphabet, or "Radek N: ..."
   std::int64_t amount = 0;  // on the echo or the Celkem line
   std::optional<std::int64_t> rounded;
   std::vector<Row> rows;
@@ -59,6 +61,7 @@ std::vector<Row> Pieces(std::int64_t halere, const std::vector<std::uint64_t>& d
   return rows;
 }
 
+// The list of an amount of 0 or more, the only amounts a column lists.
 List ModelList(std::int64_t halere, bool current) {
   List list;
   list.heading = "Castka:";
@@ -69,8 +72,7 @@ List ModelList(std::int64_t halere, bool current) {
     if (left > 0) list.remainder = left;
     return list;
   }
-  const std::int64_t magnitude = halere < 0 ? -halere : halere;
-  const std::int64_t crowns = (magnitude + 50) / 100 * (halere < 0 ? -1 : 1);
+  const std::int64_t crowns = (halere + 50) / 100;
   if (crowns * 100 != halere) list.rounded = crowns * 100;
   list.rows = Pieces(crowns * 100, kCurrentListHalere, left);
   return list;
@@ -105,6 +107,9 @@ std::int64_t Halere(const std::string& text) {
   return negative ? -value : value;
 }
 
+// "Vynecháno řádků: " in the ASCII alphabet.
+const std::string kLinesLeftOut = "Vynechano radku: ";
+
 // The heading of a line, up to its first blank, and the field after it: "Zbytek:" and 6 of
 // "Zbytek: 0.06 Kc".
 std::int64_t FieldOf(const std::string& line, std::string& heading) {
@@ -114,9 +119,16 @@ std::int64_t FieldOf(const std::string& line, std::string& heading) {
   return Halere(field);
 }
 
-// The lists of the output, the last one being the totals. Each starts with an empty line. An
-// output that ends too soon throws, which fails the test.
-std::vector<List> ParseLists(const std::string& output) {
+// What the output of a column holds: the lists, each line left out in its place, the last one
+// being the totals, and the count of the lines left out from the line after them.
+struct ColumnOutput {
+  std::vector<List> lists;
+  std::int64_t linesLeftOut = 0;
+};
+
+// The lines of the output, each with an empty line first. An output that ends too soon throws,
+// which fails the test.
+ColumnOutput ParseOutput(const std::string& output) {
   std::vector<std::string> lines;
   for (std::size_t start = 0; start < output.size();) {
     std::size_t end = output.find("\r\n", start);
@@ -124,11 +136,20 @@ std::vector<List> ParseLists(const std::string& output) {
     lines.push_back(output.substr(start, end - start));
     start = end + 2;
   }
-  std::vector<List> lists;
+  ColumnOutput column;
   std::size_t i = 0;
   while (i < lines.size()) {
+    if (lines.at(i).starts_with(kLinesLeftOut)) {
+      column.linesLeftOut = std::stoll(lines.at(i++).substr(kLinesLeftOut.size()));
+      break;
+    }
     EXPECT_EQ(lines.at(i++), "");
     List list;
+    if (lines.at(i).starts_with("Radek ")) {
+      list.heading = lines.at(i++);
+      column.lists.push_back(list);
+      continue;
+    }
     std::string heading;
     list.amount = FieldOf(lines.at(i++), list.heading);
     if (lines.at(i).starts_with("Zaokrouhleno: ")) list.rounded = FieldOf(lines.at(i++), heading);
@@ -147,9 +168,10 @@ std::vector<List> ParseLists(const std::string& output) {
     if (i < lines.size() && lines.at(i).starts_with("Zbytek: ")) {
       list.remainder = FieldOf(lines.at(i++), heading);
     }
-    lists.push_back(list);
+    column.lists.push_back(list);
   }
-  return lists;
+  EXPECT_EQ(i, lines.size()) << "nothing follows the count of the lines left out";
+  return column;
 }
 
 std::string AmountText(std::int64_t halere, std::mt19937_64& random) {
@@ -163,14 +185,20 @@ std::string AmountText(std::int64_t halere, std::mt19937_64& random) {
   return text + "." + decimals;
 }
 
-struct Column {
-  std::string input;
-  std::vector<std::int64_t> amounts;
-  std::string errors;
+// One line of a random column, as each list takes it.
+struct ColumnLine {
+  std::string text;
+  std::optional<std::int64_t> halere;  // an amount, in haléře; none for a line of no number
+  bool czechNotation = false;          // only today's list reads it: "1,50"
 };
 
-// Amounts of every size below 2^27 Kč, halves and negative ones among them, with empty lines and
-// lines that are no number in between.
+struct Column {
+  std::vector<ColumnLine> lines;
+  std::string input;
+};
+
+// Amounts of every size below 2^27 Kč, halves and negative ones among them, with empty lines,
+// lines that are no number and amounts in the Czech notation in between.
 Column RandomColumn(std::mt19937_64& random) {
   const std::int64_t limits[] = {1000, 100'000, 10'000'000, 13'421'772'700};
   std::uniform_int_distribution<int> pick(0, 3);
@@ -179,20 +207,58 @@ Column RandomColumn(std::mt19937_64& random) {
   const int lines = std::uniform_int_distribution<int>(0, 40)(random);
   for (int line = 1; line <= lines; ++line) {
     const int k = kind(random);
+    ColumnLine columnLine;
     if (k == 0) {
-      column.input += "\n";
+      columnLine.text = "";
     } else if (k == 1) {
-      column.input += "1,50\n";
-      column.errors += "cashsplit: line " + std::to_string(line) + ": not a number\n";
+      columnLine = {"1,50", 150, true};
+    } else if (k == 2) {
+      columnLine.text = "x1";
     } else {
       const std::int64_t limit = limits[pick(random)];
       std::int64_t halere = std::uniform_int_distribution<std::int64_t>(-limit / 10, limit)(random);
-      if (k == 2) halere = halere / 100 * 100 + 50;
-      column.amounts.push_back(halere);
-      column.input += AmountText(halere, random) + (k == 3 ? "\r\n" : "\n");
+      if (k == 3) halere = halere / 100 * 100 + 50;
+      columnLine = {AmountText(halere, random), halere, false};
     }
+    column.input += columnLine.text + (k == 4 ? "\r\n" : "\n");
+    column.lines.push_back(columnLine);
   }
   return column;
+}
+
+// What a column gives, line by line: the list of an amount, and for a line left out its place in
+// the output and its message. An empty line gives nothing.
+struct ExpectedColumn {
+  std::vector<List> lists;  // the totals not among them
+  std::string errors;
+  std::int64_t linesLeftOut = 0;
+};
+
+ExpectedColumn ModelColumn(const Column& column, bool current) {
+  ExpectedColumn expected;
+  for (std::size_t k = 0; k < column.lines.size(); ++k) {
+    const ColumnLine& line = column.lines[k];
+    if (line.text.empty()) continue;
+    const std::string number = std::to_string(k + 1);
+    std::string reason;
+    std::string message;
+    if (!line.halere || (line.czechNotation && !current)) {
+      reason = "neni cislo";
+      message = "not a number";
+    } else if (*line.halere < 0) {
+      reason = "zaporna castka";
+      message = "negative amount";
+    } else {
+      expected.lists.push_back(ModelList(*line.halere, current));
+      continue;
+    }
+    List leftOut;
+    leftOut.heading = "Radek " + number + ": " + reason;
+    expected.lists.push_back(leftOut);
+    expected.errors += "cashsplit: line " + number + ": " + message + ": '" + line.text + "'\n";
+    ++expected.linesLeftOut;
+  }
+  return expected;
 }
 
 TEST(CashsplitLinesProperty, TotalsAreTheSumsOfTheListsAndMatchAnExactModel) {
@@ -208,18 +274,20 @@ TEST(CashsplitLinesProperty, TotalsAreTheSumsOfTheListsAndMatchAnExactModel) {
       input.standardInput = column.input;
       input.environment = {"LC_ALL=C", "ALPHABET=A"};
       const ProgramRun run = RunProgram(CashsplitPath(), input);
-      EXPECT_EQ(run.standardError, column.errors);
-      EXPECT_EQ(run.exitCode, column.errors.empty() ? 0 : 1);
+      const ExpectedColumn expected = ModelColumn(column, current);
+      EXPECT_EQ(run.standardError, expected.errors);
+      EXPECT_EQ(run.exitCode, expected.errors.empty() ? 0 : 1);
 
-      std::vector<List> lists = ParseLists(run.standardOutput);
-      ASSERT_EQ(lists.size(), column.amounts.size() + 1);
-      const List totals = lists.back();
-      lists.pop_back();
-      EXPECT_EQ(totals, SumOf(lists));
-      std::vector<List> model;
-      for (std::int64_t halere : column.amounts) model.push_back(ModelList(halere, current));
-      for (std::size_t k = 0; k < lists.size(); ++k) EXPECT_EQ(lists[k], model[k]) << "list " << k;
-      EXPECT_EQ(totals, SumOf(model));
+      ColumnOutput output = ParseOutput(run.standardOutput);
+      EXPECT_EQ(output.linesLeftOut, expected.linesLeftOut);
+      ASSERT_EQ(output.lists.size(), expected.lists.size() + 1);
+      const List totals = output.lists.back();
+      output.lists.pop_back();
+      EXPECT_EQ(totals, SumOf(output.lists));
+      for (std::size_t k = 0; k < output.lists.size(); ++k) {
+        EXPECT_EQ(output.lists[k], expected.lists[k]) << "list " << k;
+      }
+      EXPECT_EQ(totals, SumOf(expected.lists));
     }
   }
 }

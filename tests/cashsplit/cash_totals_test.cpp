@@ -53,8 +53,9 @@ TEST(CashTotals, NothingAddedIsAListOfZero) {
   EXPECT_FALSE(totals.remainder.has_value());
 }
 
-// The amounts with their signs, the rounded one of a list that rounds; the pieces merged by
-// denomination, from the largest down, each valued anew at its exact count; the remainders shown.
+// The pieces merged by denomination, from the largest down, each valued anew at its exact count;
+// the remainders shown; and the sum what those rows and remainders make, whatever the lists'
+// first lines showed.
 TEST(CashTotals, SumTheAmountsThePiecesAndTheRemainders) {
   CashTotals totals;
   totals.Add(
@@ -72,21 +73,12 @@ TEST(CashTotals, SumTheAmountsThePiecesAndTheRemainders) {
                   nullptr));
   const CashList list = totals.List();
   EXPECT_TRUE(list.totals);
-  EXPECT_EQ(Text(list.echoAmount), "10000000000000000000000000000000000123056");
+  EXPECT_EQ(Text(list.echoAmount), "9999999999999181861006149323052390600715");
   EXPECT_EQ(RowsOf(list), (std::vector<std::string>{"500000 19999999999998363722012298646104781 "
                                                     "9999999999999181861006149323052390500000",
                                                     "100000 1 100000", "200 3 600", "100 1 100"}));
   ASSERT_TRUE(list.remainder.has_value());
   EXPECT_EQ(ExactCountValue(*list.remainder), 15);
-}
-
-TEST(CashTotals, ANegativeSumHasItsSign) {
-  CashTotals totals;
-  totals.Add(List(Halere(true, "1250"), {}, nullptr));
-  totals.Add(List(Halere(false, "200"), {Row(200, "1", "200")}, nullptr));
-  EXPECT_EQ(Text(totals.List().echoAmount), "-1050");
-  totals.Add(List(Halere(false, "1050"), {}, nullptr));
-  EXPECT_EQ(Text(totals.List().echoAmount), "0");
 }
 
 // Three of the largest counts a list can have, far past 128 bits together.

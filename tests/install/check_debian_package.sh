@@ -51,6 +51,14 @@ expected_contents="-rwxr-xr-x root/root ./usr/bin/cashsplit
 -rw-r--r-- root/root ./usr/share/lintian/overrides/czech-console-programs
 -rw-r--r-- root/root ./usr/share/man/man1/cashsplit.1.gz
 -rw-r--r-- root/root ./usr/share/man/man1/numwords.1.gz"
+# The page, in a build that has it (em++ installed).
+if [ -e "$build_dir/web/slovy/index.html" ]; then
+  expected_contents+="
+-rw-r--r-- root/root ./usr/share/slovy/web/index.html
+-rw-r--r-- root/root ./usr/share/slovy/web/slovy-core.js
+-rw-r--r-- root/root ./usr/share/slovy/web/slovy-page.js
+-rw-r--r-- root/root ./usr/share/slovy/web/slovy.css"
+fi
 contents=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | sort -k3)
 if [ "$contents" != "$expected_contents" ]; then
   fail "the package holds other files:"

@@ -21,16 +21,20 @@ declare -A may_include=(
   [number_entry]="core console_alphabet runtime real platform base"
   [startup]="console_alphabet runtime platform"
   [column]="startup number_entry runtime console_alphabet platform real base"
-  [numwords]="core column startup number_entry runtime console_alphabet platform/linux platform
+  [csv]="startup runtime platform base"
+  [numwords]="core column csv startup number_entry runtime console_alphabet platform/linux platform
               real base"
-  [cashsplit]="core column startup number_entry runtime console_alphabet platform/linux platform
+  [cashsplit]="core column csv startup number_entry runtime console_alphabet platform/linux platform
                real base"
   [libslovy]="cashsplit core real base"
+  [web]="core base"
 )
 
-# The trees that are not the programs' own code; a build tree is known by its CMakeCache.txt.
+# The trees that are not the programs' own code; a build tree is known by its CMakeCache.txt, and
+# the npm packages of the page's tests lie in a node_modules folder.
 source_folders() {
-  find . -mindepth 1 \( -name '.*' -o -path ./tests -o -path ./fuzz -o -path ./bench \) -prune \
+  find . -mindepth 1 \( -name '.*' -o -name node_modules -o -path ./tests -o -path ./fuzz \
+    -o -path ./bench \) -prune \
     -o -type d -exec test -e '{}/CMakeCache.txt' \; -prune \
     -o -type f \( -name '*.h' -o -name '*.cpp' -o -name '*.c' \) -printf '%h\n' |
     sed 's|^\./||' | sort -u

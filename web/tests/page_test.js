@@ -1,0 +1,318 @@
+'use strict';
+// The page Částka slovy in headless Chromium against the built programs: the words typed into the
+// form, the query string on load, 1,000 seeded amounts through the page's own entry against
+// numwords with the same options, the výčetka of 30 people against cashsplit --current --lines,
+// no request but file:, data: and blob:, and screenshots at 1280 and 360 px.
+// Usage: node page_test.js PAGE_FOLDER PROGRAM_FOLDER OUTPUT_FOLDER
+
+const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { pathToFileURL } = require('node:url');
+const puppeteer = require('puppeteer-core');
+
+const [pageFolder, programFolder, outputFolder] = process.argv.slice(2);
+const indexUrl = pathToFileURL(path.join(pageFolder, 'index.html')).href;
+const fixture = fs.readFileSync(path.join(__dirname, 'vycetka-30.txt'), 'utf8');
+
+// A program's output lines, in UTF-8; a column leaves an empty line for a line that is no number.
+function runProgram(program, args, input) {
+  let output;
+  try {
+    output = execFileSync(path.join(programFolder, program), args, {
+      input,
+      env: { ...process.env, ALPHABET: 'U' },
+      stdio: ['pipe', 'pipe', 'pipe'],
+    });
+  } catch (failure) {
+    output = failure.stdout;
+  }
+  return output.toString('utf8').split(/\r?\n/);
+}
+
+// The numwords options of the page's options.
+function numwordsOptions(volby) {
+  const options = { dohromady: '--joined', velke: '--capital', penize: '--money' };
+  if (volby.includes('dos')) {
+    return volby.filter((name) => name in options && name !== 'penize').map((n) => options[n]);
+  }
+  const args = volby.length === 0 || volby.every((n) => n === 'dohromady' || n === 'velke')
+    ? ['--modern'] : [];
+  for (const name of volby) {
+    if (name in options) args.push(options[name]);
+    if (name === 'plny-nazev') args.push('--full-name');
+    if (name === 'zlomek') args.push('--fraction');
+    if (name === 'eur') args.push('--currency=EUR');
+  }
+  return args;
+}
+
+// The words of one amount, as numwords writes them for a line.
+function numwordsWords(castka, volby) {
+  return runProgram('numwords', [...numwordsOptions(volby), '--lines'], castka + '\n')[0];
+}
+
+// A seeded generator, so that a failure repeats.
+function mulberry32(seed) {
+  return function () {
+    seed = (seed + 0x6d2b79f5) | 0;
+    let t = Math.imul(seed ^ (seed >>> 15), 1 | seed);
+    t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+// An amount in the DOS form the DOS reader takes too, and the same amount in a Czech notation.
+function seededAmount(random, dos) {
+  const digits = 1 + Math.floor(random() * (dos ? 9 : 14));
+  let whole = String(1 + Math.floor(random() * 9));
+  for (let k = 1; k < digits; k += 1) whole += Math.floor(random() * 10);
+  if (random() < 0.1) whole = '0';
+  const decimals = Math.floor(random() * (dos ? 3 : 4));
+  let fraction = '';
+  for (let k = 0; k < decimals; k += 1) fraction += Math.floor(random() * 10);
+  const negative = random() < 0.15 ? '-' : '';
+  const plain = negative + whole + (fraction ? '.' + fraction : '');
+  const form = Math.floor(random() * 4);
+  const grouped = whole.replace(/\B(?=(\d{3})+(?!\d))/g, ' ');
+  const czech = [
+    plain,
+    negative + grouped + (fraction ? ',' + fraction : ''),
+    negative + whole + (fraction ? ',' + fraction : ',-') + ' Kč',
+    negative + grouped + (fraction ? ',' + fraction : '') + ' CZK',
+  ][form];
+  return { plain, czech };
+}
+
+const kOptionSets = [
+  [], ['penize'], ['penize', 'dohromady'], ['penize', 'plny-nazev'], ['penize', 'zlomek'],
+  ['penize', 'velke'], ['penize', 'eur'], ['penize', 'eur', 'zlomek', 'velke'], ['dos'],
+  ['dos', 'dohromady'], ['dos', 'velke'], ['dohromady', 'velke'],
+];
+
+// The lists of cashsplit --current --lines for the amounts of the fixture: per line its rounded
+// amount and pieces, or the reason it is left out, and the totals.
+function cashsplitLists(amounts) {
+  const lines = runProgram('cashsplit', ['--current', '--lines'], amounts.join('\n') + '\n');
+  const lists = [];
+  let list = null;
+  for (const line of lines) {
+    let match;
+    if ((match = /^(Částka|Celkem): +(-?[\d.]+) Kč$/.exec(line))) {
+      list = { amount: match[2], rounded: match[2], pieces: {}, totals: match[1] === 'Celkem' };
+      lists.push(list);
+    } else if ((match = /^Zaokrouhleno: +(-?[\d.]+) Kč$/.exec(line))) {
+      list.rounded = match[1];
+    } else if ((match = /^ *(\d+)\.00 +(\d+) +[\d.]+$/.exec(line))) {
+      list.pieces[match[1]] = match[2];
+    } else if ((match = /^Řádek (\d+): (.*)$/.exec(line))) {
+      lists.push({ problem: match[2] });
+    }
+  }
+  return lists;
+}
+
+async function check(name, body) {
+  try {
+    await body();
+    console.log('ok   ' + name);
+  } catch (failure) {
+    console.log('FAIL ' + name);
+    throw failure;
+  }
+}
+
+async function main() {
+  const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'slovy-chromium-'));
+  const args = [
+    '--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    `--user-data-dir=${userDataDir}`,
+  ];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium', headless: true, args, defaultViewport: null,
+  });
+  const requestsRefused = [];
+  async function openPage(query, width) {
+    const page = await browser.newPage();
+    await page.setViewport({ width, height: 900 });
+    await page.setRequestInterception(true);
+    page.on('request', (request) => {
+      if (/^(file|data|blob):/.test(request.url())) return request.continue();
+      requestsRefused.push(request.url());
+      return request.abort();
+    });
+    await page.goto(indexUrl + query);
+    await page.waitForSelector('html[data-pripraveno="ano"]');
+    return page;
+  }
+  const text = (page, selector) => page.$eval(selector, (e) => e.textContent);
+
+  try {
+    await check('the page, its script and its WebAssembly take at most 1 MB', async () => {
+      const bytes = fs.readdirSync(pageFolder)
+        .reduce((sum, file) => sum + fs.statSync(path.join(pageFolder, file)).size, 0);
+      assert.ok(bytes <= 1024 * 1024, `${bytes} bytes`);
+    });
+
+    await check('the query string fills the form and shows the words on load', async () => {
+      const page = await openPage('?castka=1234,56&volby=penize,dohromady', 1280);
+      assert.equal(await page.$eval('#castka', (e) => e.value), '1234,56');
+      assert.equal(await page.$eval('#volba-dohromady', (e) => e.checked), true);
+      assert.equal(await text(page, '#slovy'), numwordsWords('1234,56', ['penize', 'dohromady']));
+      assert.equal(await text(page, '#slovy'),
+        'tisícdvěstětřicetčtyři koruny padesátšest haléřů');
+      await page.close();
+    });
+
+    await check('the words follow every keystroke; a text that is no number says so', async () => {
+      const page = await openPage('', 1280);
+      assert.equal(await page.$eval('#volba-penize', (e) => e.checked), true);
+      const url = page.url();
+      await page.type('#castka', '1 234,5');
+      assert.equal(await text(page, '#slovy'), numwordsWords('1 234,5', ['penize']));
+      await page.type('#castka', '6');
+      assert.equal(await text(page, '#slovy'),
+        'tisíc dvě stě třicet čtyři koruny padesát šest haléřů');
+      await page.keyboard.press('Enter');
+      assert.equal(page.url(), url);
+      await page.type('#castka', 'x');
+      assert.equal(await text(page, '#slovy'), 'Není číslo');
+      assert.equal(await page.$eval('#castka', (e) => e.getAttribute('aria-invalid')), 'true');
+      await page.click('#volba-dos');
+      await page.$eval('#castka', (e) => { e.value = ''; });
+      await page.type('#castka', '1234,56');
+      assert.equal(await page.$eval('#castka', (e) => e.getAttribute('aria-invalid')), 'false');
+      assert.equal(await text(page, '#slovy'), 'jeden tisíc dvěstě třicet čtyři');
+      assert.equal(await page.$eval('#volba-penize', (e) => e.checked), false);
+      await page.close();
+    });
+
+    await check('1,000 seeded amounts give the words numwords gives', async () => {
+      const page = await openPage('?castka=0', 1280);
+      const random = mulberry32(19);
+      for (let set = 0; set < kOptionSets.length; set += 1) {
+        const volby = kOptionSets[set];
+        const dos = volby.includes('dos');
+        const count = Math.floor(1000 / kOptionSets.length) + (set < 1000 % kOptionSets.length);
+        const amounts = Array.from({ length: count }, () => seededAmount(random, dos));
+        const args = [...numwordsOptions(volby), '--lines'];
+        const expected = runProgram('numwords', args,
+          amounts.map((a) => (dos ? a.plain : a.czech)).join('\n') + '\n');
+        const shown = await page.evaluate((texts, options) =>
+          texts.map((t) => window.slovy.slova(t, options)), amounts.map((a) => a.czech), volby);
+        amounts.forEach((amount, k) => assert.equal(shown[k], expected[k],
+          `${amount.czech} with ${volby.join(',') || 'no options'}`));
+      }
+      await page.close();
+    });
+
+    await check('the výčetka of 30 people is the lists of cashsplit --current', async () => {
+      const page = await openPage('', 1280);
+      await page.$eval('#vycetka-vstup', (e, value) => {
+        e.value = value;
+        e.dispatchEvent(new Event('input'));
+      }, fixture);
+      const rows = await page.$$eval('#vycetka tbody tr, #vycetka tfoot tr', (trs) =>
+        trs.map((tr) => ({ bad: tr.className === 'chyba',
+          cells: Array.from(tr.cells, (td) => td.textContent) })));
+      const header = await page.$$eval('#vycetka thead th', (ths) => ths.map((t) => t.textContent));
+      const inputLines = fixture.split('\n').filter((line) => line.trim() !== '');
+      const lists = cashsplitLists(inputLines.map((line) => line.replace(/^[^;\t]*[;\t]/, '')));
+      assert.equal(rows.length, inputLines.length + 1);
+      assert.equal(lists.length, rows.length);
+      rows.forEach((row, k) => {
+        const list = lists[k];
+        if (list.problem) {
+          assert.ok(row.bad, `row ${k + 1} is marked`);
+          assert.equal(row.cells[2], list.problem);
+          return;
+        }
+        assert.ok(!row.bad, `row ${k + 1}`);
+        if (list.totals) assert.equal(row.cells[0], 'Celkem');
+        else assert.equal(row.cells[1], list.amount);
+        assert.equal(row.cells[2], list.rounded, `row ${k + 1}`);
+        header.slice(3).forEach((denomination, d) =>
+          assert.equal(row.cells[3 + d], list.pieces[denomination] || '0',
+            `row ${k + 1}, ${denomination} Kč`));
+      });
+      assert.ok(rows.some((row) => row.bad), 'the fixture has lines that are no amount');
+
+      const downloads = path.join(outputFolder, 'downloads');
+      fs.rmSync(downloads, { recursive: true, force: true });
+      const session = await page.createCDPSession();
+      await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+      await page.click('#stahnout-csv');
+      const file = path.join(downloads, 'vycetka.csv');
+      for (let wait = 0; wait < 100 && !fs.existsSync(file); wait += 1) {
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+      const csv = fs.readFileSync(file, 'utf8').split('\r\n');
+      assert.equal(csv[0], 'jméno;částka;Zaokrouhleno;5000;2000;1000;500;200;100;50;20;10;5;2;1');
+      assert.equal(csv.length, rows.length + 2);
+      rows.forEach((row, k) => {
+        if (!row.bad) assert.equal(csv[k + 1].split(';').slice(2).join(';'), row.cells.slice(2).join(';'));
+      });
+      await page.close();
+    });
+
+    await check('screenshots at 1280 and 360 px show the words, and nothing scrolls sideways',
+      async () => {
+        for (const width of [1280, 360]) {
+          const page = await openPage('?castka=1234,56&volby=penize', width);
+          await page.$eval('#vycetka-vstup', (e, value) => {
+            e.value = value;
+            e.dispatchEvent(new Event('input'));
+          }, fixture.split('\n').slice(0, 5).join('\n'));
+          assert.ok(await page.evaluate(() => document.documentElement.scrollWidth) <= width);
+          const file = path.join(outputFolder, `slovy-${width}.png`);
+          const png = await page.screenshot({ path: file, fullPage: true });
+          const box = await page.$eval('#slovy', (e) => {
+            const r = e.getBoundingClientRect();
+            return { x: r.x, y: r.y + window.scrollY, width: r.width, height: r.height };
+          });
+          // The picture decoded in the page: more than one colour over it, and dark text inside
+          // the box of the words.
+          const seen = await page.evaluate(async (base64, box) => {
+            const image = new Image();
+            image.src = 'data:image/png;base64,' + base64;
+            await image.decode();
+            const canvas = document.createElement('canvas');
+            canvas.width = image.width;
+            canvas.height = image.height;
+            const context = canvas.getContext('2d');
+            context.drawImage(image, 0, 0);
+            const all = context.getImageData(0, 0, image.width, image.height).data;
+            const colours = new Set();
+            for (let i = 0; i < all.length && colours.size < 10; i += 4 * 97) {
+              colours.add((all[i] << 16) | (all[i + 1] << 8) | all[i + 2]);
+            }
+            const words = context.getImageData(box.x, box.y, box.width, box.height).data;
+            let dark = 0;
+            for (let i = 0; i < words.length; i += 4) {
+              if (words[i] + words[i + 1] + words[i + 2] < 200) dark += 1;
+            }
+            return { colours: colours.size, dark };
+          }, Buffer.from(png).toString('base64'), box);
+          assert.ok(seen.colours > 2, `the screenshot at ${width} px is not blank`);
+          assert.ok(seen.dark > 100, `the words are visible at ${width} px`);
+          await page.close();
+        }
+      });
+
+    await check('no request leaves the page', async () => {
+      assert.deepEqual(requestsRefused, []);
+    });
+  } finally {
+    await browser.close();
+    fs.rmSync(userDataDir, { recursive: true, force: true });
+  }
+}
+
+main().catch((failure) => {
+  console.error(failure);
+  process.exit(1);
+});
