@@ -13,6 +13,8 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/slovy-consumer.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+# The library directory of the prefix: lib, or lib/<multiarch triplet> as Debian has it.
+libdir=$(dirname "$(dirname "$(find "$prefix" -name slovy.pc)")")
 
 failures=0
 fail() {
@@ -31,9 +33,9 @@ check_run() {
   esac
 }
 
-export PKG_CONFIG_PATH=$prefix/lib/pkgconfig
+export PKG_CONFIG_PATH=$libdir/pkgconfig
 cc -std=c99 -Wall -Wextra -Wpedantic -Werror $(pkg-config --cflags slovy) "$here/consumer.c" \
-  -o "$work/pkg-config-shared" $(pkg-config --libs slovy) -Wl,-rpath,"$prefix/lib"
+  -o "$work/pkg-config-shared" $(pkg-config --libs slovy) -Wl,-rpath,"$libdir"
 check_run pkg-config-shared "$work/pkg-config-shared"
 # pkg-config --static adds what the static library needs (Libs.private); the library itself is
 # taken from its archive.
@@ -45,7 +47,7 @@ check_run pkg-config-static "$work/pkg-config-static"
 for kind in shared static; do
   static=$([ "$kind" = static ] && echo ON || echo OFF)
   cmake -S "$here" -B "$work/cmake-$kind" -DCMAKE_PREFIX_PATH="$prefix" -DSLOVY_STATIC="$static" \
-    -DCMAKE_BUILD_RPATH="$prefix/lib" >/dev/null
+    -DCMAKE_BUILD_RPATH="$libdir" >/dev/null
   cmake --build "$work/cmake-$kind" >/dev/null
   check_run "find_package-$kind" "$work/cmake-$kind/consumer"
 done
@@ -55,7 +57,7 @@ mkdir "$work/readme"
 bash "$here/readme_example.sh" "$source_dir/README.md" c >"$work/readme/example.c"
 (cd "$work/readme" && cc example.c $(pkg-config --cflags --libs slovy))
 diff -u <(bash "$here/readme_example.sh" "$source_dir/README.md" c output) \
-  <(LD_LIBRARY_PATH=$prefix/lib "$work/readme/a.out") >&2 || fail "the README's C example wrote other output"
+  <(LD_LIBRARY_PATH=$libdir "$work/readme/a.out") >&2 || fail "the README's C example wrote other output"
 
 [ "$failures" -eq 0 ] &&
   echo "The consumer builds and runs against the installed library four ways, and the README's C example too."

@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a configured build tree with CPack and checks it as a user would
-# meet it: its control fields, its exact contents, its documents, the programs unpacked into a
-# scratch root with dpkg -x and run from there, and lintian's verdict when lintian is installed.
+# Builds the Debian packages from a configured build tree with CPack and checks them as a user
+# would meet them: the programs' package, libslovy1, libslovy-dev and python3-slovy, each with its
+# control fields and exact contents, their documents, the programs, the library and the Python
+# module unpacked into a scratch root with dpkg -x and run from there, and lintian's verdict when
+# lintian is installed.
 # Usage: check_debian_package.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 
 build_dir=$1
 source_dir=$2
 
-rm -f "$build_dir"/czech-console-programs_*.deb
+packages=(czech-console-programs libslovy1 libslovy-dev python3-slovy)
+for package in "${packages[@]}"; do rm -f "$build_dir/${package}"_*.deb; done
 (cd "$build_dir" && cpack -G DEB >/dev/null)
-debs=("$build_dir"/czech-console-programs_*.deb)
-deb=${debs[0]}
+declare -A debs
+for package in "${packages[@]}"; do
+  found=("$build_dir/${package}"_*.deb)
+  debs[$package]=${found[0]}
+done
+deb=${debs[czech-console-programs]}
 
 failures=0
 fail() {
@@ -20,7 +27,7 @@ fail() {
 }
 
 dpkg-deb -I "$deb"
-# The programs are static: the package needs nothing at run time.
+# The programs are static: their package needs nothing at run time.
 for field in Depends Pre-Depends Recommends; do
   value=$(dpkg-deb -f "$deb" "$field")
   [ -z "$value" ] || fail "the package has $field: $value"
@@ -29,8 +36,28 @@ done
 # The upstream version and the Debian revision of the changelog's newest entry.
 version=$(sed -n '1s/^czech-console-programs (\([^)]*\)).*/\1/p' "$source_dir/packaging/changelog")
 [[ "$version" == *-* ]] || fail "the changelog's newest version $version has no Debian revision"
-[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] ||
-  fail "the package has version $(dpkg-deb -f "$deb" Version), not the changelog's $version"
+for package in "${packages[@]}"; do
+  [ "$(dpkg-deb -f "${debs[$package]}" Version)" = "$version" ] ||
+    fail "$package has version $(dpkg-deb -f "${debs[$package]}" Version), not the changelog's $version"
+  [ "$(dpkg-deb -f "${debs[$package]}" Source)" = czech-console-programs ] ||
+    fail "$package names another source package"
+done
+
+# What the library's packages need: the C library for the shared one, which it names through
+# dpkg-shlibdeps; that very version of it for the development files; Python and the library for
+# the module, which is the same for every architecture.
+libc_depends=$(dpkg-deb -f "${debs[libslovy1]}" Depends)
+[[ "$libc_depends" == "libc6 (>= "* ]] || fail "libslovy1 depends on $libc_depends, not libc6"
+[ "$(dpkg-deb -f "${debs[libslovy-dev]}" Depends)" = "libslovy1 (= $version)" ] ||
+  fail "libslovy-dev depends on $(dpkg-deb -f "${debs[libslovy-dev]}" Depends)"
+[ "$(dpkg-deb -f "${debs[python3-slovy]}" Depends)" = "python3:any, libslovy1 (>= $version)" ] ||
+  fail "python3-slovy depends on $(dpkg-deb -f "${debs[python3-slovy]}" Depends)"
+[ "$(dpkg-deb -f "${debs[python3-slovy]}" Architecture)" = all ] ||
+  fail "python3-slovy is not for every architecture"
+[ "$(dpkg-deb --ctrl-tarfile "${debs[libslovy1]}" | tar -xO ./shlibs)" = \
+  "libslovy 1 libslovy1 (>= $version)" ] || fail "libslovy1 has no shlibs entry for libslovy.so.1"
+[ "$(dpkg-deb --ctrl-tarfile "${debs[libslovy1]}" | tar -xO ./triggers)" = \
+  "activate-noawait ldconfig" ] || fail "libslovy1 has no ldconfig trigger"
 
 # The programs hold the C library and GCC's run-time libraries: Built-Using names their source
 # packages at the versions installed.
@@ -42,35 +69,51 @@ glibc (= $(source_version libc6-dev))"
 [ "$built_using" = "$expected_built_using" ] ||
   fail "the package has Built-Using: $built_using, not $expected_built_using"
 
-# mode owner path, of every file that is not a directory
-expected_contents="-rwxr-xr-x root/root ./usr/bin/cashsplit
+# package|mode owner path, of every file that is not a directory
+multiarch=$(gcc -print-multiarch)
+doc_files() {
+  printf '%s\n' "-rw-r--r-- root/root ./usr/share/doc/$1/changelog.Debian.gz" \
+    "-rw-r--r-- root/root ./usr/share/doc/$1/changelog.gz" \
+    "-rw-r--r-- root/root ./usr/share/doc/$1/copyright" \
+    "-rw-r--r-- root/root ./usr/share/lintian/overrides/$1"
+}
+declare -A expected_contents
+expected_contents[czech-console-programs]="-rwxr-xr-x root/root ./usr/bin/cashsplit
 -rwxr-xr-x root/root ./usr/bin/numwords
--rw-r--r-- root/root ./usr/share/doc/czech-console-programs/changelog.Debian.gz
--rw-r--r-- root/root ./usr/share/doc/czech-console-programs/changelog.gz
--rw-r--r-- root/root ./usr/share/doc/czech-console-programs/copyright
--rw-r--r-- root/root ./usr/share/lintian/overrides/czech-console-programs
+$(doc_files czech-console-programs)
 -rw-r--r-- root/root ./usr/share/man/man1/cashsplit.1.gz
 -rw-r--r-- root/root ./usr/share/man/man1/numwords.1.gz"
-# The page, in a build that has it (em++ installed).
-if [ -e "$build_dir/web/slovy/index.html" ]; then
-  expected_contents+="
--rw-r--r-- root/root ./usr/share/slovy/web/index.html
--rw-r--r-- root/root ./usr/share/slovy/web/slovy-core.js
--rw-r--r-- root/root ./usr/share/slovy/web/slovy-page.js
--rw-r--r-- root/root ./usr/share/slovy/web/slovy.css"
-fi
-contents=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $2, $6 }' | sort -k3)
-if [ "$contents" != "$expected_contents" ]; then
-  fail "the package holds other files:"
-  diff <(echo "$expected_contents") <(echo "$contents") >&2 || true
-fi
-if dpkg-deb -c "$deb" | awk '$1 ~ /^d/ && $1 != "drwxr-xr-x"' | grep -q .; then
-  fail "a directory of the package is not drwxr-xr-x"
-fi
+expected_contents[libslovy1]="lrwxrwxrwx root/root ./usr/lib/$multiarch/libslovy.so.1 -> libslovy.so.1.0.0
+-rw-r--r-- root/root ./usr/lib/$multiarch/libslovy.so.1.0.0
+$(doc_files libslovy1)"
+expected_contents[libslovy-dev]="-rw-r--r-- root/root ./usr/include/slovy.h
+-rw-r--r-- root/root ./usr/lib/$multiarch/cmake/slovy/slovy-config-version.cmake
+-rw-r--r-- root/root ./usr/lib/$multiarch/cmake/slovy/slovy-config.cmake
+-rw-r--r-- root/root ./usr/lib/$multiarch/cmake/slovy/slovy-targets-release.cmake
+-rw-r--r-- root/root ./usr/lib/$multiarch/cmake/slovy/slovy-targets.cmake
+-rw-r--r-- root/root ./usr/lib/$multiarch/libslovy.a
+lrwxrwxrwx root/root ./usr/lib/$multiarch/libslovy.so -> libslovy.so.1
+-rw-r--r-- root/root ./usr/lib/$multiarch/pkgconfig/slovy.pc
+$(doc_files libslovy-dev)
+-rw-r--r-- root/root ./usr/share/man/man3/slovy.3.gz"
+expected_contents[python3-slovy]="-rw-r--r-- root/root ./usr/lib/python3/dist-packages/slovy.py
+$(doc_files python3-slovy)"
+for package in "${packages[@]}"; do
+  expected=$(sort -k3 <<<"${expected_contents[$package]}")
+  contents=$(dpkg-deb -c "${debs[$package]}" | awk '$1 !~ /^d/ { $3 = $4 = $5 = ""; print }' |
+    sed 's/   */ /g' | sort -k3)
+  if [ "$contents" != "$expected" ]; then
+    fail "$package holds other files:"
+    diff <(echo "$expected") <(echo "$contents") >&2 || true
+  fi
+  if dpkg-deb -c "${debs[$package]}" | awk '$1 ~ /^d/ && $1 != "drwxr-xr-x"' | grep -q .; then
+    fail "a directory of $package is not drwxr-xr-x"
+  fi
+done
 
 root=$(mktemp -d "${TMPDIR:-/tmp}/debian-package.XXXXXX")
 trap 'rm -rf "$root"' EXIT
-dpkg -x "$deb" "$root"
+for package in "${packages[@]}"; do dpkg -x "${debs[$package]}" "$root"; done
 
 for program in numwords cashsplit; do
   if readelf -l -W "$root/usr/bin/$program" | grep -q 'INTERP'; then
@@ -80,11 +123,18 @@ for program in numwords cashsplit; do
     fail "usr/share/man/man1/$program.1.gz does not hold man/$program.1"
 done
 
-doc=$root/usr/share/doc/czech-console-programs
-for changelog in changelog.Debian:packaging/changelog changelog:CHANGELOG.md; do
-  gzip -dc "$doc/${changelog%%:*}.gz" | cmp -s - "$source_dir/${changelog#*:}" ||
-    fail "usr/share/doc/czech-console-programs/${changelog%%:*}.gz does not hold ${changelog#*:}"
+gzip -dc "$root/usr/share/man/man3/slovy.3.gz" | cmp -s - "$source_dir/man/slovy.3" ||
+  fail "usr/share/man/man3/slovy.3.gz does not hold man/slovy.3"
+
+for package in "${packages[@]}"; do
+  for changelog in changelog.Debian:packaging/changelog changelog:CHANGELOG.md; do
+    gzip -dc "$root/usr/share/doc/$package/${changelog%%:*}.gz" | cmp -s - "$source_dir/${changelog#*:}" ||
+      fail "usr/share/doc/$package/${changelog%%:*}.gz does not hold ${changelog#*:}"
+  done
+  cmp -s "$root/usr/share/doc/$package/copyright" "$root/usr/share/doc/czech-console-programs/copyright" ||
+    fail "usr/share/doc/$package/copyright differs from the programs' one"
 done
+doc=$root/usr/share/doc/czech-console-programs
 
 # The copyright file: its header names the upstream and the licence of the package as a whole,
 # each licence of it has a paragraph of its own, and each licence file it points to exists.
@@ -120,14 +170,27 @@ for run in "${runs[@]}"; do
   [ "$status" -eq 0 ] || fail "usr/bin/$program $argument exited with $status"
 done
 
+# The library's files from the packages: the shared library only slovy_* and its SONAME, and the
+# Python module over it, told the prefix /usr it was packaged for.
+libraries=$root/usr/lib/$multiarch
+bash "$source_dir/tests/libslovy/check_exported_symbols.sh" "$libraries/libslovy.so.1" \
+  "$source_dir/libslovy/exported_symbols.txt" >/dev/null || fail "usr/lib/$multiarch/libslovy.so.1 exports other symbols"
+grep -qx "_INSTALLED_LIBDIR = \"/usr/lib/$multiarch\"" "$root/usr/lib/python3/dist-packages/slovy.py" ||
+  fail "the packaged Python module does not look for the library in /usr/lib/$multiarch"
+words=$(PYTHONPATH=$root/usr/lib/python3/dist-packages LD_LIBRARY_PATH=$libraries \
+  /usr/bin/python3 -c 'import slovy; print(slovy.money("21,50"))')
+[ "$words" = "dvacet jedna koruna padesát haléřů" ] || fail "the packaged Python module said $words"
+
 if command -v lintian >/dev/null; then
-  # Errors and warnings fail; the statically linked programs are an override the package carries
-  # (usr/share/lintian/overrides), and informational tags are only shown.
+  # Errors and warnings fail; the statically linked programs are an override the programs' package
+  # carries (usr/share/lintian/overrides), and informational tags are only shown.
   lintian_options=(--fail-on error,warning --display-info)
   [ "$(id -u)" -ne 0 ] || lintian_options+=(--allow-root)
-  lintian "${lintian_options[@]}" "$deb" || fail "lintian found errors or warnings"
+  for package in "${packages[@]}"; do
+    lintian "${lintian_options[@]}" "${debs[$package]}" || fail "lintian found errors or warnings in $package"
+  done
 else
   echo "lintian is not installed; the package is not linted" >&2
 fi
 
-[ "$failures" -eq 0 ] && echo "The Debian package $(basename "$deb") is sound."
+[ "$failures" -eq 0 ] && echo "The Debian packages ${packages[*]} are sound."

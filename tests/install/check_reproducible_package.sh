@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Debian package twice from one source tree, the programs alone as the first build of
+# Builds the Debian packages (the programs', libslovy1, libslovy-dev and python3-slovy) twice from
+# one source tree, the programs alone as the first build of
 # .ci/run makes them, in two build folders of different names and depths, one after the other and
-# under different umasks, and checks that the two packages are the same bytes; on a difference it
-# says which members and which files in them differ. Every date in the package must be the time of
+# under different umasks, and checks that each package of the two builds is the same bytes; on a
+# difference it says which members and which files in them differ. Every date in a package must be
+# the time of
 # the commit that the tree is a checkout of, and, in a copy of the tree that is no git checkout,
 # the date of the newest Debian changelog entry.
 # Usage: check_reproducible_package.sh SOURCE_DIR
@@ -21,15 +23,21 @@ fail() {
   failures=$((failures + 1))
 }
 
-# build_package BUILD_DIR UMASK: prints the path of the package it made
-build_package() {
+packages=(czech-console-programs libslovy1 libslovy-dev python3-slovy)
+
+# build_packages BUILD_DIR UMASK
+build_packages() {
   (
     umask "$2"
     cmake -S "$source_dir" -B "$1" -DBUILD_TESTING=OFF >/dev/null
     cmake --build "$1" -j"$(nproc)" >/dev/null
-    cd "$1" && cpack -G DEB >/dev/null
+    cd "$1" && cpack -G DEB >/dev/null 2>&1
   )
-  local debs=("$1"/czech-console-programs_*.deb)
+}
+
+# package_in BUILD_DIR PACKAGE: the path of the package the build made
+package_in() {
+  local debs=("$1/$2"_*.deb)
   echo "${debs[0]}"
 }
 
@@ -45,6 +53,7 @@ unpack() {
 
 # say_what_differs DEB DEB
 say_what_differs() {
+  rm -rf "$scratch/first-members" "$scratch/second-members"
   unpack "$1" "$scratch/first-members"
   unpack "$2" "$scratch/second-members"
   diff <(ar tv "$1") <(ar tv "$2") >&2 || echo "the headers of the ar members differ" >&2
@@ -60,12 +69,17 @@ say_what_differs() {
   done
 }
 
-first=$(build_package "$scratch/first" 022)
-second=$(build_package "$scratch/second/another-build-folder" 077)
-if ! cmp -s "$first" "$second"; then
-  fail "two builds of one commit made different packages"
-  say_what_differs "$first" "$second"
-fi
+build_packages "$scratch/first" 022
+build_packages "$scratch/second/another-build-folder" 077
+for package in "${packages[@]}"; do
+  first=$(package_in "$scratch/first" "$package")
+  second=$(package_in "$scratch/second/another-build-folder" "$package")
+  [ -f "$first" ] || fail "the build made no package $package"
+  if ! cmp -s "$first" "$second"; then
+    fail "two builds of one commit made different packages $package"
+    say_what_differs "$first" "$second"
+  fi
+done
 
 # dates_in DEB: the date of every ar member, to the minute, and of every tarball entry
 dates_in() {
@@ -77,9 +91,11 @@ dates_in() {
 if [ "$(git -C "$source_dir" rev-parse --show-toplevel 2>/dev/null)" = "$source_dir" ]; then
   commit_time=$(git -C "$source_dir" log -1 --format=%ct)
   expected_dates=$(date -d "@$commit_time" '+%b %e %H:%M %Y' | tr -s ' ')
-  other_dates=$(dates_in "$first" | grep -Fvx -e "$expected_dates" \
-    -e "$(date -d "@$commit_time" '+%F %T')" | sort -u || true)
-  [ -z "$other_dates" ] || fail "the package holds dates other than the commit's: $other_dates"
+  for package in "${packages[@]}"; do
+    other_dates=$(dates_in "$(package_in "$scratch/first" "$package")" |
+      grep -Fvx -e "$expected_dates" -e "$(date -d "@$commit_time" '+%F %T')" | sort -u || true)
+    [ -z "$other_dates" ] || fail "$package holds dates other than the commit's: $other_dates"
+  done
 else
   echo "$source_dir is no git checkout; the dates from the commit are not checked" >&2
 fi
@@ -101,4 +117,4 @@ changelog_date=$(sed -n 's/^ -- .*>  //p' "$source_dir/packaging/changelog" | he
 [ "$package_date" = "$(date -d "$changelog_date" +%s)" ] ||
   fail "without git the package date is $package_date, not the changelog's $changelog_date"
 
-[ "$failures" -eq 0 ] && echo "Two builds of the package are the same bytes: $(basename "$first")."
+[ "$failures" -eq 0 ] && echo "Two builds of each package are the same bytes: ${packages[*]}."

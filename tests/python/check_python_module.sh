@@ -14,6 +14,8 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/slovy-python.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+# The library directory of the prefix: lib, or lib/<multiarch triplet> as Debian has it.
+libdir=$(dirname "$(dirname "$(find "$prefix" -name slovy.pc)")")
 module_dir=$prefix/lib/python3/dist-packages
 
 failures=0
@@ -38,7 +40,7 @@ cp -r "$source_dir/python" source
 "$python" -m venv --system-site-packages venv
 venv/bin/pip install --quiet --no-build-isolation --no-index ./source >/dev/null ||
   fail "pip install --no-build-isolation"
-words=$(LD_LIBRARY_PATH=$prefix/lib venv/bin/python -c 'import slovy; print(slovy.words(21))')
+words=$(LD_LIBRARY_PATH=$libdir venv/bin/python -c 'import slovy; print(slovy.words(21))')
 [ "$words" = "dvacet jedna" ] || fail "the module pip installed says $words"
 
 [ "$failures" -eq 0 ] && echo "The installed Python module, its README example and pip install work."
