@@ -81,6 +81,18 @@ class Answer {
     return SLOVY_OK;
   }
 
+  // The buffer itself, when it has `room` bytes.
+  std::uint8_t* Room(std::size_t room) const {
+    return size_ >= room ? reinterpret_cast<std::uint8_t*>(buf_) : nullptr;
+  }
+
+  // A text of `length` bytes, written into the buffer's room already.
+  int Written(std::size_t length) {
+    if (needed_ != nullptr) *needed_ = length;
+    buf_[length] = 0;
+    return SLOVY_OK;
+  }
+
   int Refused(std::size_t at) {
     if (errorAt_ != nullptr) *errorAt_ = at;
     return SLOVY_ERROR_SYNTAX;
@@ -93,9 +105,19 @@ class Answer {
   std::size_t* errorAt_;
 };
 
-// The words a core writer puts into a room of kWordsRoom bytes, or the range code for none.
+// The words a core writer puts into a room of kWordsRoom bytes, or the range code for none. A
+// buffer with that room takes them straight (the writer's copies of a fixed size stay within
+// it); a smaller one gets them through a room of the library's own.
 template <typename Write>
 int WordsInto(Answer& answer, Write write) {
+  if (std::uint8_t* room = answer.Room(kWordsRoom)) {
+    const std::size_t length = write(room);
+    if (length == kPastTheLimit) {
+      room[0] = 0;
+      return SLOVY_ERROR_RANGE;
+    }
+    return answer.Written(length);
+  }
   std::uint8_t words[kWordsRoom];
   const std::size_t length = write(words);
   if (length == kPastTheLimit) return SLOVY_ERROR_RANGE;

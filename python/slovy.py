@@ -32,8 +32,6 @@ _EUR = 0x10
 _FULL_NAME = 0x20
 _FRACTION = 0x40
 
-_OK = 0
-_ERROR_BUFFER = 2
 _WORDS_SIZE = 256
 _VALUE_SIZE = 280
 _DENOMINATIONS_MAX = 17
@@ -64,40 +62,38 @@ def _load():
 
 
 _lib = _load()
-_size_t_p = ctypes.POINTER(ctypes.c_size_t)
-_text_call = [ctypes.c_char_p, ctypes.c_size_t, ctypes.c_uint, ctypes.c_char_p, ctypes.c_size_t,
-              _size_t_p, _size_t_p]
-_lib.slovy_words.argtypes = [ctypes.c_int64, ctypes.c_uint, ctypes.c_char_p, ctypes.c_size_t,
-                             _size_t_p]
-_lib.slovy_words_text.argtypes = _text_call
-_lib.slovy_money.argtypes = _text_call
-_lib.slovy_money_minor.argtypes = _lib.slovy_words.argtypes
-_lib.slovy_read.argtypes = [ctypes.c_char_p, ctypes.c_size_t, ctypes.c_char_p, ctypes.c_size_t,
-                            _size_t_p, _size_t_p]
-_lib.slovy_breakdown.argtypes = [ctypes.c_char_p, ctypes.c_size_t, ctypes.c_uint,
-                                 ctypes.POINTER(_Cash), _size_t_p]
-_lib.slovy_error_message.argtypes = [ctypes.c_int]
-_lib.slovy_error_message.restype = ctypes.c_char_p
+# The calls go without argtypes: ctypes then passes a Python int as a C int, which libffi widens
+# with its sign to the 64 bits of an int64_t or size_t argument, and bytes, buffers and None as
+# pointers, at a third of the cost of converting through argtypes. A whole number beyond 32 bits
+# goes as a c_int64.
 for _function in ("slovy_words", "slovy_words_text", "slovy_money", "slovy_money_minor",
                   "slovy_read", "slovy_breakdown"):
     getattr(_lib, _function).restype = ctypes.c_int
+_lib.slovy_error_message.restype = ctypes.c_char_p
+_words = _lib.slovy_words
+_words_text = _lib.slovy_words_text
+_money = _lib.slovy_money
+_money_minor = _lib.slovy_money_minor
+_SYNTAX = 4
+_RANGE = 3
+_INT32 = 2**31
+_INT64 = 2**63
 
 # One buffer per thread, made once: a call then costs one trip into the library.
 _per_thread = threading.local()
 
 
-def _buffers():
+def _buffer():
     try:
-        return _per_thread.buffers
+        return _per_thread.buffer
     except AttributeError:
-        _per_thread.buffers = (ctypes.create_string_buffer(_VALUE_SIZE), ctypes.c_size_t(),
-                               _Cash())
-        return _per_thread.buffers
+        _per_thread.buffer = ctypes.create_string_buffer(_VALUE_SIZE)
+        return _per_thread.buffer
 
 
 def _fail(code, text=None, error_at=None):
     message = _lib.slovy_error_message(code).decode()
-    if text is not None and error_at is not None:
+    if error_at is not None:
         message = f"{message}: {text!r} at {error_at}"
     raise ValueError(message)
 
@@ -108,13 +104,19 @@ def _text(value):
     return str(value).encode()
 
 
+def _whole(number):
+    """A whole number as the calls take it, or None beyond 64 bits."""
+    if -_INT32 <= number < _INT32:
+        return number
+    if -_INT64 <= number < _INT64:
+        return ctypes.c_int64(number)
+    return None
+
+
 def _words_flags(dos, hundreds, joined, capital):
-    flags = _JOINED * bool(joined) | _CAPITAL * bool(capital)
-    if dos:
-        flags |= _DOS | _HUNDREDS * bool(hundreds)
-    elif hundreds:
-        flags |= _HUNDREDS  # the library refuses it without the DOS spelling
-    return flags
+    # The library refuses the hundreds style without the DOS spelling.
+    return (_DOS * bool(dos) | _HUNDREDS * bool(hundreds) | _JOINED * bool(joined)
+            | _CAPITAL * bool(capital))
 
 
 def _money_flags(dos, joined, capital, currency, full_name, fraction):
@@ -125,26 +127,45 @@ def _money_flags(dos, joined, capital, currency, full_name, fraction):
             | _FRACTION * bool(fraction))
 
 
-def _call_text(function, text, flags):
-    buf, error_at, _ = _buffers()
+def _call_text(function, text, flags, size):
+    buf = _buffer()
     data = _text(text)
-    code = function(data, len(data), flags, buf, _VALUE_SIZE, None, ctypes.byref(error_at))
-    if code != _OK:
-        _fail(code, text, error_at.value if code == 4 else None)
+    code = function(data, len(data), flags, buf, size, None, None)
+    if code:
+        if code == _SYNTAX:
+            error_at = ctypes.c_size_t()
+            function(data, len(data), flags, buf, size, None, ctypes.byref(error_at))
+            _fail(code, text, error_at.value)
+        _fail(code)
+    return buf.value.decode()
+
+
+def _call_whole(function, number, flags):
+    buf = _buffer()
+    whole = _whole(number)
+    code = function(whole, flags, buf, _WORDS_SIZE, None) if whole is not None else _RANGE
+    if code:
+        _fail(code)
     return buf.value.decode()
 
 
 def words(number, *, dos=False, hundreds=False, joined=False, capital=False):
     """The words of an int, or of the whole part of a text in the Czech notation."""
-    flags = _words_flags(dos, hundreds, joined, capital)
+    flags = _words_flags(dos, hundreds, joined, capital) if dos or hundreds or joined or capital \
+        else 0
+    # The common call, an int of 32 bits, goes straight; every other through the general path.
+    if number.__class__ is int and -_INT32 <= number < _INT32:
+        try:
+            buf = _per_thread.buffer
+        except AttributeError:
+            buf = _buffer()
+        code = _words(number, flags, buf, _WORDS_SIZE, None)
+        if not code:
+            return buf.value.decode()
+        _fail(code)
     if isinstance(number, int):
-        buf = _buffers()[0]
-        code = _lib.slovy_words(number, flags, buf, _WORDS_SIZE, None) \
-            if -2**63 <= number < 2**63 else 3
-        if code != _OK:
-            _fail(code)
-        return buf.value.decode()
-    return _call_text(_lib.slovy_words_text, number, flags)
+        return _call_whole(_words, number, flags)
+    return _call_text(_words_text, number, flags, _WORDS_SIZE)
 
 
 def money(amount, *, dos=False, joined=False, capital=False, currency="CZK", full_name=False,
@@ -152,28 +173,24 @@ def money(amount, *, dos=False, joined=False, capital=False, currency="CZK", ful
     """An amount in words, from a text in the Czech notation (or a Decimal), rounded to whole
     hundredths from the digits as written, halves away from zero."""
     flags = _money_flags(dos, joined, capital, currency, full_name, fraction)
-    return _call_text(_lib.slovy_money, amount, flags)
+    return _call_text(_money, amount, flags, _WORDS_SIZE)
 
 
 def money_minor(hundredths, *, dos=False, joined=False, capital=False, currency="CZK",
                 full_name=False, fraction=False):
     """An amount of whole hundredths (haléře or cents) in words."""
     flags = _money_flags(dos, joined, capital, currency, full_name, fraction)
-    buf = _buffers()[0]
-    code = _lib.slovy_money_minor(hundredths, flags, buf, _WORDS_SIZE, None) \
-        if -2**63 <= hundredths < 2**63 else 3
-    if code != _OK:
-        _fail(code)
-    return buf.value.decode()
+    return _call_whole(_money_minor, hundredths, flags)
 
 
 def read(text):
     """The exact value of a number in the Czech notation, as a Decimal."""
-    buf, error_at, _ = _buffers()
+    buf = _buffer()
     data = _text(text)
+    error_at = ctypes.c_size_t()
     code = _lib.slovy_read(data, len(data), buf, _VALUE_SIZE, None, ctypes.byref(error_at))
-    if code != _OK:
-        _fail(code, text, error_at.value)
+    if code:
+        _fail(code, text, error_at.value if code == _SYNTAX else None)
     return Decimal(buf.value.decode())
 
 
@@ -197,12 +214,13 @@ def cash_list(amount, *, current=True):
     """The cash list of an amount in the Czech notation below 10^15 Kč: today's (rounded to whole
     crowns, 5000 Kč to 1 Kč) or, with current=False, the DOS list (5000 Kč to 0.10 Kč, counted
     as the DOS program counted, with its exact remainder)."""
-    _, error_at, cash = _buffers()
+    cash = _Cash()
+    error_at = ctypes.c_size_t()
     data = _text(amount)
     code = _lib.slovy_breakdown(data, len(data), 0 if current else _DOS, ctypes.byref(cash),
                                 ctypes.byref(error_at))
-    if code != _OK:
-        _fail(code, amount, error_at.value if code == 4 else None)
+    if code:
+        _fail(code, amount, error_at.value if code == _SYNTAX else None)
     pieces = [(_denomination(cash.denominations[k]), cash.pieces[k]) for k in range(cash.count)
               if cash.pieces[k]]
     negative = bool(cash.negative)

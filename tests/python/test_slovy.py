@@ -19,6 +19,11 @@ class Words(unittest.TestCase):
             ((21,), {"joined": True}, "dvacetjedna"),
             ((-1000,), {"capital": True}, "Minus tisíc"),
             ((2_000_000,), {}, "dva miliony"),
+            ((-3_000_000_000,), {}, "minus tři miliardy"),
+            ((True,), {}, "jedna"),
+            ((999_999_999_999,), {}, "devět set devadesát devět miliard devět set devadesát devět "
+                                     "milionů devět set devadesát devět tisíc devět set devadesát "
+                                     "devět"),
         ]
         for args, keywords, expected in cases:
             with self.subTest(args=args, keywords=keywords):
@@ -47,6 +52,7 @@ class Money(unittest.TestCase):
                 self.assertEqual(slovy.money("1 234,56", **keywords), expected)
         self.assertEqual(slovy.money(Decimal("1.005")), "jedna koruna jeden haléř")
         self.assertEqual(slovy.money_minor(201, currency="EUR"), "dvě eura jeden cent")
+        self.assertEqual(slovy.money_minor(5_000_000_000), "padesát milionů korun")
 
     def test_the_library_message_in_the_error(self):
         with self.assertRaisesRegex(ValueError, "not a number: '12a' at 2"):
