@@ -4,7 +4,7 @@
 #include <stdio.h>
 #include <string.h>
 
-static void show(const char *call, int code, const char *buf) {
+static void show(const char* call, int code, const char* buf) {
   printf("%s: %s\n", call, code == SLOVY_OK ? buf : slovy_error_message(code));
 }
 

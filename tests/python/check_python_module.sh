@@ -4,6 +4,7 @@
 # with, not the build tree); then `pip install --no-build-isolation` of python/ into a venv made
 # with --system-site-packages, with nothing from a package index, finding the library through
 # the system loader.
+# A copy of the module beside the library finds that one first.
 # Usage: check_python_module.sh BUILD_DIR SOURCE_DIR PYTHON
 set -euo pipefail
 build_dir=$(realpath "$1")
@@ -42,6 +43,13 @@ venv/bin/pip install --quiet --no-build-isolation --no-index ./source >/dev/null
   fail "pip install --no-build-isolation"
 words=$(LD_LIBRARY_PATH=$libdir venv/bin/python -c 'import slovy; print(slovy.words(21))')
 [ "$words" = "dvacet jedna" ] || fail "the module pip installed says $words"
+
+# A copy of the module beside a copy of the library finds that one first, with no prefix and no
+# loader path.
+mkdir beside
+cp "$source_dir/python/slovy.py" "$libdir/libslovy.so.1" beside/
+found=$(PYTHONPATH=beside "$python" -c 'import slovy; print(slovy._lib._name)')
+[ "$found" = "$work/beside/libslovy.so.1" ] || fail "the module beside the library loaded $found"
 
 [ "$failures" -eq 0 ] && echo "The installed Python module, its README example and pip install work."
 exit "$failures"
