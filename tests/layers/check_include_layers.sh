@@ -21,7 +21,7 @@ declare -A may_include=(
   [number_entry]="core console_alphabet runtime real platform base"
   [startup]="console_alphabet runtime platform"
   [column]="startup number_entry runtime console_alphabet platform real base"
-  [csv]="startup runtime platform base"
+  [csv]="core startup runtime platform base"
   [numwords]="core column csv startup number_entry runtime console_alphabet platform/linux platform
               real base"
   [cashsplit]="core column csv startup number_entry runtime console_alphabet platform/linux platform
