@@ -22,7 +22,7 @@ std::string CountText(ExactCount count) {
   do {
     digits.push_back(static_cast<char>('0' + count.DivideBy(10)));
   } while (!count.IsZero());
-  std::ranges::reverse(digits);
+  std::reverse(digits.begin(), digits.end());
   return digits;
 }
 
@@ -35,7 +35,7 @@ std::string CrownsText(const ExactCount& halere, bool comma) {
 }
 
 bool HoldsComma(CsvBytes field) {
-  return std::ranges::find(field, std::uint8_t{','}) != field.end();
+  return std::find(field.begin(), field.end(), std::uint8_t{','}) != field.end();
 }
 
 }  // namespace

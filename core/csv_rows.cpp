@@ -10,7 +10,7 @@ constexpr std::uint8_t kLineEndCrLf[] = {'\r', '\n'};
 
 bool StartsWithByteOrderMark(CsvBytes row) {
   return row.size() >= std::size(kUtf8ByteOrderMark) &&
-         std::ranges::equal(row.first(std::size(kUtf8ByteOrderMark)), kUtf8ByteOrderMark);
+         std::equal(std::begin(kUtf8ByteOrderMark), std::end(kUtf8ByteOrderMark), row.begin());
 }
 
 }  // namespace
