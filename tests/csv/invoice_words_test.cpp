@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/csv_format.h"
 #include "core/czech_notation.h"
 #include "core/exact_decimal.h"
-#include "csv/csv_format.h"
 #include "tests/support/rule_words.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "csv/csv_format.h"
+#include "core/csv_format.h"
 
 #include <algorithm>
 
@@ -86,7 +86,7 @@ void FieldValue(CsvBytes field, std::vector<std::uint8_t>& value) {
 }
 
 void AppendField(CsvBytes value, std::uint8_t delimiter, std::vector<std::uint8_t>& out) {
-  const bool quoted = std::ranges::any_of(value, [delimiter](std::uint8_t byte) {
+  const bool quoted = std::any_of(value.begin(), value.end(), [delimiter](std::uint8_t byte) {
     return byte == delimiter || byte == kCsvQuote || byte == kCarriageReturn || byte == kLineFeed;
   });
   if (!quoted) {
