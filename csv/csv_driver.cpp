@@ -24,13 +24,17 @@ bool StartsWithByteOrderMark(CsvBytes row) {
 class CsvRows {
  public:
   CsvRows(platform::Services& services, const CsvProgram& program)
-      : services_(services), program_(program) {}
+      : services_(services),
+        program_(program),
+        streamsMeet_(services.SameFile(platform::kStandardOutput, platform::kStandardError)) {}
 
-  // Names the row last read. The output so far goes out first and is tested, so that where both
-  // streams meet the message follows it.
+  // Names the row last read. Where both streams meet in one file the output so far goes out first
+  // and is tested, so that the message follows it; elsewhere it stays in its buffer.
   void Report(std::uint64_t row, std::string_view problem) {
-    FlushOutput();
-    CheckOutput(program_.rowWritten);
+    if (streamsMeet_) {
+      FlushOutput();
+      CheckOutput(program_.rowWritten);
+    }
     WriteProgramMessage(services_, program_.name,
                         "row " + std::to_string(row) + ": " + std::string(problem));
     anyReported_ = true;
@@ -125,6 +129,7 @@ class CsvRows {
 
   platform::Services& services_;
   const CsvProgram& program_;
+  const bool streamsMeet_;             // standard output and standard error are one file
   std::vector<std::uint8_t> pending_;  // the head of a row that the buffer held no end of
   bool inQuotes_ = false;
   std::uint64_t rowNumber_ = 0;
