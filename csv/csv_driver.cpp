@@ -15,6 +15,7 @@ class CsvRows {
   CsvRows(platform::Services& services, const CsvProgram& program)
       : services_(services),
         program_(program),
+        streamsMeet_(services.SameFile(platform::kStandardOutput, platform::kStandardError)),
         steps_{.delimiter = program.delimiter,
                .encoding = program.encoding,
                .step = program.step,
@@ -26,11 +27,13 @@ class CsvRows {
         handler_(steps_,
                  [this](std::uint64_t row, std::string_view problem) { Report(row, problem); }) {}
 
-  // Names the row last read. The output so far goes out first and is tested, so that where both
-  // streams meet the message follows it.
+  // Names the row last read. Where both streams meet in one file the output so far goes out first
+  // and is tested, so that the message follows it; elsewhere it stays in its buffer.
   void Report(std::uint64_t row, std::string_view problem) {
-    FlushOutput();
-    CheckOutput(program_.rowWritten);
+    if (streamsMeet_) {
+      FlushOutput();
+      CheckOutput(program_.rowWritten);
+    }
     WriteProgramMessage(services_, program_.name,
                         "row " + std::to_string(row) + ": " + std::string(problem));
     anyReported_ = true;
@@ -74,6 +77,7 @@ class CsvRows {
  private:
   platform::Services& services_;
   const CsvProgram& program_;
+  const bool streamsMeet_;             // standard output and standard error are one file
   std::vector<std::uint8_t> pending_;  // the head of a row that the buffer held no end of
   CsvRowSteps steps_;
   CsvRowHandler handler_;
