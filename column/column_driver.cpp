@@ -15,7 +15,9 @@ namespace {
 class ColumnLines {
  public:
   ColumnLines(platform::Services& services, const ColumnProgram& program)
-      : services_(services), program_(program) {}
+      : services_(services),
+        program_(program),
+        streamsMeet_(services.SameFile(platform::kStandardOutput, platform::kStandardError)) {}
 
   // Reads the next line and tests the input, after the line and at the end alike; false when
   // the input has ended.
@@ -29,11 +31,15 @@ class ColumnLines {
   const CountedString<255>& Line() const { return line_; }
   ColumnLine Current() const { return {line_, lineNumber_, cut_}; }
 
-  // Names the line last read. The output so far goes out first and is tested, so that where both
-  // streams meet the message follows it, and no message follows output that never went out.
+  // Names the line last read. Where both streams meet in one file the output so far goes out
+  // first and is tested, so that the message follows it, and no message follows output that never
+  // went out there. Elsewhere the output stays in its buffer: a write for every message would
+  // cost more than the line.
   void Report(std::string_view problem) {
-    FlushOutput();
-    CheckOutput(program_.outputFlushed);
+    if (streamsMeet_) {
+      FlushOutput();
+      CheckOutput(program_.outputFlushed);
+    }
     WriteProgramMessage(services_, program_.name,
                         "line " + std::to_string(lineNumber_) + ": " + std::string(problem));
     anyReported_ = true;
@@ -44,6 +50,7 @@ class ColumnLines {
  private:
   platform::Services& services_;
   const ColumnProgram& program_;
+  const bool streamsMeet_;  // standard output and standard error are one file
   CountedString<255> line_;
   bool cut_ = false;
   std::uint64_t lineNumber_ = 0;

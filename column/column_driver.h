@@ -33,7 +33,7 @@ struct ColumnProgram {
   std::string_view name;
   // The input is tested here after every line read, and once more when the input has ended.
   ReportPlace lineRead;
-  // The output is tested here after it is handed over before a message.
+  // The output is tested here after it is handed over before a message, where both streams meet.
   ReportPlace outputFlushed;
   // Handles one line: writes what the program writes for it, a line it leaves out included, and
   // tests its own output.
@@ -46,9 +46,9 @@ struct ColumnProgram {
 // A filter over a column of lines (--lines): with the large buffers, reads standard input with
 // ReadColumnLine, numbering the lines from 1, and hands each line to the program's step, up to
 // the end of the input or a line that starts with Ctrl-Z, which ends the column as it ends a DOS
-// text file. For a line the step leaves out the output so far goes out first, so that where
-// both streams meet the message follows the output of the lines before it, and then "NAME: line
-// N: " and the reason go to standard error ("not a number: '12a'", with the line quoted as
+// text file. For a line the step leaves out "NAME: line N: " and the reason go to standard error;
+// where both streams meet in one file the output so far goes out first, so that the message
+// follows the output of the lines before it ("not a number: '12a'", with the line quoted as
 // QuotedInput quotes it); the lines after it are still handled. Then the end step. After a Ctrl-Z
 // the input is read on, and the first line that holds anything but its line end, the Ctrl-Z's own
 // line when more follows the Ctrl-Z, is named in "NAME: line N: text after the end-of-file byte".

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <utility>
 
+#include "core/utf8.h"
+
 namespace {
 
 // A character as the reader sees it: an ASCII character is its own byte, and the characters
@@ -41,46 +43,6 @@ constexpr unsigned HexDigitValue(Symbol c) {
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   return 16;
-}
-
-bool IsContinuation(std::uint8_t byte) {
-  return (byte & 0xC0) == 0x80;
-}
-
-// Well-formed UTF-8: no stray continuation byte, no overlong form, no surrogate, nothing past
-// U+10FFFF, no sequence cut short.
-bool IsValidUtf8(std::span<const std::uint8_t> text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const std::uint8_t lead = text[i];
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t length = 0;
-    std::uint8_t low = 0x80;  // the range of the byte after the lead
-    std::uint8_t high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      if (lead == 0xE0) low = 0xA0;
-      if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;
-    } else {
-      return false;
-    }
-    if (text.size() - i < length) return false;
-    if (text[i + 1] < low || text[i + 1] > high) return false;
-    for (std::size_t k = 2; k < length; ++k) {
-      if (!IsContinuation(text[i + k])) return false;
-    }
-    i += length;
-  }
-  return true;
 }
 
 // The characters of the text one at a time, with the one after the current one in view.

@@ -6,9 +6,9 @@
 
 #include "base/counted_string.h"
 #include "console_alphabet/console_alphabet.h"
+#include "core/csv_format.h"
 #include "core/czech_notation.h"
 #include "csv/csv_driver.h"
-#include "csv/csv_format.h"
 #include "number_entry/number_entry.h"
 #include "numwords/report_segment.h"
 #include "real/real.h"

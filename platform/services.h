@@ -53,8 +53,13 @@ class Services {
 
   // Standard input and output. Read returns count 0 and no error at the end of the input. Write
   // returns the count written and an error code; a count short of the request with no error code
-  // means the medium took no more.
+  // means the medium took no more. What goes to standard error may be held and go out later, in
+  // the order written: before standard input is read, before the console device is written and
+  // before the program ends, however it ends.
   virtual bool IsCharacterDevice(int handle) const = 0;
+  // True when both handles are open on one file (the same device and inode), where what is
+  // written to either meets in one stream; false when either is closed.
+  virtual bool SameFile(int handle, int other) const = 0;
   virtual Transfer Read(int handle, std::span<std::uint8_t> buffer) = 0;
   virtual Transfer Write(int handle, std::span<const std::uint8_t> bytes) = 0;
 

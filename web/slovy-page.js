@@ -16,6 +16,9 @@
   // The options that ask for an amount: each one turns "penize" on, and "dos" turns them off.
   const kPenezni = ['penize', 'plny-nazev', 'zlomek', 'eur'];
   const kNeniCislo = 'Není číslo';
+  const kNeniCastka = 'není částka';
+  // The columns the CSV adds to each row: the pieces of 5000 Kč to 1 Kč and the rounded amount.
+  const kPridanych = 13;
 
   const castka = document.getElementById('castka');
   const slovy = document.getElementById('slovy');
@@ -80,7 +83,16 @@
   }
 
   function radkyCsv(csv) {
-    return csv.split('\r\n').filter((radek) => radek !== '').map(poleRadku);
+    return csv.split(/\r?\n/).filter((radek) => radek !== '').map(poleRadku);
+  }
+
+  // The table shows every line that is not blank, a line "jméno<TAB>částka" or an amount alone
+  // too: it is the CSV of the same lines written as "jméno;částka".
+  function radkyTabulky(text) {
+    return text.split(/\r?\n/).filter((radek) => radek.trim() !== '').map((radek) => {
+      const i = radek.search(/[;\t]/);
+      return i < 0 ? ';' + radek : radek.slice(0, i) + ';' + radek.slice(i + 1);
+    }).join('\n') + '\n';
   }
 
   function bunka(tag, text, nazev) {
@@ -90,29 +102,40 @@
     return prvek;
   }
 
+  // The table of the CSV: name, amount, the amount rounded to whole crowns, and the pieces of
+  // each denomination, which the CSV's rows end with; a row with empty added fields is marked.
   function zaplnVycetku(tabulka, csv) {
-    const [hlavicka, ...radky] = radkyCsv(csv);
+    const [hlavickaCsv, ...radky] = radkyCsv(csv);
+    if (!hlavickaCsv) {
+      tabulka.tHead.rows[0].replaceChildren();
+      tabulka.tBodies[0].replaceChildren();
+      tabulka.tFoot.replaceChildren();
+      return;
+    }
+    const nominaly = hlavickaCsv.slice(-kPridanych, -1);
+    const hlavicka = ['jméno', 'částka', hlavickaCsv[hlavickaCsv.length - 1], ...nominaly];
     const soucty = radky.pop();
     const hlava = tabulka.tHead.rows[0];
     hlava.replaceChildren(...hlavicka.map((text) => bunka('th', text)));
     for (const th of hlava.cells) th.scope = 'col';
     const radekTabulky = (pole) => {
       const tr = document.createElement('tr');
-      const chybny = pole[3] === '';
+      const pridane = pole.slice(-kPridanych);
+      const zaokrouhleno = pridane[pridane.length - 1];
       tr.append(bunka('td', pole[0]), bunka('td', pole[1], hlavicka[1]));
-      if (chybny) {
+      if (zaokrouhleno === '') {
         tr.className = 'chyba';
-        const zprava = bunka('td', pole[2]);
+        const zprava = bunka('td', kNeniCastka);
         zprava.colSpan = hlavicka.length - 2;
         tr.append(zprava);
         return tr;
       }
-      tr.append(bunka('td', pole[2], hlavicka[2]));
-      for (let k = 3; k < pole.length; k += 1) {
-        const kusy = bunka('td', pole[k], hlavicka[k] + ' Kč');
-        kusy.className = pole[k] === '0' ? 'kusy nula' : 'kusy';
-        tr.append(kusy);
-      }
+      tr.append(bunka('td', zaokrouhleno, hlavicka[2]));
+      pridane.slice(0, -1).forEach((kusy, k) => {
+        const bunkaKusu = bunka('td', kusy, nominaly[k] + ' Kč');
+        bunkaKusu.className = kusy === '0' ? 'kusy nula' : 'kusy';
+        tr.append(bunkaKusu);
+      });
       return tr;
     };
     tabulka.tBodies[0].replaceChildren(...radky.map(radekTabulky));
@@ -153,7 +176,8 @@
 
     const vstupVycetky = document.getElementById('vycetka-vstup');
     const tabulka = document.getElementById('vycetka');
-    const ukazVycetku = () => zaplnVycetku(tabulka, vycetkaCsv(vstupVycetky.value));
+    const ukazVycetku = () =>
+      zaplnVycetku(tabulka, vycetkaCsv(radkyTabulky(vstupVycetky.value)));
 
     const stav = vychoziStav();
     castka.value = stav.castka;

@@ -5,15 +5,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "base/big_unsigned.h"
-#include "base/wide_integer.h"
-#include "core/cash_breakdown.h"
+#include "core/csv_cash_table.h"
+#include "core/csv_format.h"
+#include "core/csv_rows.h"
 #include "core/czech_notation.h"
 #include "core/exact_decimal.h"
 #include "core/number_words.h"
@@ -74,111 +73,8 @@ std::string WordsOf(const ExactDecimal& value, unsigned options) {
   return std::string(reinterpret_cast<const char*>(words.data()), length);
 }
 
-// ---------------------------------------------------------------------------------------------
-// The výčetka: one row per line that is not blank, then the sums.
-
-constexpr std::uint64_t kHalerePerCrown = 100;
-constexpr std::uint64_t kPastLargestHalere = 100'000'000'000'000'000;  // 10^15 Kč
-// A line of the programs' input holds at most this many bytes.
-constexpr std::size_t kLongestLine = 255;
-
-std::string DecimalText(ExactCount count) {
-  std::string digits;
-  do {
-    digits.insert(digits.begin(), static_cast<char>('0' + count.DivideBy(10)));
-  } while (!count.IsZero());
-  return digits;
-}
-
-// An amount in haléře as the lists write it, in crowns with two decimals: 123456 is "1234.56".
-std::string CrownsText(const ExactCount& halere) {
-  std::string digits = DecimalText(halere);
-  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
-  digits.insert(digits.size() - 2, ".");
-  return digits;
-}
-
-ExactCount Count(std::uint64_t n) {
-  return ExactCount(WideUnsigned{n});
-}
-
-// A field of the CSV: in quotes, its quotes doubled, when it holds a separator, a quote or a
-// line end.
-std::string CsvField(std::string_view text) {
-  if (text.find_first_of(";\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + '"';
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
-struct Sums {
-  ExactCount amount;
-  ExactCount rounded;
-  std::array<ExactCount, kCurrentDenominationCount> counts{};
-};
-
-// Why a line has no list, in the words of cashsplit's column, or nothing.
-std::optional<std::string_view> ProblemOf(std::string_view amount,
-                                          std::optional<std::uint64_t>& halere) {
-  if (amount.size() > kLongestLine) return "příliš dlouhý řádek";
-  const std::optional<ExactDecimal> value = ReadAmount(amount);
-  if (!value) return "není číslo";
-  halere = HundredthsBelow(*value, kPastLargestHalere);
-  if (!halere) return "příliš velká částka";
-  if (value->Negative() && *halere != 0) return "záporná částka";
-  return std::nullopt;
-}
-
-// A row: the name, the amount, the amount rounded to whole crowns (ties away from zero) and the
-// pieces of each of today's denominations; a line that is no amount keeps its text and says why.
-std::string RowOf(std::string_view line, Sums& sums) {
-  const std::size_t separator = line.find_first_of(";\t");
-  const std::string_view name = separator == std::string_view::npos
-                                    ? std::string_view()
-                                    : TrimBlanks(line.substr(0, separator));
-  const std::string_view amount =
-      separator == std::string_view::npos ? line : line.substr(separator + 1);
-  std::string row = CsvField(name) + ';';
-  std::optional<std::uint64_t> halere;
-  if (const std::optional<std::string_view> problem = ProblemOf(amount, halere)) {
-    row += CsvField(TrimBlanks(amount)) + ';' + std::string(*problem);
-    return row + std::string(kCurrentDenominationCount, ';');
-  }
-  const std::uint64_t crowns = (*halere + kHalerePerCrown / 2) / kHalerePerCrown;
-  const ExactCount rounded = Count(crowns * kHalerePerCrown);
-  row += CrownsText(Count(*halere)) + ';' + CrownsText(rounded);
-  sums.amount.Add(Count(*halere));
-  sums.rounded.Add(rounded);
-  const CashBreakdown breakdown = BreakDownHalere(rounded, kCurrentDenominationHalere);
-  for (int k = 0; k < kCurrentDenominationCount; ++k) {
-    row += ';' + DecimalText(breakdown.counts[k]);
-    sums.counts[k].Add(breakdown.counts[k]);
-  }
-  return row;
-}
-
-std::string HeaderLine() {
-  std::string header = "jméno;částka;Zaokrouhleno";
-  for (const std::uint64_t denomination : kCurrentDenominationHalere) {
-    header += ';' + DecimalText(Count(denomination / kHalerePerCrown));
-  }
-  return header;
-}
-
-std::string SumsLine(const Sums& sums) {
-  std::string line = "Celkem;" + CrownsText(sums.amount) + ';' + CrownsText(sums.rounded);
-  for (const ExactCount& count : sums.counts) line += ';' + DecimalText(count);
-  return line;
-}
+// The výčetka is cashsplit --current --csv=2 over the page's text: the amount in field 2.
+constexpr std::size_t kAmountField = 1;
 
 }  // namespace
 
@@ -192,21 +88,26 @@ const char* slovy_words(const char* text, unsigned options) {
   return Result(WordsOf(*value, options));
 }
 
-// The výčetka of `text`, lines "jméno;částka", "jméno<TAB>částka" or an amount alone, as CSV:
-// the header, a row per line that is not blank and the row of sums, each ended by CR LF.
+// The výčetka of `text` as CSV, byte for byte what cashsplit --current --csv=2 writes for it as a
+// file: its rows with the pieces of each of today's denominations and the amount rounded to whole
+// crowns added, the header, and the row "Celkem" with the sums. A row with no amount in field 2
+// gets empty added fields.
 const char* slovy_vycetka_csv(const char* text) {
-  std::string csv = HeaderLine() + "\r\n";
-  Sums sums;
-  std::string_view rest = text;
-  while (!rest.empty()) {
-    const std::size_t end = rest.find('\n');
-    std::string_view line = rest.substr(0, end);
-    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (TrimBlanks(line).empty()) continue;
-    csv += RowOf(line, sums) + "\r\n";
-  }
-  return Result(csv + SumsLine(sums) + "\r\n");
+  std::string csv;
+  CsvCashTable table(
+      kTodaysCsvColumns, kAmountField,
+      [](CsvBytes value) { return TodaysCsvCounts(value, kPageNotationBytes); },
+      [](CsvBytes) { return std::string(); });
+  const CsvRowSteps steps{
+      .step = [&table](const CsvRow& row, CsvWriter& out) { return table.Row(row, out); },
+      .sink = [&csv](CsvBytes row) { csv.append(row.begin(), row.end()); }};
+  // The page shows no messages: a row it cannot use is the one with empty added fields.
+  const CsvRowHandler::Report ignore = [](std::uint64_t, std::string_view) {};
+  CsvRowHandler handler(steps, ignore);
+  const std::string_view file = text;
+  const CsvBytes bytes(reinterpret_cast<const std::uint8_t*>(file.data()), file.size());
+  if (HandleCsvFile(bytes, handler, ignore) && handler.AnyStep()) table.End(handler.Writer());
+  return Result(std::move(csv));
 }
 
 }  // extern "C"

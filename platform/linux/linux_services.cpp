@@ -1,11 +1,15 @@
 #include "platform/linux/linux_services.h"
 
 #include <langinfo.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -67,6 +71,60 @@ Transfer WriteAll(int handle, std::span<const std::uint8_t> bytes) {
   return {written, 0};
 }
 
+// The messages held for standard error: the bytes from heldStart up to heldEnd are still to go
+// out. Globals, and only written with write(), so that the SIGPIPE handler may hand them over.
+constexpr std::size_t kHeldMessagesSize = 64 * 1024;
+std::array<std::uint8_t, kHeldMessagesSize> heldMessages;
+volatile std::sig_atomic_t heldStart = 0;
+volatile std::sig_atomic_t heldEnd = 0;
+
+// Hands the held messages to standard error. A failure drops them: nothing is left to tell the
+// user when standard error fails.
+void WriteHeldMessages() {
+  while (heldStart < heldEnd) {
+    const ssize_t count = write(kStandardError, heldMessages.data() + heldStart,
+                                static_cast<std::size_t>(heldEnd - heldStart));
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) break;
+    heldStart = heldStart + static_cast<std::sig_atomic_t>(count);
+  }
+  heldStart = 0;
+  heldEnd = 0;
+}
+
+// A write to a pipe that nobody reads: the held messages go out, then the signal ends the program
+// as it would have without this handler. Should standard error be that pipe, the write there
+// raises the signal again, now with its default action.
+void WriteHeldMessagesAndRaise(int signalNumber) {
+  struct sigaction defaultAction {};
+  defaultAction.sa_handler = SIG_DFL;
+  sigemptyset(&defaultAction.sa_mask);
+  sigaction(signalNumber, &defaultAction, nullptr);
+  WriteHeldMessages();
+  raise(signalNumber);
+}
+
+// Catches SIGPIPE while messages are held, unless the program was started with the signal
+// ignored, when a broken pipe is a failed write like any other.
+void HandOverHeldMessagesOnBrokenPipe() {
+  struct sigaction current {};
+  if (sigaction(SIGPIPE, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
+  struct sigaction handler {};
+  handler.sa_handler = WriteHeldMessagesAndRaise;
+  sigemptyset(&handler.sa_mask);
+  handler.sa_flags = SA_NODEFER;  // the signal raised again in the handler is delivered at once
+  sigaction(SIGPIPE, &handler, nullptr);
+}
+
+// Holds a message; one longer than the buffer goes out at once, after what is held.
+Transfer HoldMessage(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() > kHeldMessagesSize - static_cast<std::size_t>(heldEnd)) WriteHeldMessages();
+  if (bytes.size() > kHeldMessagesSize) return WriteAll(kStandardError, bytes);
+  std::ranges::copy(bytes, heldMessages.begin() + heldEnd);
+  heldEnd = heldEnd + static_cast<std::sig_atomic_t>(bytes.size());
+  return {bytes.size(), 0};
+}
+
 }  // namespace
 
 // Joining the arguments with blanks and splitting the result again gives the same words as
@@ -123,7 +181,16 @@ bool LinuxServices::IsCharacterDevice(int handle) const {
   return fstat(handle, &status) == 0 && S_ISCHR(status.st_mode);
 }
 
+bool LinuxServices::SameFile(int handle, int other) const {
+  struct stat first {};
+  struct stat second {};
+  return fstat(handle, &first) == 0 && fstat(other, &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// The messages held so far go out before the program may wait for its input.
 Transfer LinuxServices::Read(int handle, std::span<std::uint8_t> buffer) {
+  WriteHeldMessages();
   for (;;) {
     const ssize_t count = read(handle, buffer.data(), buffer.size());
     if (count >= 0) return {static_cast<std::size_t>(count), 0};
@@ -135,6 +202,15 @@ Transfer LinuxServices::Read(int handle, std::span<std::uint8_t> buffer) {
 // On a UTF-8 terminal the bytes go out as the characters they show; the count stays in bytes of
 // the program's text.
 Transfer LinuxServices::Write(int handle, std::span<const std::uint8_t> bytes) {
+  if (handle == kStandardError) {
+    if (messages_ == Messages::kNotAsked) {
+      const bool held =
+          !IsCharacterDevice(kStandardError) && !SameFile(kStandardOutput, kStandardError);
+      messages_ = held ? Messages::kHeld : Messages::kWrittenAtOnce;
+      if (held) HandOverHeldMessagesOnBrokenPipe();
+    }
+    if (messages_ == Messages::kHeld) return HoldMessage(bytes);
+  }
   if (handle != kStandardOutput || !outputShown_) return WriteAll(handle, bytes);
   return WriteAsShown(bytes, shownCharacters_, [handle](std::span<const std::uint8_t> utf8) {
     return WriteAll(handle, utf8);
@@ -153,7 +229,9 @@ ClockTime LinuxServices::TimeOfDay() const {
 }
 
 // The report on the console is all that is left to do; a failure here cannot be reported.
+// The messages held so far come before it.
 void LinuxServices::DirectConsoleOutput(std::uint8_t byte) {
+  WriteHeldMessages();
   const std::span<const std::uint8_t> character(&byte, 1);
   if (!consoleShown_) {
     WriteAll(kConsoleDevice, character);
@@ -163,8 +241,10 @@ void LinuxServices::DirectConsoleOutput(std::uint8_t byte) {
                [](std::span<const std::uint8_t> utf8) { return WriteAll(kConsoleDevice, utf8); });
 }
 
-// Our own buffers have been handed over by the run time before it ends the program.
+// Our own buffers have been handed over by the run time before it ends the program; the messages
+// held here go out now.
 void LinuxServices::Terminate(std::uint8_t exitCode) {
+  WriteHeldMessages();
   _exit(exitCode);
 }
 

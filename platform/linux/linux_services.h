@@ -18,6 +18,14 @@ namespace platform {
 // A terminal whose locale's character set is UTF-8 can show every Czech letter, but not the
 // 8-bit bytes of a code page. Once told what those bytes stand for, the services show what goes
 // to such a terminal, on standard output or standard error, as those characters in UTF-8.
+//
+// Messages on standard error are held in a buffer of 64 KB when standard error is neither a
+// character device, where the user waits for them, nor the file of standard output, where they
+// must keep their place among its lines; one message costs a copy instead of a write. The held
+// bytes go out when the buffer is full, before standard input is read, before the console device
+// is written, at Terminate, and when a write to a pipe that nobody reads raises SIGPIPE: they are
+// written, and the signal is raised again with its default action, so that the program still
+// ends by it. Only one instance may live at a time, as the signal handler needs the buffer.
 class LinuxServices final : public Services {
  public:
   LinuxServices(int argc, char** argv);
@@ -31,6 +39,7 @@ class LinuxServices final : public Services {
   std::optional<std::string_view> FindEnvironmentEntry(
       const std::function<bool(std::string_view)>& matches) const override;
   bool IsCharacterDevice(int handle) const override;
+  bool SameFile(int handle, int other) const override;
   Transfer Read(int handle, std::span<std::uint8_t> buffer) override;
   Transfer Write(int handle, std::span<const std::uint8_t> bytes) override;
   ClockTime TimeOfDay() const override;
@@ -45,6 +54,9 @@ class LinuxServices final : public Services {
   TerminalCharacters shownCharacters_{};
   bool outputShown_ = false;   // standard output is shown through shownCharacters_
   bool consoleShown_ = false;  // and so is the console device
+  // Whether messages are held, asked at the first one.
+  enum class Messages { kNotAsked, kWrittenAtOnce, kHeld };
+  Messages messages_ = Messages::kNotAsked;
 };
 
 }  // namespace platform

@@ -458,7 +458,8 @@ TEST(CashsplitLines, WritesUtf8TextWithAlphabetU) {
   EXPECT_EQ(run.exitCode, 1);
 }
 
-// Output that fails ends the column with the run-time error report, whatever the lines hold.
+// Output that fails ends the column with the run-time error report, whatever the lines hold; the
+// message of a line left out before the failure was found still comes ahead of it.
 TEST(CashsplitLines, AFailedOutputEndsWithTheRunTimeErrorReport) {
   struct Case {
     ProgramInput::Output output;
@@ -476,7 +477,8 @@ TEST(CashsplitLines, AFailedOutputEndsWithTheRunTimeErrorReport) {
     input.standardInput = "5\nx\n6\n";
     input.standardOutput = c.output;
     const ProgramRun run = RunProgram(CashsplitPath(), input);
-    EXPECT_EQ(run.standardError.substr(0, c.report.size()), c.report);
+    const std::string message = "cashsplit: line 2: not a number: 'x'\n";
+    EXPECT_EQ(run.standardError.substr(0, message.size() + c.report.size()), message + c.report);
     EXPECT_EQ(run.exitCode, c.exitCode);
   }
 }

@@ -38,6 +38,7 @@ struct ColumnRun {
   std::vector<LineOutcome> outcomes{};  // what the step gives for each line in turn
   std::optional<WriteFailure> writeFailure{};
   platform::ErrorCode inputError = 0;
+  bool streamsMeet = false;  // standard output and standard error are one file
   std::string standardOutput{};
   std::string standardError{};
   std::string console{};
@@ -77,6 +78,7 @@ void Check(const ColumnRun& run) {
   fake.input = run.input;
   fake.writeFailure = run.writeFailure;
   fake.inputError = run.inputError;
+  fake.sameFile = run.streamsMeet;
   const InstalledFake installed(fake);
   EXPECT_EQ(RunScriptedColumn(fake, run.outcomes), run.exitCode);
   EXPECT_EQ(fake.standardOutput, run.standardOutput);
@@ -173,8 +175,10 @@ TEST(ColumnDriver, ALineThatStartsWithCtrlZEndsTheColumn) {
   for (const ColumnRun& run : runs) Check(run);
 }
 
-// The driver tests the console where the program told it to. A failed flush before a message
-// ends the run there, so that no message follows output that never went out.
+// The driver tests the console where the program told it to. Where both streams meet, a failed
+// flush before a message ends the run there, so that no message follows output that never went
+// out; elsewhere the output stays in its buffer, the message goes out, and the failure is found
+// where the output is handed over later.
 TEST(ColumnDriver, TestsTheConsoleAtTheProgramsPlaces) {
   const ColumnRun runs[] = {
       {.label = "a failed read after a line: found where a line is read, before the end step",
@@ -188,6 +192,7 @@ TEST(ColumnDriver, TestsTheConsoleAtTheProgramsPlaces) {
        .input = "1\nx\n3\n",
        .outcomes = {kHandled, kNotANumber},
        .writeFailure = WriteFailure{2, 0},
+       .streamsMeet = true,
        .standardOutput = "1\r",
        .console = "Runtime error 101 at 000C:000D.\r\n",
        .exitCode = 101},
@@ -202,8 +207,25 @@ TEST(ColumnDriver, TestsTheConsoleAtTheProgramsPlaces) {
        .input = "1\n\x1Ax",
        .outcomes = {kHandled},
        .writeFailure = WriteFailure{2, 0},
+       .streamsMeet = true,
        .standardOutput = "1\r",
        .console = "Runtime error 101 at 000C:000D.\r\n",
+       .exitCode = 101},
+      {.label = "a full file, the streams apart: the message, then the failure found at the end",
+       .input = "1\nx\n3\n",
+       .outcomes = {kHandled, kNotANumber, kHandled},
+       .writeFailure = WriteFailure{2, 0},
+       .standardOutput = "1\r",
+       .standardError = "tester: line 2: not a number: 'x'\n",
+       .console = "Runtime error 101 at 0001:0001.\r\n",
+       .exitCode = 101},
+      {.label = "a full file, the streams apart, and text after a Ctrl-Z",
+       .input = "1\n\x1Ax",
+       .outcomes = {kHandled},
+       .writeFailure = WriteFailure{2, 0},
+       .standardOutput = "1\r",
+       .standardError = "tester: line 2: text after the end-of-file byte\n",
+       .console = "Runtime error 101 at 0001:0001.\r\n",
        .exitCode = 101},
   };
   for (const ColumnRun& run : runs) Check(run);
@@ -225,6 +247,7 @@ class MeetingStreams final : public platform::Services {
     return fake_.FindEnvironmentEntry(matches);
   }
   bool IsCharacterDevice(int handle) const override { return fake_.IsCharacterDevice(handle); }
+  bool SameFile(int, int) const override { return true; }
   platform::Transfer Read(int handle, std::span<std::uint8_t> buffer) override {
     return fake_.Read(handle, buffer);
   }

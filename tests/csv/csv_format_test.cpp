@@ -1,4 +1,4 @@
-#include "csv/csv_format.h"
+#include "core/csv_format.h"
 
 #include <gtest/gtest.h>
 

@@ -19,9 +19,9 @@ declare -A may_include=(
   [runtime]="platform base"
   [console_alphabet]="platform base"
   [number_entry]="core console_alphabet runtime real platform base"
-  [startup]="console_alphabet runtime platform"
+  [startup]="core console_alphabet runtime platform"
   [column]="startup number_entry runtime console_alphabet platform real base"
-  [csv]="startup runtime platform base"
+  [csv]="core startup runtime platform base"
   [numwords]="core column csv startup number_entry runtime console_alphabet platform/linux platform
               real base"
   [cashsplit]="core column csv startup number_entry runtime console_alphabet platform/linux platform

@@ -43,6 +43,14 @@ bool FakeServices::IsCharacterDevice(int handle) const {
   return handle == platform::kStandardOutput && outputIsDevice;
 }
 
+bool FakeServices::SameFile(int handle, int other) const {
+  const auto isStandardStream = [](int h) {
+    return h == platform::kStandardOutput || h == platform::kStandardError;
+  };
+  if (handle == other) return true;
+  return sameFile && isStandardStream(handle) && isStandardStream(other);
+}
+
 platform::Transfer FakeServices::Read(int handle, std::span<std::uint8_t> buffer) {
   if (handle != platform::kStandardInput) return {0, platform::kInvalidHandle};
   ++readCalls;

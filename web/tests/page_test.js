@@ -1,12 +1,13 @@
 'use strict';
 // The page Částka slovy in headless Chromium against the built programs: the words typed into the
 // form, the query string on load, 1,000 seeded amounts through the page's own entry against
-// numwords with the same options, the výčetka of 30 people against cashsplit --current --lines,
+// numwords with the same options, the výčetka of 30 people against cashsplit --current --lines
+// and its downloaded CSV against cashsplit --current --csv=2, byte for byte,
 // no request but file:, data: and blob:, and screenshots at 1280 and 360 px.
 // Usage: node page_test.js PAGE_FOLDER PROGRAM_FOLDER OUTPUT_FOLDER
 
 const assert = require('node:assert/strict');
-const { execFileSync } = require('node:child_process');
+const { execFileSync, spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
@@ -228,13 +229,11 @@ async function main() {
         const list = lists[k];
         if (list.problem) {
           assert.ok(row.bad, `row ${k + 1} is marked`);
-          assert.equal(row.cells[2], list.problem);
           return;
         }
         assert.ok(!row.bad, `row ${k + 1}`);
         if (list.totals) assert.equal(row.cells[0], 'Celkem');
-        else assert.equal(row.cells[1], list.amount);
-        assert.equal(row.cells[2], list.rounded, `row ${k + 1}`);
+        assert.equal(row.cells[2].replace(',', '.'), list.rounded, `row ${k + 1}`);
         header.slice(3).forEach((denomination, d) =>
           assert.equal(row.cells[3 + d], list.pieces[denomination] || '0',
             `row ${k + 1}, ${denomination} Kč`));
@@ -250,12 +249,12 @@ async function main() {
       for (let wait = 0; wait < 100 && !fs.existsSync(file); wait += 1) {
         await new Promise((resolve) => setTimeout(resolve, 50));
       }
-      const csv = fs.readFileSync(file, 'utf8').split('\r\n');
-      assert.equal(csv[0], 'jméno;částka;Zaokrouhleno;5000;2000;1000;500;200;100;50;20;10;5;2;1');
-      assert.equal(csv.length, rows.length + 2);
-      rows.forEach((row, k) => {
-        if (!row.bad) assert.equal(csv[k + 1].split(';').slice(2).join(';'), row.cells.slice(2).join(';'));
-      });
+      const csv = fs.readFileSync(file);
+      const cashsplit = spawnSync(path.join(programFolder, 'cashsplit'), ['--current', '--csv=2'],
+        { input: fixture, env: { ...process.env, ALPHABET: 'U' } });
+      assert.equal(cashsplit.status, 1, 'cashsplit names the lines with no amount in field 2');
+      assert.ok(csv.equals(cashsplit.stdout),
+        `the CSV is cashsplit's:\n${csv.toString('utf8')}\n${cashsplit.stdout.toString('utf8')}`);
       await page.close();
     });
 

@@ -1,4 +1,4 @@
-#include "csv/csv_format.h"
+#include "core/csv_format.h"
 
 #include <algorithm>
 
@@ -86,7 +86,7 @@ void FieldValue(CsvBytes field, std::vector<std::uint8_t>& value) {
 }
 
 void AppendField(CsvBytes value, std::uint8_t delimiter, std::vector<std::uint8_t>& out) {
-  const bool quoted = std::ranges::any_of(value, [delimiter](std::uint8_t byte) {
+  const bool quoted = std::any_of(value.begin(), value.end(), [delimiter](std::uint8_t byte) {
     return byte == delimiter || byte == kCsvQuote || byte == kCarriageReturn || byte == kLineFeed;
   });
   if (!quoted) {
@@ -99,40 +99,4 @@ void AppendField(CsvBytes value, std::uint8_t delimiter, std::vector<std::uint8_
     if (byte == kCsvQuote) out.push_back(kCsvQuote);
   }
   out.push_back(kCsvQuote);
-}
-
-bool IsValidUtf8(CsvBytes text) {
-  std::size_t k = 0;
-  while (k < text.size()) {
-    const std::uint8_t lead = text[k];
-    if (lead < 0x80) {
-      ++k;
-      continue;
-    }
-    // The continuation bytes the lead byte asks for, and the range of the first of them, which
-    // keeps out a sequence longer than it needs, the surrogates and what lies past U+10FFFF.
-    std::size_t length = 0;
-    std::uint8_t low = 0x80;
-    std::uint8_t high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 1;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 2;
-      if (lead == 0xE0) low = 0xA0;
-      if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 3;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;
-    } else {
-      return false;
-    }
-    if (text.size() - k <= length) return false;
-    if (text[k + 1] < low || text[k + 1] > high) return false;
-    for (std::size_t c = 2; c <= length; ++c) {
-      if ((text[k + c] & 0xC0) != 0x80) return false;
-    }
-    k += length + 1;
-  }
-  return true;
 }

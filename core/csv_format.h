@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "core/utf8.h"
+
 // The rows of a spreadsheet file as RFC 4180 writes them: fields split by a delimiter, a field in
 // double quotes holding the delimiter, line breaks and doubled quotes, rows ended by CR LF or LF.
 
@@ -47,7 +49,3 @@ void FieldValue(CsvBytes field, std::vector<std::uint8_t>& value);
 // Appends `value` to `out` as a field of a file with `delimiter`: in quotes, with every quote
 // doubled, when it holds the delimiter, a quote, a CR or an LF, and as it is otherwise.
 void AppendField(CsvBytes value, std::uint8_t delimiter, std::vector<std::uint8_t>& out);
-
-// True when `text` is valid UTF-8: no stray continuation byte, no sequence cut short, none longer
-// than it needs, no UTF-16 surrogate and nothing above U+10FFFF.
-bool IsValidUtf8(CsvBytes text);
