@@ -22,7 +22,11 @@
 
 namespace {
 
+#ifdef SLOVY_DIFFERENTIAL_INPUTS
+constexpr int kInputs = SLOVY_DIFFERENTIAL_INPUTS;
+#else
 constexpr int kInputs = 100'000;
+#endif
 
 std::string LibraryWords(int code, const char* words) {
   if (code == SLOVY_ERROR_RANGE) return "Sorry!";
