@@ -143,8 +143,8 @@
   }
 
   createSlovyCore().then(function (core) {
-    const slovaJadra = core.cwrap('slovy_words', 'number', ['string', 'number']);
-    const vycetkaJadra = core.cwrap('slovy_vycetka_csv', 'string', ['string']);
+    const slovaJadra = core.cwrap('page_words', 'number', ['string', 'number']);
+    const vycetkaJadra = core.cwrap('page_vycetka_csv', 'string', ['string']);
 
     // The page's entry: the words of `text` with the options named in `volby`, or null when the
     // text is not a number; the výčetka of a text as CSV.

@@ -82,7 +82,7 @@ extern "C" {
 
 // The words of `text` with the options `options` (the bits above), or a null pointer when the
 // text is not a number in the Czech notation.
-const char* slovy_words(const char* text, unsigned options) {
+const char* page_words(const char* text, unsigned options) {
   const std::optional<ExactDecimal> value = ReadAmount(text);
   if (!value) return nullptr;
   return Result(WordsOf(*value, options));
@@ -92,7 +92,7 @@ const char* slovy_words(const char* text, unsigned options) {
 // file: its rows with the pieces of each of today's denominations and the amount rounded to whole
 // crowns added, the header, and the row "Celkem" with the sums. A row with no amount in field 2
 // gets empty added fields.
-const char* slovy_vycetka_csv(const char* text) {
+const char* page_vycetka_csv(const char* text) {
   std::string csv;
   CsvCashTable table(
       kTodaysCsvColumns, kAmountField,
