@@ -17,18 +17,28 @@ namespace {
 constexpr ReportPlace kColumnLineRead{kNumwordsSegment, 0x0002};
 constexpr ReportPlace kColumnLineWritten{kNumwordsSegment, 0x0003};
 
+// The words as the output takes them: made in UTF-8 and written as they are when the output is
+// UTF-8 text, else in Kamenický, through the selected alphabet.
+void WriteWords(const CountedString<255>& words, const SpellingStyle& style) {
+  if (style.encoding == WordEncoding::kUtf8) {
+    WriteBytes(words.Bytes());
+  } else {
+    WriteText(OutputText(words));
+  }
+}
+
 // Writes the words of a line that is not empty; false, and nothing written, when it is not a
 // number.
 bool WriteWordsOfLine(const CountedString<255>& line, const SpellingStyle& style) {
   if (style.spelling == Spelling::kToday) {
     const NotationReading reading = ReadTodaysNumber(line);
     if (!reading.value) return false;
-    WriteText(OutputText(SpellExactNumber(*reading.value, style)));
+    WriteWords(SpellExactNumber(*reading.value, style), style);
     return true;
   }
   const std::optional<Real> value = ReadNumber(line);
   if (!value) return false;
-  WriteText(OutputText(SpellNumber(*value, style)));
+  WriteWords(SpellNumber(*value, style), style);
   return true;
 }
 
@@ -49,6 +59,8 @@ LineOutcome SpellLine(const ColumnLine& line, const SpellingStyle& style) {
 // The message after a line that is left out follows that line's own empty line, so the output is
 // tested at the same place after it goes out.
 void SpellColumnOfNumbers(platform::Services& services, SpellingStyle style) {
+  // UTF-8 text takes the words in UTF-8 from the speller, with no pass over them after it.
+  if (Utf8TextSelected()) style.encoding = WordEncoding::kUtf8;
   RunColumn(services, {.name = "numwords",
                        .lineRead = kColumnLineRead,
                        .outputFlushed = kColumnLineWritten,
