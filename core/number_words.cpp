@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/eight_bit_words.h"
 #include "core/word_pieces.h"
 
 namespace {
@@ -115,12 +116,10 @@ bool SaidAsHundreds(std::uint64_t magnitude) {
   return belowMillion >= kFirstSaidAsHundreds && belowMillion < kPastSaidAsHundreds;
 }
 
-// The words of a number in one word set, known while compiling, so that every piece's address
-// and every rule of the spelling is a constant in the code.
-template <std::size_t E, std::size_t S, std::size_t J>
-std::size_t NumberWordsIn(std::uint8_t* out, bool negative, std::uint64_t magnitude,
-                          bool hundreds) {
-  constexpr const WordSet& set = kWordSets[E][S][J];
+// The words of a number in one word set.
+[[gnu::always_inline]] inline std::size_t NumberWordsWith(const WordSet& set, std::uint8_t* out,
+                                                          bool negative, std::uint64_t magnitude,
+                                                          bool hundreds) {
   if (magnitude >= set.limit) return kPastTheLimit;
   TextWriter text(out);
   if (magnitude == 0) {
@@ -142,10 +141,9 @@ std::size_t NumberWordsIn(std::uint8_t* out, bool negative, std::uint64_t magnit
   return text.Length();
 }
 
-template <std::size_t E, std::size_t S, std::size_t J>
-std::size_t MoneyWordsIn(std::uint8_t* out, bool negative, std::uint64_t hundredths,
-                         const MoneyWording& wording) {
-  constexpr const WordSet& set = kWordSets[E][S][J];
+[[gnu::always_inline]] inline std::size_t MoneyWordsWith(const WordSet& set, std::uint8_t* out,
+                                                         bool negative, std::uint64_t hundredths,
+                                                         const MoneyWording& wording) {
   const std::size_t c = CurrencyNounsOf(wording.currency, wording.fullName);
   const std::uint64_t units = hundredths / kHundredthsPerUnit;
   const auto belowUnit = static_cast<std::uint32_t>(hundredths - units * kHundredthsPerUnit);
@@ -181,22 +179,53 @@ std::size_t MoneyWordsIn(std::uint8_t* out, bool negative, std::uint64_t hundred
 }
 
 // The writers of each word set, in the order of kWordSets: encoding, spelling, joined.
+// The words of Kamenický and UTF-8, the encodings the programs write most, by a function for
+// each word set, known while compiling, so that every piece's address and every rule of the
+// spelling is a constant in the code; those of the other 8-bit encodings by one function for
+// them all, which takes its set as it runs and keeps the compilation short.
+template <std::size_t E, std::size_t S, std::size_t J>
+std::size_t NumberWordsIn(std::uint8_t* out, bool negative, std::uint64_t magnitude,
+                          bool hundreds) {
+  return NumberWordsWith(kWordSets[E][S][J], out, negative, magnitude, hundreds);
+}
+template <std::size_t E, std::size_t S, std::size_t J>
+std::size_t MoneyWordsIn(std::uint8_t* out, bool negative, std::uint64_t hundredths,
+                         const MoneyWording& wording) {
+  return MoneyWordsWith(kWordSets[E][S][J], out, negative, hundredths, wording);
+}
+[[gnu::noinline]] std::size_t NumberWordsInSet(const WordSet& set, std::uint8_t* out, bool negative,
+                                               std::uint64_t magnitude, bool hundreds) {
+  return NumberWordsWith(set, out, negative, magnitude, hundreds);
+}
+[[gnu::noinline]] std::size_t MoneyWordsInSet(const WordSet& set, std::uint8_t* out, bool negative,
+                                              std::uint64_t hundredths,
+                                              const MoneyWording& wording) {
+  return MoneyWordsWith(set, out, negative, hundredths, wording);
+}
+
+// In the order of kWordSets: encoding, spelling, joined.
 constexpr std::array kNumberWriters = {
     NumberWordsIn<0, 0, 0>, NumberWordsIn<0, 0, 1>, NumberWordsIn<0, 1, 0>, NumberWordsIn<0, 1, 1>,
     NumberWordsIn<1, 0, 0>, NumberWordsIn<1, 0, 1>, NumberWordsIn<1, 1, 0>, NumberWordsIn<1, 1, 1>};
 constexpr std::array kMoneyWriters = {
     MoneyWordsIn<0, 0, 0>, MoneyWordsIn<0, 0, 1>, MoneyWordsIn<0, 1, 0>, MoneyWordsIn<0, 1, 1>,
     MoneyWordsIn<1, 0, 0>, MoneyWordsIn<1, 0, 1>, MoneyWordsIn<1, 1, 0>, MoneyWordsIn<1, 1, 1>};
-static_assert(kNumberWriters.size() == kWordEncodingCount * kSpellings.size() * 2);
 
 // Every number's words start with a small letter of ASCII, or with č or š (čtyři, šest).
 void CapitalizeFirstLetter(std::uint8_t* words, WordEncoding encoding) {
   if (words[0] >= 'a' && words[0] <= 'z') {
     words[0] = static_cast<std::uint8_t>(words[0] - 'a' + 'A');
-  } else if (encoding == WordEncoding::kKamenicky) {
-    words[0] = words[0] == kKamenickySmallCCaron   ? kKamenickyCapitalCCaron
-               : words[0] == kKamenickySmallSCaron ? kKamenickyCapitalSCaron
-                                                   : words[0];
+  } else if (encoding != WordEncoding::kUtf8) {
+    // The 8-bit encodings that have č and š have their capitals too.
+    const std::size_t column = EightBitColumn(encoding);
+    const auto byteOf = [&](char32_t letter) {
+      for (const EightBitLetter& known : kEightBitLetters) {
+        if (known.letter == letter) return known.bytes[column];
+      }
+      return std::uint8_t{0};
+    };
+    if (words[0] == byteOf(U'č')) words[0] = byteOf(U'Č');
+    if (words[0] == byteOf(U'š')) words[0] = byteOf(U'Š');
   } else if ((words[0] == 0xC4 && words[1] == 0x8D) || (words[0] == 0xC5 && words[1] == 0xA1)) {
     // č U+010D and š U+0161 are one below their capitals: Č U+010C, Š U+0160.
     --words[1];
@@ -204,23 +233,33 @@ void CapitalizeFirstLetter(std::uint8_t* words, WordEncoding encoding) {
 }
 
 std::size_t IndexOf(const WordStyle& style) {
-  return static_cast<std::size_t>(style.encoding) * 4 +
-         static_cast<std::size_t>(style.spelling) * 2 + (style.joined ? 1 : 0);
+  return static_cast<std::size_t>(style.spelling) * 2 + (style.joined ? 1 : 0);
+}
+
+const WordSet& EightBitSetOf(const WordStyle& style) {
+  return EightBitWordSet(style.encoding, style.spelling, style.joined);
 }
 
 }  // namespace
 
 std::size_t WriteNumberWords(std::uint8_t* out, bool negative, std::uint64_t magnitude,
                              const WordStyle& style) {
+  const auto encoding = static_cast<std::size_t>(style.encoding);
   const std::size_t length =
-      kNumberWriters[IndexOf(style)](out, negative, magnitude, style.hundreds);
+      encoding < kMainEncodings
+          ? kNumberWriters[encoding * 4 + IndexOf(style)](out, negative, magnitude, style.hundreds)
+          : NumberWordsInSet(EightBitSetOf(style), out, negative, magnitude, style.hundreds);
   if (style.capital && length != kPastTheLimit) CapitalizeFirstLetter(out, style.encoding);
   return length;
 }
 
 std::size_t WriteMoneyWords(std::uint8_t* out, bool negative, std::uint64_t hundredths,
                             const WordStyle& style, const MoneyWording& wording) {
-  const std::size_t length = kMoneyWriters[IndexOf(style)](out, negative, hundredths, wording);
+  const auto encoding = static_cast<std::size_t>(style.encoding);
+  const std::size_t length =
+      encoding < kMainEncodings
+          ? kMoneyWriters[encoding * 4 + IndexOf(style)](out, negative, hundredths, wording)
+          : MoneyWordsInSet(EightBitSetOf(style), out, negative, hundredths, wording);
   if (style.capital && length != kPastTheLimit) CapitalizeFirstLetter(out, style.encoding);
   return length;
 }

@@ -33,29 +33,69 @@ constexpr std::size_t AgreementBefore(Gender gender) {
 }
 inline constexpr std::size_t kAlone = 0;
 
-// The Kamenický bytes of the letters the words use.
-struct KamenickyLetter {
+// The bytes of the letters the words use in each 8-bit encoding, in the order of WordEncoding
+// less UTF-8: Kamenický, ASCII, CP 437, Latin 2, Windows-1250. Where an alphabet has no such
+// letter it takes the letter without its accent, as the console writes it there.
+struct EightBitLetter {
   char32_t letter;
-  std::uint8_t byte;
+  std::array<std::uint8_t, 5> bytes;
 };
 // clang-format off
-inline constexpr std::array<KamenickyLetter, 12> kKamenickyLetters = {{
-    {U'á', 0xA0}, {U'č', 0x87}, {U'é', 0x82}, {U'ě', 0x88}, {U'í', 0xA1}, {U'ó', 0xA2},
-    {U'ř', 0xA9}, {U'š', 0xA8}, {U'ů', 0x96}, {U'ý', 0x98}, {U'Č', 0x80}, {U'Š', 0x9B},
+inline constexpr std::array<EightBitLetter, 12> kEightBitLetters = {{
+    {U'á', {0xA0, 'a', 0xA0, 0xA0, 0xE1}},
+    {U'č', {0x87, 'c', 'c',  0x9F, 0xE8}},
+    {U'é', {0x82, 'e', 0x82, 0x82, 0xE9}},
+    {U'ě', {0x88, 'e', 'e',  0xD8, 0xEC}},
+    {U'í', {0xA1, 'i', 0xA1, 0xA1, 0xED}},
+    {U'ó', {0xA2, 'o', 0xA2, 0xA2, 0xF3}},
+    {U'ř', {0xA9, 'r', 'r',  0xFD, 0xF8}},
+    {U'š', {0xA8, 's', 's',  0xE7, 0x9A}},
+    {U'ů', {0x96, 'u', 'u',  0x85, 0xF9}},
+    {U'ý', {0x98, 'y', 'y',  0xEC, 0xFD}},
+    {U'Č', {0x80, 'C', 'C',  0xAC, 0xC8}},
+    {U'Š', {0x9B, 'S', 'S',  0xE6, 0x8A}},
 }};
 // clang-format on
-inline constexpr std::uint8_t kKamenickySmallCCaron = 0x87;
-inline constexpr std::uint8_t kKamenickyCapitalCCaron = 0x80;
-inline constexpr std::uint8_t kKamenickySmallSCaron = 0xA8;
-inline constexpr std::uint8_t kKamenickyCapitalSCaron = 0x9B;
+
+// The column of `encoding` in kEightBitLetters.
+constexpr std::size_t EightBitColumn(WordEncoding encoding) {
+  return encoding == WordEncoding::kKamenicky ? 0 : static_cast<std::size_t>(encoding) - 1;
+}
+
+// The byte of `letter` in an 8-bit encoding; a letter the table does not hold stops the
+// compilation.
+// clang-format off
+constexpr std::uint8_t EightBitByteOf(char32_t letter, WordEncoding encoding) {
+  // The row of the letter by its code point, in the order of kEightBitLetters: a switch keeps
+  // the building of the tables short.
+  std::size_t row = 0;
+  switch (letter) {
+    case U'á': row = 0; break;
+    case U'č': row = 1; break;
+    case U'é': row = 2; break;
+    case U'ě': row = 3; break;
+    case U'í': row = 4; break;
+    case U'ó': row = 5; break;
+    case U'ř': row = 6; break;
+    case U'š': row = 7; break;
+    case U'ů': row = 8; break;
+    case U'ý': row = 9; break;
+    case U'Č': row = 10; break;
+    case U'Š': row = 11; break;
+    default: throw "a letter of the words has no 8-bit byte";
+  }
+  if (kEightBitLetters[row].letter != letter) throw "the letters' rows are out of order";
+  return kEightBitLetters[row].bytes[EightBitColumn(encoding)];
+}
+// clang-format on
 
 // A piece's bytes while it is built.
 class PieceText {
  public:
   constexpr PieceText(WordEncoding encoding) : encoding_(encoding) {}
 
-  // Appends UTF-8 words in the piece's encoding. A letter without a Kamenický byte, or a piece
-  // too long for its copy, stops the compilation.
+  // Appends UTF-8 words in the piece's encoding. A letter without an 8-bit byte, or a piece too
+  // long for its copy, stops the compilation.
   constexpr PieceText& Add(std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size(); ++i) {
       const auto lead = static_cast<std::uint8_t>(utf8[i]);
@@ -66,7 +106,7 @@ class PieceText {
       // Every letter of the words is in the two-byte range of UTF-8.
       const char32_t letter =
           ((lead & 0x1Fu) << 6) | (static_cast<std::uint8_t>(utf8[++i]) & 0x3Fu);
-      Put(KamenickyByteOf(letter));
+      Put(EightBitByteOf(letter, encoding_));
     }
     return *this;
   }
@@ -81,12 +121,6 @@ class PieceText {
   }
 
  private:
-  static constexpr std::uint8_t KamenickyByteOf(char32_t letter) {
-    for (const KamenickyLetter& known : kKamenickyLetters) {
-      if (known.letter == letter) return known.byte;
-    }
-    throw "a letter of the words has no Kamenický byte";
-  }
   constexpr void Put(std::uint8_t byte) {
     if (length_ == bytes_.size()) throw "a piece is longer than its block";
     bytes_[length_++] = byte;
@@ -216,33 +250,46 @@ constexpr WordSet MakeWordSet(const SpellingRules& rules, std::string_view separ
 // The numerals' words apart, with a blank between them, or joined.
 inline constexpr std::array<std::string_view, 2> kSeparators = {" ", ""};
 
-inline constexpr std::array<std::array<TensAndUnitsPieces, 2>, kWordEncodingCount> kTensAndUnits = {
-    {
-        {MakeTensAndUnits(kSeparators[0], WordEncoding::kKamenicky),
-         MakeTensAndUnits(kSeparators[1], WordEncoding::kKamenicky)},
-        {MakeTensAndUnits(kSeparators[0], WordEncoding::kUtf8),
-         MakeTensAndUnits(kSeparators[1], WordEncoding::kUtf8)},
-    }};
+// The tens and units of `Count` encodings from `first` on, apart and joined.
+template <std::size_t Count>
+using TensAndUnitsOf = std::array<std::array<TensAndUnitsPieces, 2>, Count>;
+template <std::size_t Count>
+constexpr TensAndUnitsOf<Count> MakeTensAndUnitsOf(int first) {
+  TensAndUnitsOf<Count> pieces{};
+  for (std::size_t e = 0; e < Count; ++e) {
+    for (std::size_t j = 0; j < 2; ++j) {
+      pieces[e][j] = MakeTensAndUnits(kSeparators[j], static_cast<WordEncoding>(first + e));
+    }
+  }
+  return pieces;
+}
 
-// Indexed by encoding, spelling and joined.
-using WordSets =
-    std::array<std::array<std::array<WordSet, 2>, kSpellings.size()>, kWordEncodingCount>;
-constexpr WordSets MakeWordSets() {
-  WordSets sets{};
-  for (int e = 0; e < kWordEncodingCount; ++e) {
+// The word sets of `Count` encodings from `first` on, indexed by encoding, spelling and joined.
+template <std::size_t Count>
+using WordSetsOf = std::array<std::array<std::array<WordSet, 2>, kSpellings.size()>, Count>;
+template <std::size_t Count>
+constexpr WordSetsOf<Count> MakeWordSetsOf(int first, const TensAndUnitsOf<Count>& tensAndUnits) {
+  WordSetsOf<Count> sets{};
+  for (std::size_t e = 0; e < Count; ++e) {
     for (std::size_t s = 0; s < kSpellings.size(); ++s) {
       for (std::size_t j = 0; j < 2; ++j) {
-        sets[e][s][j] = MakeWordSet(kSpellings[s], kSeparators[j], kTensAndUnits[e][j],
-                                    static_cast<WordEncoding>(e));
+        sets[e][s][j] = MakeWordSet(kSpellings[s], kSeparators[j], tensAndUnits[e][j],
+                                    static_cast<WordEncoding>(first + e));
       }
     }
   }
   return sets;
 }
-inline constexpr WordSets kWordSets = MakeWordSets();
+
+// Kamenický and UTF-8, the encodings the programs write most, whose writers the compiler sees
+// with every piece in place (number_words.cpp); the other 8-bit encodings are in
+// eight_bit_words.h, built in a file of their own.
+inline constexpr std::size_t kMainEncodings = 2;
+inline constexpr TensAndUnitsOf<kMainEncodings> kTensAndUnits =
+    MakeTensAndUnitsOf<kMainEncodings>(0);
+inline constexpr WordSetsOf<kMainEncodings> kWordSets =
+    MakeWordSetsOf<kMainEncodings>(0, kTensAndUnits);
 
 // Every word table of every style and encoding together; a page that embeds the speller carries
-// them all.
+// them all (eight_bit_words.cpp holds them to it).
 inline constexpr std::size_t kWordTablesBudget = 256 * 1024;
-static_assert(sizeof(kWordSets) + sizeof(kTensAndUnits) <= kWordTablesBudget,
-              "the word tables stay within their budget");

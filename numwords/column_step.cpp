@@ -17,13 +17,25 @@ namespace {
 constexpr ReportPlace kColumnLineRead{kNumwordsSegment, 0x0002};
 constexpr ReportPlace kColumnLineWritten{kNumwordsSegment, 0x0003};
 
-// The words as the output takes them: made in UTF-8 and written as they are when the output is
-// UTF-8 text, else in Kamenický, through the selected alphabet.
+// The encoding the words of a column are made in, so that no conversion follows them: UTF-8 for
+// UTF-8 text, else the selected alphabet's own.
+WordEncoding OutputEncoding() {
+  if (Utf8TextSelected()) return WordEncoding::kUtf8;
+  if (OutputText == AsciiText) return WordEncoding::kAscii;
+  if (OutputText == Cp437Text) return WordEncoding::kCp437;
+  if (OutputText == Latin2Text) return WordEncoding::kLatin2;
+  if (OutputText == WindowsCzText) return WordEncoding::kWindowsCz;
+  return WordEncoding::kKamenicky;
+}
+
+// The words, made in the output's encoding, as the output takes them: UTF-8 text as it is, the
+// bytes of an 8-bit alphabet as the console writes its texts (on a UTF-8 terminal, as the
+// characters they show).
 void WriteWords(const CountedString<255>& words, const SpellingStyle& style) {
   if (style.encoding == WordEncoding::kUtf8) {
     WriteBytes(words.Bytes());
   } else {
-    WriteText(OutputText(words));
+    WriteText(words);
   }
 }
 
@@ -59,8 +71,8 @@ LineOutcome SpellLine(const ColumnLine& line, const SpellingStyle& style) {
 // The message after a line that is left out follows that line's own empty line, so the output is
 // tested at the same place after it goes out.
 void SpellColumnOfNumbers(platform::Services& services, SpellingStyle style) {
-  // UTF-8 text takes the words in UTF-8 from the speller, with no pass over them after it.
-  if (Utf8TextSelected()) style.encoding = WordEncoding::kUtf8;
+  // The speller makes the words in the output's encoding, with no pass over them after it.
+  style.encoding = OutputEncoding();
   RunColumn(services, {.name = "numwords",
                        .lineRead = kColumnLineRead,
                        .outputFlushed = kColumnLineWritten,

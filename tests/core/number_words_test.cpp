@@ -22,7 +22,9 @@ std::vector<WordStyle> EveryStyle() {
   std::vector<WordStyle> styles;
   for (const Spelling spelling : {Spelling::kDos, Spelling::kToday}) {
     for (const bool joined : {false, true}) {
-      for (const WordEncoding encoding : {WordEncoding::kKamenicky, WordEncoding::kUtf8}) {
+      for (const WordEncoding encoding :
+           {WordEncoding::kKamenicky, WordEncoding::kUtf8, WordEncoding::kAscii,
+            WordEncoding::kCp437, WordEncoding::kLatin2, WordEncoding::kWindowsCz}) {
         for (const bool capital : {false, true}) {
           styles.push_back(
               {.spelling = spelling, .joined = joined, .encoding = encoding, .capital = capital});
@@ -35,9 +37,9 @@ std::vector<WordStyle> EveryStyle() {
 
 std::string StyleName(const WordStyle& style) {
   return std::string(style.spelling == Spelling::kDos ? "DOS" : "today") +
-         (style.joined ? " joined" : "") +
-         (style.encoding == WordEncoding::kUtf8 ? " UTF-8" : " Kamenický") +
-         (style.hundreds ? " hundreds" : "") + (style.capital ? " capital" : "");
+         (style.joined ? " joined" : "") + " encoding " +
+         std::to_string(static_cast<int>(style.encoding)) + (style.hundreds ? " hundreds" : "") +
+         (style.capital ? " capital" : "");
 }
 
 RuleStyle RuleStyleOf(const WordStyle& style) {
@@ -47,9 +49,25 @@ RuleStyle RuleStyleOf(const WordStyle& style) {
           .capital = style.capital};
 }
 
+// The alphabet of the test texts for each 8-bit encoding of the words.
+TestAlphabet AlphabetOf(WordEncoding encoding) {
+  switch (encoding) {
+    case WordEncoding::kAscii:
+      return TestAlphabet::kAscii;
+    case WordEncoding::kCp437:
+      return TestAlphabet::kCp437;
+    case WordEncoding::kLatin2:
+      return TestAlphabet::kLatin2;
+    case WordEncoding::kWindowsCz:
+      return TestAlphabet::kWindowsCz;
+    default:
+      return TestAlphabet::kKamenicky;
+  }
+}
+
 std::optional<std::string> Encoded(const std::optional<std::string>& utf8, const WordStyle& style) {
   if (!utf8 || style.encoding == WordEncoding::kUtf8) return utf8;
-  return KamenickyBytes(*utf8);
+  return CzechText(*utf8, AlphabetOf(style.encoding));
 }
 
 // The bytes a writer wrote, or nothing when it had no words. The words and the bytes copies may
@@ -214,10 +232,28 @@ TEST(RuleWordsTest, SaysTheHandWrittenCases) {
 }
 
 // The letters the Kamenický pieces are built with are the alphabet's own.
-TEST(WordPiecesTest, TakesTheKamenickyLettersFromTheAlphabet) {
-  for (const KamenickyLetter& known : kKamenickyLetters) {
-    EXPECT_EQ(kKamenickyUpperHalf[known.byte - 0x80], known.letter)
-        << "byte " << static_cast<int>(known.byte);
+TEST(WordPiecesTest, TakesTheLettersFromTheAlphabets) {
+  // Each 8-bit byte of a letter is the alphabet's own, or where the alphabet has none the test
+  // toolkit's letter without its accent (written from the code charts by hand).
+  const UpperHalf* halves[] = {&kKamenickyUpperHalf, nullptr, &kCp437UpperHalf, &kLatin2UpperHalf,
+                               &kWindowsCzUpperHalf};
+  const TestAlphabet alphabets[] = {TestAlphabet::kKamenicky, TestAlphabet::kAscii,
+                                    TestAlphabet::kCp437, TestAlphabet::kLatin2,
+                                    TestAlphabet::kWindowsCz};
+  for (const EightBitLetter& known : kEightBitLetters) {
+    for (std::size_t column = 0; column < known.bytes.size(); ++column) {
+      const std::uint8_t byte = known.bytes[column];
+      if (byte >= 0x80) {
+        ASSERT_NE(halves[column], nullptr);
+        EXPECT_EQ((*halves[column])[byte - 0x80], known.letter) << "column " << column;
+      }
+      char32_t c = known.letter;
+      std::string utf8;
+      utf8 += static_cast<char>(0xC0 | (c >> 6));
+      utf8 += static_cast<char>(0x80 | (c & 0x3F));
+      EXPECT_EQ(CzechText(utf8, alphabets[column]), std::string(1, static_cast<char>(byte)))
+          << "column " << column;
+    }
   }
 }
 
