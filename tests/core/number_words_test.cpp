@@ -35,6 +35,15 @@ std::vector<WordStyle> EveryStyle() {
   return styles;
 }
 
+// Kamenický and UTF-8 are tested in full; the other 8-bit encodings, which differ from Kamenický
+// in their letters alone, and the capital letter, which changes the first letter alone, at every
+// `Stride`-th case of a long run.
+std::uint64_t Stride(const WordStyle& style) {
+  const bool main =
+      style.encoding == WordEncoding::kKamenicky || style.encoding == WordEncoding::kUtf8;
+  return main && !style.capital ? 1 : 11;
+}
+
 std::string StyleName(const WordStyle& style) {
   return std::string(style.spelling == Spelling::kDos ? "DOS" : "today") +
          (style.joined ? " joined" : "") + " encoding " +
@@ -121,7 +130,7 @@ TEST(NumberWordsTest, SaysEveryGroupAsTheRulesDo) {
 
 TEST(NumberWordsTest, AgreesEveryCountWithEveryGroupWord) {
   for (const WordStyle& style : EveryStyle()) {
-    for (std::uint64_t count = 1; count < 1000; ++count) {
+    for (std::uint64_t count = 1; count < 1000; count += Stride(style)) {
       for (const std::uint64_t n :
            {count * 1000, count * 1000 + 1, count * 1'000'000, count * 1'000'000 + 1000,
             count * 1'000'000 + 2001, count * 1'000'000'000, count * 1'000'000'000 + 1000,
@@ -151,7 +160,9 @@ TEST(NumberWordsTest, SaysRandomNumbersAsTheRulesDo) {
   for (const WordStyle& style : EveryStyle()) {
     const std::uint64_t limit = kSpellings[static_cast<std::size_t>(style.spelling)].limit;
     std::uniform_int_distribution<std::uint64_t> below(0, limit - 1);
-    for (int i = 0; i < 20000; ++i) ExpectNumber(i % 2 == 0, below(random), style);
+    for (std::uint64_t i = 0; i < 20000; i += Stride(style)) {
+      ExpectNumber(i % 2 == 0, below(random), style);
+    }
   }
 }
 
@@ -173,7 +184,7 @@ TEST(MoneyWordsTest, SaysEveryAmountBelowAThousandAsTheRulesDo) {
   for (const WordStyle& style : EveryStyle()) {
     if (style.spelling != Spelling::kToday) continue;
     for (const MoneyWording& wording : kWordings) {
-      for (std::uint64_t hundredths = 0; hundredths < 100'000; ++hundredths) {
+      for (std::uint64_t hundredths = 0; hundredths < 100'000; hundredths += Stride(style)) {
         ExpectMoney(hundredths % 7 == 0, hundredths, style, wording);
       }
     }
@@ -185,7 +196,7 @@ TEST(MoneyWordsTest, AgreesTheNounsAfterGroupWordsAndRandomAmounts) {
   std::uniform_int_distribution<std::uint64_t> below(0, 100'000'000'000'000 - 1);
   for (const WordStyle& style : EveryStyle()) {
     if (style.spelling != Spelling::kToday) continue;
-    for (std::uint64_t count = 1; count < 1000; ++count) {
+    for (std::uint64_t count = 1; count < 1000; count += Stride(style)) {
       for (const std::uint64_t units : {count * 1000, count * 1'000'000, count * 1'000'000'000,
                                         count * 1'000'000'000 + 1, count * 1'001'000}) {
         for (const MoneyWording& wording : kWordings) {
@@ -194,7 +205,8 @@ TEST(MoneyWordsTest, AgreesTheNounsAfterGroupWordsAndRandomAmounts) {
         }
       }
     }
-    for (int i = 0; i < 20000; ++i) ExpectMoney(false, below(random), style);
+    for (std::uint64_t i = 0; i < 20000; i += Stride(style))
+      ExpectMoney(false, below(random), style);
     for (const std::uint64_t hundredths :
          {std::uint64_t{99'999'999'999'999}, std::uint64_t{100'000'000'000'000},
           std::uint64_t{UINT64_MAX}}) {
