@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr std::uint64_t kHalerePerCrown = 100;
-
 SignedCount Signed(bool negative, std::uint64_t halere) {
   return {negative && halere != 0, ExactCount(WideUnsigned{halere})};
 }
@@ -14,12 +12,11 @@ SignedCount Signed(bool negative, std::uint64_t halere) {
 }  // namespace
 
 CashList CurrentCashList(bool negative, std::uint64_t halere) {
-  const std::uint64_t crowns = (halere + kHalerePerCrown / 2) / kHalerePerCrown;
+  const std::uint64_t rounded = RoundedToWholeCrowns(halere);
   CashList list;
   list.echoAmount = Signed(negative, halere);
-  list.rounding =
-      CashRounding{Signed(negative, crowns * kHalerePerCrown), halere % kHalerePerCrown != 0};
-  if (negative || crowns == 0) return list;
+  list.rounding = CashRounding{Signed(negative, rounded), rounded != halere};
+  if (negative || rounded == 0) return list;
   // The denominations are a constant that the breakdown takes (checked where they are defined),
   // so it gives no error.
   const CashBreakdown breakdown =

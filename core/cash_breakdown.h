@@ -17,6 +17,16 @@ inline constexpr int kCurrentDenominationCount = 12;
 inline constexpr std::array<std::uint64_t, kCurrentDenominationCount> kCurrentDenominationHalere = {
     500000, 200000, 100000, 50000, 20000, 10000, 5000, 2000, 1000, 500, 200, 100};
 
+// Today's list is made for amounts below 10^15 Kč, in haléře.
+inline constexpr std::uint64_t kPastLargestCurrentHalere = 100'000'000'000'000'000;
+
+// An amount in haléře rounded to whole crowns, halfway cases away from zero, in haléře: today's
+// cash has no haléř coins.
+constexpr std::uint64_t RoundedToWholeCrowns(std::uint64_t halere) {
+  constexpr std::uint64_t kHalerePerCrown = 100;
+  return (halere + kHalerePerCrown / 2) / kHalerePerCrown * kHalerePerCrown;
+}
+
 // The most denominations one breakdown takes.
 inline constexpr int kMaximumBreakdownDenominations = 16;
 

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr std::uint64_t kHalerePerCrown = 100;
-constexpr std::uint64_t kPastLargestHalere = 100'000'000'000'000'000;  // 10^15 Kč
-
 constexpr std::string_view kTodaysNames[] = {"5000", "2000", "1000", "500", "200", "100",
                                              "50",   "20",   "10",   "5",   "2",   "1"};
 
@@ -45,12 +42,12 @@ const CsvCashColumns kTodaysCsvColumns{kCurrentDenominationHalere, kTodaysNames,
 CsvCashReading TodaysCsvCounts(CsvBytes field, const NotationBytes& bytes) {
   const NotationReading reading = ReadCzechNotation(field, bytes);
   if (!reading.value) return {std::nullopt, "not a number"};
-  const std::optional<std::uint64_t> halere = HundredthsBelow(*reading.value, kPastLargestHalere);
+  const std::optional<std::uint64_t> halere =
+      HundredthsBelow(*reading.value, kPastLargestCurrentHalere);
   if (!halere) return {std::nullopt, "amount too large"};
   if (reading.value->Negative() && *halere != 0) return {std::nullopt, "negative amount"};
-  const std::uint64_t crowns = (*halere + kHalerePerCrown / 2) / kHalerePerCrown;
   CsvCashCounts counts;
-  counts.amount = ExactCount(WideUnsigned{crowns * kHalerePerCrown});
+  counts.amount = ExactCount(WideUnsigned{RoundedToWholeCrowns(*halere)});
   // Today's denominations are a constant that the breakdown takes, so it gives no error.
   const CashBreakdown breakdown = BreakDownHalere(counts.amount, kCurrentDenominationHalere);
   std::copy_n(breakdown.counts.begin(), kCurrentDenominationCount, counts.counts.begin());

@@ -199,11 +199,11 @@ mpz_class HalfAwayFromZero(const mpq_class& value) {
 }
 
 // 10^15 Kč in haléře, the first amount today's list refuses.
-const mpz_class kPastLargestCurrentHalere("100000000000000000");
+const mpz_class kTodaysLimitHalere("100000000000000000");
 
 void CheckCurrentList(const CashList& list) {
   RequireProperty(!list.echo.negative || list.echo.value != 0, "0.00 on the echo line has no sign");
-  RequireProperty(abs(list.echo.value) < kPastLargestCurrentHalere,
+  RequireProperty(abs(list.echo.value) < kTodaysLimitHalere,
                   "the echo line shows an amount below 10^15 Kč", list.echo.value.get_str());
   const mpz_class crowns = HalfAwayFromZero(mpq_class(list.echo.value) / 100);
   RequireProperty(list.rounded.has_value() == (list.echo.value % 100 != 0),
@@ -266,7 +266,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ExactNumber(std::span(reinterpret_cast<const std::uint8_t*>(line.data()), line.size()));
     if (exact) halere = HalfAwayFromZero(*exact * 100);
   }
-  const bool tooLarge = halere && abs(*halere) >= kPastLargestCurrentHalere;
+  const bool tooLarge = halere && abs(*halere) >= kTodaysLimitHalere;
   if (current && exitCode == 1) {
     RequireProperty(!halere || tooLarge, "a number in the DOS syntax below 10^15 Kč is taken",
                     Printable(line));
