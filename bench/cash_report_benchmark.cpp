@@ -18,8 +18,9 @@ namespace {
 void CashReportFor(benchmark::State& state, std::string_view text) {
   StartDiscardingConsole();
   const CountedString<255> line(text);
+  const CashListWriter writer;
   for (auto _ : state) {
-    WriteCashList(DosCashList(ExtractNumber(line)));
+    writer.Write(DosCashList(ExtractNumber(line)));
     FlushOutput();
   }
 }

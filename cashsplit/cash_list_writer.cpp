@@ -1,6 +1,9 @@
 #include "cashsplit/cash_list_writer.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -52,88 +55,152 @@ constexpr ReportPlace kTotalLinePlace{kCashsplitSegment, 0x000A};
 constexpr ReportPlace kLeftOutLinePlace{kCashsplitSegment, 0x000D};
 constexpr ReportPlace kLinesLeftOutPlace{kCashsplitSegment, 0x000E};
 
-// A Kamenický text holding Czech letters, written in the console's alphabet.
-void WriteConverted(std::string_view text) {
-  WriteText(OutputText(CountedString<255>(text)));
-}
+// The reasons in Kamenický, in the order of ReasonIndex: "není číslo", "záporná částka",
+// "příliš velká částka", "příliš dlouhý řádek".
+constexpr std::array<std::string_view, 4> kReasons = {
+    "nen\xA1 \x87\xA1slo", "z\xA0porn\xA0 \x87\xA0stka", "p\xA9\xA1li\xA8 velk\xA0 \x87\xA0stka",
+    "p\xA9\xA1li\xA8 dlouh\x98 \xA9\xA0"
+    "dek"};
 
-// A text of ASCII only, the same in every alphabet, written as it is.
-void WriteDirect(std::string_view text) {
-  WriteText(CountedString<255>(text));
-}
-
-void EndLine(ReportPlace place) {
-  WriteLineEnd();
-  CheckOutput(place);
-}
-
-// A heading, an amount in 7 places and " Kč". The headings without Czech letters come out the
-// same through every alphabet.
-void WriteAmountLine(std::string_view heading, const SignedCount& halere, ReportPlace place,
-                     std::span<const std::uint8_t> label = {}) {
-  WriteConverted(heading);
-  WriteText(FixedField(halere, 7));
-  WriteConverted(kCrowns);
-  // The label is the user's own text, in the alphabet it was typed in.
-  if (!label.empty()) {
-    WriteDirect("  ");
-    WriteBytes(label);
+int ReasonIndex(LineOutcome reason) {
+  switch (reason) {
+    case LineOutcome::kNegativeAmount:
+      return 1;
+    case LineOutcome::kAmountTooLarge:
+      return 2;
+    case LineOutcome::kLineTooLong:
+      return 3;
+    default:
+      return 0;
   }
-  EndLine(place);
+}
+
+// A Kamenický text as it goes out: in the console's alphabet, and as the console writes it. The
+// bytes of ASCII go out as themselves in every alphabet, UTF-8 text included, so the digits,
+// points and blanks of the amounts are written as they are made.
+CountedString<255> AsWritten(std::string_view text) {
+  return TextAsWritten(OutputText(CountedString<255>(text)).Bytes());
+}
+
+CountedString<255> LineAsWritten(std::string_view text) {
+  CountedString<255> line = AsWritten(text);
+  line.Append(LineEndAsWritten());
+  return line;
 }
 
 }  // namespace
 
-void WriteCashList(const CashList& list, std::span<const std::uint8_t> label) {
-  EndLine(kEmptyLinePlace);
+CashListWriter::CashListWriter()
+    : lineEnd_(LineEndAsWritten()),
+      echoHeading_(AsWritten(kEchoHeading)),
+      roundedHeading_(AsWritten(kRoundedHeading)),
+      totalHeading_(AsWritten(kTotalHeading)),
+      crowns_(AsWritten(kCrowns)),
+      listTitle_(LineAsWritten(kListTitle)),
+      columnHeadings_(LineAsWritten(kColumnHeadings)),
+      dashLine_(LineAsWritten(kDashLine)),
+      remainderHeading_(AsWritten(kRemainderHeading)),
+      lineHeading_(AsWritten(kLineHeading)),
+      colon_(AsWritten(": ")),
+      linesLeftOutHeading_(AsWritten(kLinesLeftOutHeading)) {
+  for (std::size_t k = 0; k < kReasons.size(); ++k) reasons_[k] = LineAsWritten(kReasons[k]);
+  for (int k = 0; k < kCurrentDenominationCount; ++k) {
+    for (int count = 1; count <= kReadyCounts; ++count) {
+      ExactCount value(WideUnsigned{kCurrentDenominationHalere[k]});
+      value.MultiplyBy(static_cast<std::uint64_t>(count));
+      CountedString<255> row = RowText(
+          {kCurrentDenominationHalere[k], ExactCount(WideUnsigned{std::uint64_t(count)}), value});
+      row.Append(lineEnd_);
+      readyRows_[k][count - 1] = CountedString<31>(row);
+    }
+  }
+}
+
+void CashListWriter::WriteLine(const CountedString<255>& line, ReportPlace place) const {
+  WriteBytes(line.Bytes());
+  CheckOutput(place);
+}
+
+// A heading, an amount in 7 places and " Kč", and the label.
+void CashListWriter::WriteAmountLine(const CountedString<255>& heading, const SignedCount& halere,
+                                     ReportPlace place, std::span<const std::uint8_t> label) const {
+  CountedString<255> line;
+  line.Append(heading);
+  AppendDecimalField(line, halere, 2, 7);
+  line.Append(crowns_);
+  // The label is the user's own text, in the alphabet it was typed in.
+  if (!label.empty()) {
+    line.Append(std::string_view("  "));
+    WriteBytes(line.Bytes());
+    WriteBytes(label);
+    line.Clear();
+  }
+  line.Append(lineEnd_);
+  WriteLine(line, place);
+}
+
+// A row of today's denominations with few pieces is ready; any other is made here. The rows come
+// from the largest denomination down, and so does `currentIndex` through today's denominations.
+void CashListWriter::WriteRow(const CashRow& row, int& currentIndex) const {
+  while (currentIndex < kCurrentDenominationCount &&
+         kCurrentDenominationHalere[currentIndex] > row.denomination) {
+    ++currentIndex;
+  }
+  if (currentIndex < kCurrentDenominationCount &&
+      kCurrentDenominationHalere[currentIndex] == row.denomination) {
+    const std::optional<std::uint64_t> count = row.count.OneLimb();
+    if (count && *count >= 1 && *count <= kReadyCounts) {
+      WriteBytes(readyRows_[currentIndex][*count - 1].Bytes());
+      CheckOutput(kRowPlace);
+      return;
+    }
+  }
+  CountedString<255> line;
+  AppendRowText(line, row);
+  line.Append(lineEnd_);
+  WriteLine(line, kRowPlace);
+}
+
+void CashListWriter::Write(const CashList& list, std::span<const std::uint8_t> label) const {
+  WriteLine(lineEnd_, kEmptyLinePlace);
   if (list.totals) {
-    WriteAmountLine(kTotalHeading, list.echoAmount, kTotalLinePlace);
+    WriteAmountLine(totalHeading_, list.echoAmount, kTotalLinePlace);
   } else {
-    WriteAmountLine(kEchoHeading, list.echoAmount, kEchoLinePlace, label);
+    WriteAmountLine(echoHeading_, list.echoAmount, kEchoLinePlace, label);
   }
   if (list.rounding && list.rounding->changed) {
-    WriteAmountLine(kRoundedHeading, list.rounding->amount, kRoundedLinePlace);
+    WriteAmountLine(roundedHeading_, list.rounding->amount, kRoundedLinePlace);
   }
-  WriteConverted(kListTitle);
-  EndLine(kListTitlePlace);
-  WriteConverted(kColumnHeadings);
-  EndLine(kColumnHeadingsPlace);
-  WriteDirect(kDashLine);
-  EndLine(kFirstDashLinePlace);
-  for (const CashRow& row : list.Rows()) {
-    WriteText(RowText(row));
-    EndLine(kRowPlace);
-  }
-  WriteDirect(kDashLine);
-  EndLine(kLastDashLinePlace);
+  WriteLine(listTitle_, kListTitlePlace);
+  WriteLine(columnHeadings_, kColumnHeadingsPlace);
+  WriteLine(dashLine_, kFirstDashLinePlace);
+  int currentIndex = 0;
+  for (const CashRow& row : list.Rows()) WriteRow(row, currentIndex);
+  WriteLine(dashLine_, kLastDashLinePlace);
   if (list.remainder) {
-    WriteDirect(kRemainderHeading);
-    WriteText(FixedField({false, *list.remainder}, 4));
-    WriteConverted(kCrowns);
-    EndLine(kRemainderLinePlace);
+    CountedString<255> line;
+    line.Append(remainderHeading_);
+    AppendDecimalField(line, {false, *list.remainder}, 2, 4);
+    line.Append(crowns_);
+    line.Append(lineEnd_);
+    WriteLine(line, kRemainderLinePlace);
   }
 }
 
-void WriteLeftOutLine(std::uint64_t lineNumber, LineOutcome reason) {
-  // The reasons in Kamenický: "není číslo", "záporná částka", "příliš velká částka", "příliš
-  // dlouhý řádek".
-  std::string_view text = "nen\xA1 \x87\xA1slo";
-  if (reason == LineOutcome::kNegativeAmount) text = "z\xA0porn\xA0 \x87\xA0stka";
-  if (reason == LineOutcome::kAmountTooLarge) text = "p\xA9\xA1li\xA8 velk\xA0 \x87\xA0stka";
-  if (reason == LineOutcome::kLineTooLong)
-    text =
-        "p\xA9\xA1li\xA8 dlouh\x98 \xA9\xA0"
-        "dek";
-  EndLine(kEmptyLinePlace);
-  WriteConverted(kLineHeading);
-  WriteText(ExactDecimalText({false, ExactCount(WideUnsigned{lineNumber})}, 0));
-  WriteDirect(": ");
-  WriteConverted(text);
-  EndLine(kLeftOutLinePlace);
+void CashListWriter::WriteLeftOutLine(std::uint64_t lineNumber, LineOutcome reason) const {
+  WriteLine(lineEnd_, kEmptyLinePlace);
+  CountedString<255> line;
+  line.Append(lineHeading_);
+  AppendDecimalField(line, {false, ExactCount(WideUnsigned{lineNumber})}, 0, 0);
+  line.Append(colon_);
+  line.Append(reasons_[ReasonIndex(reason)]);
+  WriteLine(line, kLeftOutLinePlace);
 }
 
-void WriteLinesLeftOut(std::uint64_t count) {
-  WriteConverted(kLinesLeftOutHeading);
-  WriteText(ExactDecimalText({false, ExactCount(WideUnsigned{count})}, 0));
-  EndLine(kLinesLeftOutPlace);
+void CashListWriter::WriteLinesLeftOut(std::uint64_t count) const {
+  CountedString<255> line;
+  line.Append(linesLeftOutHeading_);
+  AppendDecimalField(line, {false, ExactCount(WideUnsigned{count})}, 0, 0);
+  line.Append(lineEnd_);
+  WriteLine(line, kLinesLeftOutPlace);
 }

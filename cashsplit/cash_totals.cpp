@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
+#include <optional>
 
 void CashTotals::Add(const CashList& list) {
   // Both the rows and the totals' pieces run from the largest denomination down: one walk finds
@@ -16,7 +18,12 @@ void CashTotals::Add(const CashList& list) {
       pieces_[k] = {row.denomination, ExactCount()};
       ++denominationCount_;
     }
-    pieces_[k].count.Add(row.count);
+    // A count of 64 bits, the common one, is added without a carry through every limb.
+    if (const std::optional<std::uint64_t> small = row.count.OneLimb()) {
+      pieces_[k].count.Add(*small);
+    } else {
+      pieces_[k].count.Add(row.count);
+    }
   }
   if (list.remainder) remainder_.Add(*list.remainder);
 }

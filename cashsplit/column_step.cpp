@@ -21,79 +21,81 @@ namespace {
 constexpr ReportPlace kAmountLineRead{kCashsplitSegment, 0x000B};
 constexpr ReportPlace kMessageFlushed{kCashsplitSegment, 0x000C};
 
-// The list of a line, or why the line gets none. A negative amount has no pieces to fetch from
-// the bank, so a column leaves it out rather than take it off the totals.
-LineOutcome ListOfLine(const CountedString<255>& line, CashStyle style, CashList& list) {
+// Writes the list of an amount and adds it to the totals.
+LineOutcome Account(const CashList& list, std::span<const std::uint8_t> label,
+                    const CashListWriter& writer, CashTotals& totals) {
+  writer.Write(list, label);
+  totals.Add(list);
+  return LineOutcome::kHandled;
+}
+
+// Writes the list of an amount, or tells why the line gets none. A negative amount has no pieces
+// to fetch from the bank, so a column leaves it out rather than take it off the totals.
+LineOutcome WriteListOfAmount(const CountedString<255>& amount, std::span<const std::uint8_t> label,
+                              CashStyle style, const CashListWriter& writer, CashTotals& totals) {
   if (style == CashStyle::kCurrent) {
-    const CurrentListOfLine current = ListOfLineInCurrentStyle(line);
+    const CurrentListOfLine current = ListOfLineInCurrentStyle(amount);
     if (current.problem == AmountProblem::kNotANumber) return LineOutcome::kNotANumber;
     if (current.problem == AmountProblem::kTooLarge) return LineOutcome::kAmountTooLarge;
     if (current.list.echoAmount.negative) return LineOutcome::kNegativeAmount;
-    list = current.list;
-    return LineOutcome::kHandled;
+    return Account(current.list, label, writer, totals);
   }
-  const std::optional<Real> amount = ReadNumber(line);
-  if (!amount) return LineOutcome::kNotANumber;
-  if (amount->IsNegative()) return LineOutcome::kNegativeAmount;
-  list = DosCashList(*amount);
-  return LineOutcome::kHandled;
+  const std::optional<Real> value = ReadNumber(amount);
+  if (!value) return LineOutcome::kNotANumber;
+  if (value->IsNegative()) return LineOutcome::kNegativeAmount;
+  return Account(DosCashList(*value), label, writer, totals);
 }
 
 bool IsBlank(std::uint8_t byte) {
   return byte == ' ' || byte == '\t';
 }
 
-// A line's label and amount: the text before its last TAB and the text after it, when both hold
-// more than blanks and TABs ("Novák Jan<TAB>23456"); otherwise the whole line is the amount, as
-// in a line without a label.
-struct LabelledLine {
-  std::span<const std::uint8_t> label;
-  CountedString<255> amount;
-};
-
-LabelledLine SplitLabel(const CountedString<255>& line) {
-  const std::span<const std::uint8_t> bytes = line.Bytes();
+// Where a line's label and amount part: at its last TAB, when the text before it and the text
+// after it both hold more than blanks and TABs ("Novák Jan<TAB>23456"). None when the whole line
+// is the amount, as in a line without a label.
+std::optional<std::size_t> LabelTab(std::span<const std::uint8_t> bytes) {
   for (std::size_t tab = bytes.size(); tab-- > 0;) {
     if (bytes[tab] != '\t') continue;
-    const std::span<const std::uint8_t> label = bytes.first(tab);
-    const std::span<const std::uint8_t> amount = bytes.subspan(tab + 1);
-    if (std::ranges::all_of(amount, IsBlank)) continue;
-    if (std::ranges::all_of(label, IsBlank)) break;
-    LabelledLine split{label, {}};
-    split.amount.Append(amount);
-    return split;
+    if (std::ranges::all_of(bytes.subspan(tab + 1), IsBlank)) continue;
+    if (std::ranges::all_of(bytes.first(tab), IsBlank)) break;
+    return tab;
   }
-  return {{}, line};
+  return std::nullopt;
 }
 
-LineOutcome WriteListOfLine(const ColumnLine& line, CashStyle style, CashTotals& totals) {
+LineOutcome WriteListOfLine(const ColumnLine& line, CashStyle style, const CashListWriter& writer,
+                            CashTotals& totals) {
   if (!line.tooLong && line.text.Empty()) return LineOutcome::kHandled;
-  CashList list;
-  const LabelledLine labelled = SplitLabel(line.text);
-  const LineOutcome outcome =
-      line.tooLong ? LineOutcome::kLineTooLong : ListOfLine(labelled.amount, style, list);
-  if (outcome != LineOutcome::kHandled) {
-    WriteLeftOutLine(line.number, outcome);
-    return outcome;
+  LineOutcome outcome = LineOutcome::kLineTooLong;
+  if (!line.tooLong) {
+    const std::span<const std::uint8_t> bytes = line.text.Bytes();
+    if (const std::optional<std::size_t> tab = LabelTab(bytes)) {
+      CountedString<255> amount;
+      amount.Append(bytes.subspan(*tab + 1));
+      outcome = WriteListOfAmount(amount, bytes.first(*tab), style, writer, totals);
+    } else {
+      outcome = WriteListOfAmount(line.text, {}, style, writer, totals);
+    }
   }
-  WriteCashList(list, labelled.label);
-  totals.Add(list);
-  return LineOutcome::kHandled;
+  if (outcome != LineOutcome::kHandled) writer.WriteLeftOutLine(line.number, outcome);
+  return outcome;
 }
 
 }  // namespace
 
 void WriteListsOfAmountLines(platform::Services& services, CashStyle style) {
+  const CashListWriter writer;
   CashTotals totals;
-  RunColumn(services,
-            {.name = "cashsplit",
-             .lineRead = kAmountLineRead,
-             .outputFlushed = kMessageFlushed,
-             .step = [style, &totals](
-                         const ColumnLine& line) { return WriteListOfLine(line, style, totals); },
-             .end =
-                 [&totals](std::uint64_t linesLeftOut) {
-                   WriteCashList(totals.List());
-                   if (linesLeftOut != 0) WriteLinesLeftOut(linesLeftOut);
-                 }});
+  RunColumn(services, {.name = "cashsplit",
+                       .lineRead = kAmountLineRead,
+                       .outputFlushed = kMessageFlushed,
+                       .step =
+                           [style, &writer, &totals](const ColumnLine& line) {
+                             return WriteListOfLine(line, style, writer, totals);
+                           },
+                       .end =
+                           [&writer, &totals](std::uint64_t linesLeftOut) {
+                             writer.Write(totals.List());
+                             if (linesLeftOut != 0) writer.WriteLinesLeftOut(linesLeftOut);
+                           }});
 }

@@ -1,5 +1,9 @@
 #include "cashsplit/current_cash_list.h"
 
+#include <cassert>
+#include <cstdint>
+#include <optional>
+
 #include "base/wide_integer.h"
 #include "core/cash_breakdown.h"
 
@@ -21,11 +25,15 @@ CashList CurrentCashList(bool negative, std::uint64_t halere) {
   // so it gives no error.
   const CashBreakdown breakdown =
       BreakDownHalere(list.rounding->amount.magnitude, kCurrentDenominationHalere);
+  // Every count and value is at most the amount, below 10^17 haléře: plain 64-bit arithmetic.
   for (int k = 0; k < kCurrentDenominationCount; ++k) {
-    if (breakdown.counts[k].IsZero()) continue;
-    ExactCount value = breakdown.counts[k];
-    value.MultiplyBy(kCurrentDenominationHalere[k]);
-    list.AddRow({kCurrentDenominationHalere[k], breakdown.counts[k], value});
+    const std::optional<std::uint64_t> count = breakdown.counts[k].OneLimb();
+    assert(count);
+    if (*count == 0) continue;
+    CashRow& row = list.NewRow();
+    row.denomination = kCurrentDenominationHalere[k];
+    row.count = breakdown.counts[k];
+    row.value = ExactCount(WideUnsigned{*count * kCurrentDenominationHalere[k]});
   }
   return list;
 }

@@ -1,9 +1,11 @@
 #include "cashsplit/fields.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -16,21 +18,45 @@ namespace {
 constexpr int kChunkDigits = 19;
 constexpr std::uint64_t kChunk = 10'000'000'000'000'000'000u;
 
-// 2^256 has 78 digits; a small number gets zeros in front up to the digit before the point.
-using DigitBuffer = std::array<std::uint8_t, 80>;
+// 2^256 has 78 digits; a small number gets zeros in front up to the digit before the point. A
+// field adds its sign, its point, a blank apart and the blanks in front of a short text.
+using FieldBuffer = std::array<std::uint8_t, 112>;
+
+// The pairs of digits of 00 to 99, for writing two digits at a time.
+constexpr std::array<std::array<std::uint8_t, 2>, 100> kDigitPairs = [] {
+  std::array<std::array<std::uint8_t, 2>, 100> pairs{};
+  for (int n = 0; n < 100; ++n) {
+    pairs[n] = {static_cast<std::uint8_t>('0' + n / 10), static_cast<std::uint8_t>('0' + n % 10)};
+  }
+  return pairs;
+}();
+
+// Writes the digits of `value` without leading zeros, ending just before `end`; returns the
+// position of the first one.
+std::size_t WriteSmallDigits(std::uint64_t value, FieldBuffer& digits, std::size_t end) {
+  std::size_t start = end;
+  while (value >= 100) {
+    start -= 2;
+    std::copy_n(kDigitPairs[value % 100].begin(), 2, digits.begin() + start);
+    value /= 100;
+  }
+  if (value >= 10) {
+    start -= 2;
+    std::copy_n(kDigitPairs[value].begin(), 2, digits.begin() + start);
+  } else {
+    digits[--start] = static_cast<std::uint8_t>('0' + value);
+  }
+  return start;
+}
 
 // Writes the digits of `count` without leading zeros, ending just before `end`; returns the
 // position of the first one.
-std::size_t WriteDigits(ExactCount count, DigitBuffer& digits, std::size_t end) {
-  std::size_t start = end;
+std::size_t WriteDigits(ExactCount count, FieldBuffer& digits, std::size_t end) {
   // Most counts and amounts fit in 64 bits, and their digits come without a wide division.
-  if (std::optional<std::uint64_t> small = count.OneLimb()) {
-    do {
-      digits[--start] = static_cast<std::uint8_t>('0' + *small % 10);
-      *small /= 10;
-    } while (*small != 0);
-    return start;
+  if (const std::optional<std::uint64_t> small = count.OneLimb()) {
+    return WriteSmallDigits(*small, digits, end);
   }
+  std::size_t start = end;
   for (;;) {
     std::uint64_t chunk = count.DivideBy(kChunk);
     const bool last = count.IsZero();
@@ -43,59 +69,85 @@ std::size_t WriteDigits(ExactCount count, DigitBuffer& digits, std::size_t end) 
   }
 }
 
-CountedString<255> RightAligned(const CountedString<255>& text, int width) {
-  CountedString<255> field;
-  for (int length = static_cast<int>(text.Length()); length < width; ++length) field.Append(' ');
-  field.Append(text);
-  return field;
+void AppendBlanks(CountedString<255>& text, int count) {
+  for (; count > 0; --count) text.Append(' ');
 }
+
+constexpr int kNeverApart = std::numeric_limits<int>::max();
 
 // The places of a row's fields.
 constexpr int kDenominationPlaces = 7;
 constexpr int kCountPlaces = 4;
 constexpr int kValuePlaces = 9;
 
-// Appends the text of a field of a row, right-aligned in its places, with one blank in front of
-// it when the text is `apartFrom` characters or longer.
-void AppendRowField(CountedString<255>& row, const CountedString<255>& text, int places,
-                    int apartFrom) {
-  if (static_cast<int>(text.Length()) >= apartFrom) row.Append(' ');
-  row.Append(RightAligned(text, places));
+// Appends the digits of `units` with the point before the last `decimals` of them, right-aligned
+// in `width` places, with one blank in front of them when the text is `apartFrom` characters or
+// longer. The text is made backwards in one buffer and appended at once.
+void AppendField(CountedString<255>& text, const SignedCount& units, int decimals, int width,
+                 int apartFrom) {
+  assert(0 <= decimals && decimals <= 2);
+  FieldBuffer field;
+  // The digits end one byte short of the end, which the decimals take when the point goes in.
+  const std::size_t digitsEnd = field.size() - 1;
+  std::size_t start = WriteDigits(units.magnitude, field, digitsEnd);
+  while (digitsEnd - start <= static_cast<std::size_t>(decimals)) field[--start] = '0';
+  std::size_t end = digitsEnd;
+  if (decimals > 0) {
+    std::copy_backward(field.begin() + static_cast<std::ptrdiff_t>(digitsEnd) - decimals,
+                       field.begin() + static_cast<std::ptrdiff_t>(digitsEnd), field.end());
+    field[digitsEnd - static_cast<std::size_t>(decimals)] = '.';
+    end = field.size();
+  }
+  if (units.negative) field[--start] = '-';
+  const int length = static_cast<int>(end - start);
+  if (length >= apartFrom) field[--start] = ' ';
+  const std::size_t blanks = static_cast<std::size_t>(std::max(width - length, 0));
+  if (blanks <= start) {
+    start -= blanks;
+    std::fill_n(field.begin() + static_cast<std::ptrdiff_t>(start), blanks, ' ');
+  } else {
+    AppendBlanks(text, static_cast<int>(blanks));  // a field far wider than any list's
+  }
+  text.Append(std::span<const std::uint8_t>(field).subspan(start, end - start));
 }
 
 }  // namespace
 
+void AppendDecimalField(CountedString<255>& text, const SignedCount& units, int decimals,
+                        int width) {
+  AppendField(text, units, decimals, width, kNeverApart);
+}
+
 CountedString<255> ExactDecimalText(const SignedCount& units, int decimals) {
-  assert(0 <= decimals && decimals <= 2);
-  DigitBuffer digits;
-  std::size_t start = WriteDigits(units.magnitude, digits, digits.size());
-  while (digits.size() - start <= static_cast<std::size_t>(decimals)) digits[--start] = '0';
-  const std::span<const std::uint8_t> all = std::span<const std::uint8_t>(digits).subspan(start);
   CountedString<255> text;
-  if (units.negative) text.Append('-');
-  text.Append(all.first(all.size() - decimals));
-  if (decimals > 0) {
-    text.Append('.');
-    text.Append(all.last(decimals));
-  }
+  AppendDecimalField(text, units, decimals, 0);
   return text;
 }
 
 CountedString<255> FixedField(const SignedCount& halere, int width) {
-  return RightAligned(ExactDecimalText(halere, 2), width);
+  CountedString<255> text;
+  AppendDecimalField(text, halere, 2, width);
+  return text;
 }
 
 CountedString<255> IntegerField(const ExactCount& count, int width) {
-  return RightAligned(ExactDecimalText({false, count}, 0), width);
+  CountedString<255> text;
+  AppendDecimalField(text, {false, count}, 0, width);
+  return text;
 }
 
-CountedString<255> RowText(const CashRow& row) {
-  CountedString<255> text =
-      FixedField({false, ExactCount(WideUnsigned{row.denomination})}, kDenominationPlaces);
+void AppendRowText(CountedString<255>& text, const CashRow& row) {
+  AppendDecimalField(text, {false, ExactCount(WideUnsigned{row.denomination})}, 2,
+                     kDenominationPlaces);
   text.Append(' ');
   // The count follows that blank; a count that outgrows its places gets one more. The value
   // touches the count as soon as its text fills its places, so it gets its blank from then on.
-  AppendRowField(text, ExactDecimalText({false, row.count}, 0), kCountPlaces, kCountPlaces + 1);
-  AppendRowField(text, ExactDecimalText({false, row.value}, 2), kValuePlaces, kValuePlaces);
+  AppendField(text, {false, row.count}, 0, kCountPlaces, kCountPlaces + 1);
+  AppendField(text, {false, row.value}, 2, kValuePlaces, kValuePlaces);
+}
+
+CountedString<255> RowText(const CashRow& row) {
+  CountedString<255> text;
+  AppendRowText(text, row);
   return text;
 }

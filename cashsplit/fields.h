@@ -12,6 +12,10 @@
 // 1234 haléře with 2 decimals are "12.34". `decimals` is from 0 to 2.
 CountedString<255> ExactDecimalText(const SignedCount& units, int decimals);
 
+// Appends the text of ExactDecimalText(units, decimals) right-aligned in `width` places.
+void AppendDecimalField(CountedString<255>& text, const SignedCount& units, int decimals,
+                        int width);
+
 // An amount in haléře, in crowns with two decimals: -700 haléře are "  -7.00" in 7 places.
 CountedString<255> FixedField(const SignedCount& halere, int width);
 
@@ -23,3 +27,5 @@ CountedString<255> IntegerField(const ExactCount& count, int width);
 // value that fills its places or more (from 100000.00 on): no number in a row ever touches the
 // one before it, so a row always splits into its three numbers at its blanks.
 CountedString<255> RowText(const CashRow& row);
+// Appends the text of RowText(row).
+void AppendRowText(CountedString<255>& text, const CashRow& row);

@@ -58,7 +58,7 @@ void RunCashsplit(platform::Services& services) {
     WriteListsOfAmountLines(services, style);
   }
   GetInputLine(kPrompt, read.operands);
-  WriteCashList(style == CashStyle::kCurrent ? CurrentListOfInputLine(services)
-                                             : DosCashList(ExtractNumber(InputLine)));
+  CashListWriter().Write(style == CashStyle::kCurrent ? CurrentListOfInputLine(services)
+                                                      : DosCashList(ExtractNumber(InputLine)));
   EndProgram();
 }

@@ -244,12 +244,36 @@ void WriteText(std::span<const std::uint8_t> bytes) {
 }
 
 void WriteBytes(std::span<const std::uint8_t> bytes) {
-  PutBytes(bytes);
+  // A text that leaves the buffer short of full goes straight in.
+  if (output.status == 0 && bytes.size() < output.buffer.size() - output.used) {
+    std::copy(bytes.begin(), bytes.end(),
+              output.buffer.begin() + static_cast<std::ptrdiff_t>(output.used));
+    output.used += bytes.size();
+  } else {
+    PutBytes(bytes);
+  }
   if (output.toDevice) HandOver();
 }
 
 void WriteLineEnd() {
   WriteText(output.lineEnd);
+}
+
+CountedString<255> TextAsWritten(std::span<const std::uint8_t> text) {
+  CountedString<255> written;
+  if (!output.utf8) {
+    written.Append(text);
+    return written;
+  }
+  for (const std::uint8_t byte : text) {
+    const platform::Utf8Character& character = utf8Characters[byte];
+    written.Append(std::span(character.bytes).first(character.length));
+  }
+  return written;
+}
+
+CountedString<255> LineEndAsWritten() {
+  return TextAsWritten(output.lineEnd);
 }
 
 void FlushOutput() {

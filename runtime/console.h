@@ -40,6 +40,12 @@ void WriteText(const CountedString<Max>& text) {
 void WriteBytes(std::span<const std::uint8_t> bytes);
 // The line end: CR LF, or LF alone in UTF-8 text.
 void WriteLineEnd();
+// The bytes WriteText puts out for `text`: the text itself, or in UTF-8 text the UTF-8 of each
+// of its characters; at most 255 of them are kept. A short text written again and again is made
+// once and then written with WriteBytes.
+CountedString<255> TextAsWritten(std::span<const std::uint8_t> text);
+// The bytes WriteLineEnd puts out.
+CountedString<255> LineEndAsWritten();
 // Hands what the buffer holds to the system now.
 void FlushOutput();
 
