@@ -48,6 +48,4 @@ struct CashList {
 
   std::span<const CashRow> Rows() const { return std::span(rows).first(rowCount); }
   void AddRow(const CashRow& row) { rows[rowCount++] = row; }
-  // The next row, to be filled in place.
-  CashRow& NewRow() { return rows[rowCount++]; }
 };

@@ -9,7 +9,9 @@
 
 #include "base/counted_string.h"
 #include "base/wide_integer.h"
+#include "cashsplit/denomination_slots.h"
 #include "cashsplit/fields.h"
+#include "cashsplit/list_lines.h"
 #include "cashsplit/report_segment.h"
 #include "console_alphabet/console_alphabet.h"
 #include "runtime/console.h"
@@ -40,6 +42,8 @@ constexpr std::string_view kLineHeading =
 constexpr std::string_view kLinesLeftOutHeading =
     "Vynech\xA0no \xA9\xA0"
     "dk\x96: ";
+// Between the echo amount and its label.
+constexpr std::uint8_t kLabelGap[] = {' ', ' '};
 
 // The places where the list tests the output, one per kind of line it writes.
 constexpr ReportPlace kEmptyLinePlace{kCashsplitSegment, 0x0001};
@@ -82,125 +86,131 @@ CountedString<255> AsWritten(std::string_view text) {
   return TextAsWritten(OutputText(CountedString<255>(text)).Bytes());
 }
 
-CountedString<255> LineAsWritten(std::string_view text) {
+ReadyText ReadyAsWritten(std::string_view text) {
+  return ReadyText::Of(AsWritten(text).Bytes());
+}
+
+ReadyText ReadyLineAsWritten(std::string_view text) {
   CountedString<255> line = AsWritten(text);
   line.Append(LineEndAsWritten());
-  return line;
+  return ReadyText::Of(line.Bytes());
 }
 
 }  // namespace
 
 CashListWriter::CashListWriter()
-    : lineEnd_(LineEndAsWritten()),
-      echoHeading_(AsWritten(kEchoHeading)),
-      roundedHeading_(AsWritten(kRoundedHeading)),
-      totalHeading_(AsWritten(kTotalHeading)),
-      crowns_(AsWritten(kCrowns)),
-      listTitle_(LineAsWritten(kListTitle)),
-      columnHeadings_(LineAsWritten(kColumnHeadings)),
-      dashLine_(LineAsWritten(kDashLine)),
-      remainderHeading_(AsWritten(kRemainderHeading)),
-      lineHeading_(AsWritten(kLineHeading)),
-      colon_(AsWritten(": ")),
-      linesLeftOutHeading_(AsWritten(kLinesLeftOutHeading)) {
-  for (std::size_t k = 0; k < kReasons.size(); ++k) reasons_[k] = LineAsWritten(kReasons[k]);
-  for (int k = 0; k < kCurrentDenominationCount; ++k) {
-    for (int count = 1; count <= kReadyCounts; ++count) {
-      ExactCount value(WideUnsigned{kCurrentDenominationHalere[k]});
-      value.MultiplyBy(static_cast<std::uint64_t>(count));
+    : lineEnd_(ReadyText::Of(LineEndAsWritten().Bytes())),
+      echoHeading_(ReadyAsWritten(kEchoHeading)),
+      roundedHeading_(ReadyAsWritten(kRoundedHeading)),
+      totalHeading_(ReadyAsWritten(kTotalHeading)),
+      crowns_(ReadyAsWritten(kCrowns)),
+      listTitle_(ReadyLineAsWritten(kListTitle)),
+      columnHeadings_(ReadyLineAsWritten(kColumnHeadings)),
+      dashLine_(ReadyLineAsWritten(kDashLine)),
+      remainderHeading_(ReadyAsWritten(kRemainderHeading)),
+      lineHeading_(ReadyAsWritten(kLineHeading)),
+      colon_(ReadyAsWritten(": ")),
+      linesLeftOutHeading_(ReadyAsWritten(kLinesLeftOutHeading)) {
+  for (std::size_t k = 0; k < kReasons.size(); ++k) reasons_[k] = ReadyLineAsWritten(kReasons[k]);
+  for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+    for (std::uint64_t count = 1; count <= kReadyCounts; ++count) {
+      const std::uint64_t halere = kSlotHalere[slot];
       CountedString<255> row = RowText(
-          {kCurrentDenominationHalere[k], ExactCount(WideUnsigned{std::uint64_t(count)}), value});
-      row.Append(lineEnd_);
-      readyRows_[k][count - 1] = CountedString<31>(row);
+          {halere, ExactCount(WideUnsigned{count}), ExactCount(WideUnsigned{count * halere})});
+      row.Append(lineEnd_.Bytes());
+      readyRows_[slot][count - 1] = ReadyText::Of(row.Bytes());
     }
   }
-}
-
-void CashListWriter::WriteLine(const CountedString<255>& line, ReportPlace place) const {
-  WriteBytes(line.Bytes());
-  CheckOutput(place);
 }
 
 // A heading, an amount in 7 places and " Kč", and the label.
-void CashListWriter::WriteAmountLine(const CountedString<255>& heading, const SignedCount& halere,
-                                     ReportPlace place, std::span<const std::uint8_t> label) const {
-  CountedString<255> line;
-  line.Append(heading);
-  AppendDecimalField(line, halere, 2, 7);
-  line.Append(crowns_);
+void CashListWriter::AppendAmountLine(ListLines& lines, const ReadyText& heading,
+                                      const SignedCount& halere, ReportPlace place,
+                                      std::span<const std::uint8_t> label) const {
+  lines.Append(heading);
+  CountedString<255> field;
+  AppendDecimalField(field, halere, 2, 7);
+  lines.Append(field);
+  lines.Append(crowns_);
   // The label is the user's own text, in the alphabet it was typed in.
   if (!label.empty()) {
-    line.Append(std::string_view("  "));
-    WriteBytes(line.Bytes());
-    WriteBytes(label);
-    line.Clear();
+    lines.Append(std::span<const std::uint8_t>(kLabelGap));
+    lines.Append(label);
   }
-  line.Append(lineEnd_);
-  WriteLine(line, place);
+  lines.Append(lineEnd_);
+  lines.EndLine(place);
 }
 
-// A row of today's denominations with few pieces is ready; any other is made here. The rows come
-// from the largest denomination down, and so does `currentIndex` through today's denominations.
-void CashListWriter::WriteRow(const CashRow& row, int& currentIndex) const {
-  while (currentIndex < kCurrentDenominationCount &&
-         kCurrentDenominationHalere[currentIndex] > row.denomination) {
-    ++currentIndex;
+// A row of one to four pieces worth what they are is ready; any other is made here.
+void CashListWriter::AppendRow(ListLines& lines, const CashRow& row) const {
+  const int slot = DenominationSlot(row.denomination);
+  const std::optional<std::uint64_t> count = row.count.OneLimb();
+  if (slot >= 0 && count && *count >= 1 && *count <= kReadyCounts &&
+      row.value.OneLimb() == *count * row.denomination) {
+    lines.Append(readyRows_[static_cast<std::size_t>(slot)][*count - 1]);
+  } else {
+    CountedString<255> text;
+    AppendRowText(text, row);
+    lines.Append(text);
+    lines.Append(lineEnd_);
   }
-  if (currentIndex < kCurrentDenominationCount &&
-      kCurrentDenominationHalere[currentIndex] == row.denomination) {
-    const std::optional<std::uint64_t> count = row.count.OneLimb();
-    if (count && *count >= 1 && *count <= kReadyCounts) {
-      WriteBytes(readyRows_[currentIndex][*count - 1].Bytes());
-      CheckOutput(kRowPlace);
-      return;
-    }
-  }
-  CountedString<255> line;
-  AppendRowText(line, row);
-  line.Append(lineEnd_);
-  WriteLine(line, kRowPlace);
+  lines.EndLine(kRowPlace);
 }
 
 void CashListWriter::Write(const CashList& list, std::span<const std::uint8_t> label) const {
-  WriteLine(lineEnd_, kEmptyLinePlace);
+  ListLines lines;
+  lines.Append(lineEnd_);
+  lines.EndLine(kEmptyLinePlace);
   if (list.totals) {
-    WriteAmountLine(totalHeading_, list.echoAmount, kTotalLinePlace);
+    AppendAmountLine(lines, totalHeading_, list.echoAmount, kTotalLinePlace);
   } else {
-    WriteAmountLine(echoHeading_, list.echoAmount, kEchoLinePlace, label);
+    AppendAmountLine(lines, echoHeading_, list.echoAmount, kEchoLinePlace, label);
   }
   if (list.rounding && list.rounding->changed) {
-    WriteAmountLine(roundedHeading_, list.rounding->amount, kRoundedLinePlace);
+    AppendAmountLine(lines, roundedHeading_, list.rounding->amount, kRoundedLinePlace);
   }
-  WriteLine(listTitle_, kListTitlePlace);
-  WriteLine(columnHeadings_, kColumnHeadingsPlace);
-  WriteLine(dashLine_, kFirstDashLinePlace);
-  int currentIndex = 0;
-  for (const CashRow& row : list.Rows()) WriteRow(row, currentIndex);
-  WriteLine(dashLine_, kLastDashLinePlace);
+  lines.Append(listTitle_);
+  lines.EndLine(kListTitlePlace);
+  lines.Append(columnHeadings_);
+  lines.EndLine(kColumnHeadingsPlace);
+  lines.Append(dashLine_);
+  lines.EndLine(kFirstDashLinePlace);
+  for (const CashRow& row : list.Rows()) AppendRow(lines, row);
+  lines.Append(dashLine_);
+  lines.EndLine(kLastDashLinePlace);
   if (list.remainder) {
-    CountedString<255> line;
-    line.Append(remainderHeading_);
-    AppendDecimalField(line, {false, *list.remainder}, 2, 4);
-    line.Append(crowns_);
-    line.Append(lineEnd_);
-    WriteLine(line, kRemainderLinePlace);
+    lines.Append(remainderHeading_);
+    CountedString<255> field;
+    AppendDecimalField(field, {false, *list.remainder}, 2, 4);
+    lines.Append(field);
+    lines.Append(crowns_);
+    lines.Append(lineEnd_);
+    lines.EndLine(kRemainderLinePlace);
   }
+  lines.Write();
 }
 
 void CashListWriter::WriteLeftOutLine(std::uint64_t lineNumber, LineOutcome reason) const {
-  WriteLine(lineEnd_, kEmptyLinePlace);
-  CountedString<255> line;
-  line.Append(lineHeading_);
-  AppendDecimalField(line, {false, ExactCount(WideUnsigned{lineNumber})}, 0, 0);
-  line.Append(colon_);
-  line.Append(reasons_[ReasonIndex(reason)]);
-  WriteLine(line, kLeftOutLinePlace);
+  ListLines lines;
+  lines.Append(lineEnd_);
+  lines.EndLine(kEmptyLinePlace);
+  lines.Append(lineHeading_);
+  CountedString<255> number;
+  AppendDecimalField(number, {false, ExactCount(WideUnsigned{lineNumber})}, 0, 0);
+  lines.Append(number);
+  lines.Append(colon_);
+  lines.Append(reasons_[ReasonIndex(reason)]);
+  lines.EndLine(kLeftOutLinePlace);
+  lines.Write();
 }
 
 void CashListWriter::WriteLinesLeftOut(std::uint64_t count) const {
-  CountedString<255> line;
-  line.Append(linesLeftOutHeading_);
-  AppendDecimalField(line, {false, ExactCount(WideUnsigned{count})}, 0, 0);
-  line.Append(lineEnd_);
-  WriteLine(line, kLinesLeftOutPlace);
+  ListLines lines;
+  lines.Append(linesLeftOutHeading_);
+  CountedString<255> number;
+  AppendDecimalField(number, {false, ExactCount(WideUnsigned{count})}, 0, 0);
+  lines.Append(number);
+  lines.Append(lineEnd_);
+  lines.EndLine(kLinesLeftOutPlace);
+  lines.Write();
 }

@@ -6,14 +6,15 @@
 
 #include "base/counted_string.h"
 #include "cashsplit/cash_list.h"
+#include "cashsplit/denomination_slots.h"
+#include "cashsplit/list_lines.h"
 #include "column/column_driver.h"
-#include "core/cash_breakdown.h"
 #include "runtime/report_place.h"
 
 // Writes cash lists to standard output. Made once the console and its alphabet are set up, it
-// holds the fixed texts of a list as they go out, and the rows of today's denominations with one
-// to four pieces (all a greedy list takes of any but the largest): a column of amounts writes
-// most of every list as ready bytes.
+// holds the fixed texts of a list as they go out, and the rows of every denomination with one to
+// four pieces (all a greedy list takes of any but the largest): a column of amounts writes most
+// of every list as ready bytes, and each list in one write.
 class CashListWriter {
  public:
   CashListWriter();
@@ -35,26 +36,25 @@ class CashListWriter {
   void WriteLinesLeftOut(std::uint64_t count) const;
 
  private:
-  // The rows kept ready: of every denomination of today's list, with 1 to kReadyCounts pieces.
-  static constexpr int kReadyCounts = 4;
+  // The rows kept ready: of every denomination, with 1 to kReadyCounts pieces.
+  static constexpr std::uint64_t kReadyCounts = 4;
 
-  void WriteAmountLine(const CountedString<255>& heading, const SignedCount& halere,
-                       ReportPlace place, std::span<const std::uint8_t> label = {}) const;
-  void WriteRow(const CashRow& row, int& currentIndex) const;
-  void WriteLine(const CountedString<255>& line, ReportPlace place) const;
+  void AppendAmountLine(ListLines& lines, const ReadyText& heading, const SignedCount& halere,
+                        ReportPlace place, std::span<const std::uint8_t> label = {}) const;
+  void AppendRow(ListLines& lines, const CashRow& row) const;
 
-  CountedString<255> lineEnd_;
-  CountedString<255> echoHeading_;
-  CountedString<255> roundedHeading_;
-  CountedString<255> totalHeading_;
-  CountedString<255> crowns_;
-  CountedString<255> listTitle_;  // with its line end, as are the next two
-  CountedString<255> columnHeadings_;
-  CountedString<255> dashLine_;
-  CountedString<255> remainderHeading_;
-  CountedString<255> lineHeading_;
-  CountedString<255> colon_;
-  std::array<CountedString<255>, 4> reasons_;
-  CountedString<255> linesLeftOutHeading_;
-  std::array<std::array<CountedString<31>, kReadyCounts>, kCurrentDenominationCount> readyRows_;
+  ReadyText lineEnd_;
+  ReadyText echoHeading_;
+  ReadyText roundedHeading_;
+  ReadyText totalHeading_;
+  ReadyText crowns_;
+  ReadyText listTitle_;  // with its line end, as are the next two
+  ReadyText columnHeadings_;
+  ReadyText dashLine_;
+  ReadyText remainderHeading_;
+  ReadyText lineHeading_;
+  ReadyText colon_;
+  std::array<ReadyText, 4> reasons_;  // with their line ends
+  ReadyText linesLeftOutHeading_;
+  std::array<std::array<ReadyText, kReadyCounts>, kSlotCount> readyRows_;
 };

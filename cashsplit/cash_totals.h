@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "cashsplit/cash_list.h"
-#include "cashsplit/denominations.h"
+#include "cashsplit/denomination_slots.h"
 #include "core/cash_breakdown.h"
 
 // The totals over the lists of many amounts, all exact: the sum of the amounts and of the
@@ -12,9 +12,6 @@
 // type, so no sum loses a haléř however many amounts there are.
 class CashTotals {
  public:
-  // The most denominations of any list: the DOS list's.
-  static constexpr int kMaximumDenominations = kDenominationCount;
-
   // Adds what `list` accounts for: the pieces of its rows, and its remainder when it shows one.
   void Add(const CashList& list);
 
@@ -25,12 +22,8 @@ class CashTotals {
   CashList List() const;
 
  private:
-  struct Pieces {
-    std::uint64_t denomination = 0;  // in haléře
-    ExactCount count;
-  };
-
-  std::array<Pieces, kMaximumDenominations> pieces_{};  // from the largest denomination down
-  int denominationCount_ = 0;
+  // The pieces of each denomination, in its slot; `used` tells the slots of the rows added.
+  std::array<ExactCount, kSlotCount> pieces_{};
+  std::array<bool, kSlotCount> used_{};
   ExactCount remainder_;
 };

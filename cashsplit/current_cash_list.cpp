@@ -26,14 +26,17 @@ CashList CurrentCashList(bool negative, std::uint64_t halere) {
   const CashBreakdown breakdown =
       BreakDownHalere(list.rounding->amount.magnitude, kCurrentDenominationHalere);
   // Every count and value is at most the amount, below 10^17 haléře: plain 64-bit arithmetic.
+  // Each denomination's row is made in the next place, which only one with pieces keeps: which
+  // denominations an amount takes varies too much from one amount to the next to branch on.
+  static_assert(kCurrentDenominationCount < kDenominationCount);
   for (int k = 0; k < kCurrentDenominationCount; ++k) {
     const std::optional<std::uint64_t> count = breakdown.counts[k].OneLimb();
     assert(count);
-    if (*count == 0) continue;
-    CashRow& row = list.NewRow();
+    CashRow& row = list.rows[list.rowCount];
     row.denomination = kCurrentDenominationHalere[k];
     row.count = breakdown.counts[k];
     row.value = ExactCount(WideUnsigned{*count * kCurrentDenominationHalere[k]});
+    list.rowCount += *count != 0 ? 1 : 0;
   }
   return list;
 }

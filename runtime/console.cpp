@@ -259,6 +259,10 @@ void WriteLineEnd() {
   WriteText(output.lineEnd);
 }
 
+bool FitsInOutputBuffer(std::size_t count) {
+  return output.status == 0 && !output.toDevice && count < output.buffer.size() - output.used;
+}
+
 CountedString<255> TextAsWritten(std::span<const std::uint8_t> text) {
   CountedString<255> written;
   if (!output.utf8) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -40,6 +41,9 @@ void WriteText(const CountedString<Max>& text) {
 void WriteBytes(std::span<const std::uint8_t> bytes);
 // The line end: CR LF, or LF alone in UTF-8 text.
 void WriteLineEnd();
+// True when `count` bytes go into the output buffer without handing it over, so that writing them
+// cannot change the console status: never on a character device, which gets every write at once.
+bool FitsInOutputBuffer(std::size_t count);
 // The bytes WriteText puts out for `text`: the text itself, or in UTF-8 text the UTF-8 of each
 // of its characters; at most 255 of them are kept. A short text written again and again is made
 // once and then written with WriteBytes.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -481,6 +484,68 @@ TEST(CashsplitLines, AFailedOutputEndsWithTheRunTimeErrorReport) {
     EXPECT_EQ(run.standardError.substr(0, message.size() + c.report.size()), message + c.report);
     EXPECT_EQ(run.exitCode, c.exitCode);
   }
+}
+
+// The place of each kind of line of a list in the run-time error report, by how the line starts.
+int PlaceOfLine(const std::string& line, const std::string& lineBefore) {
+  const auto starts = [&line](const std::string& text) {
+    return line.rfind(KamenickyBytes(text), 0) == 0;
+  };
+  if (line == "\r\n") return 0x0001;
+  if (starts("Částka: ")) return 0x0002;
+  if (starts("Výčetka:")) return 0x0003;
+  if (starts("Hodnota")) return 0x0004;
+  if (starts("----")) return lineBefore.rfind("Hodnota", 0) == 0 ? 0x0005 : 0x0007;
+  if (starts("Zbytek: ")) return 0x0008;
+  if (starts("Zaokrouhleno: ")) return 0x0009;
+  if (starts("Celkem: ")) return 0x000A;
+  return 0x0006;
+}
+
+// A column's output goes to the system 64 KB at a time; when the first of those writes fails,
+// the report names the line whose bytes filled the buffer, whichever kind of line it is.
+TEST(CashsplitLines, AFailedOutputIsReportedAtTheLineThatFilledTheBuffer) {
+  constexpr std::size_t kBuffer = 64 * 1024;
+  std::set<int> placesSeen;
+  // A label moves every later byte along, two places at a time up to 240, and a list of 5 Kč in
+  // front of the others by some 150 more: the end of the buffer falls in every kind of line of a
+  // list, the empty line of two bytes too.
+  for (int labelLength = 1; labelLength <= 241; labelLength += 2) {
+    for (const bool listInFront : {false, true}) {
+      std::string input = std::string(static_cast<std::size_t>(labelLength), 'L') + "\t7.5\n";
+      if (listInFront) input += "5\n";
+      for (int k = 0; k < 260; ++k) input += std::to_string(12345 + 137 * k) + ".5\n";
+      const ProgramRun written = RunCashsplit({"--current", "--lines"}, input);
+      ASSERT_GT(written.standardOutput.size(), kBuffer);
+      std::string lineBefore;
+      std::size_t start = 0;
+      int place = 0;
+      for (;;) {
+        const std::size_t end = written.standardOutput.find('\n', start) + 1;
+        const std::string line = written.standardOutput.substr(start, end - start);
+        if (end >= kBuffer) {
+          place = PlaceOfLine(line, lineBefore);
+          break;
+        }
+        lineBefore = line;
+        start = end;
+      }
+      placesSeen.insert(place);
+      ProgramInput failing;
+      failing.arguments = {"--current", "--lines"};
+      failing.standardInput = input;
+      failing.environment = {"LC_ALL=C", "ALPHABET=K"};
+      failing.standardOutput = ProgramInput::Output::kDevFull;
+      const ProgramRun run = RunProgram(CashsplitPath(), failing);
+      char report[40];
+      std::snprintf(report, sizeof report, "Runtime error 101 at 0004:%04X.", place);
+      EXPECT_EQ(run.standardError.substr(0, std::string(report).size()), report)
+          << "label of " << labelLength << (listInFront ? ", a list in front" : "");
+      EXPECT_EQ(run.exitCode, 101);
+    }
+  }
+  EXPECT_EQ(placesSeen,
+            (std::set<int>{0x0001, 0x0002, 0x0003, 0x0004, 0x0005, 0x0006, 0x0007, 0x0009}));
 }
 
 TEST(CashsplitOptions, AnUnknownOneIsAUsageError) {
