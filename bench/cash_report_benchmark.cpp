@@ -18,7 +18,7 @@ namespace {
 void CashReportFor(benchmark::State& state, std::string_view text) {
   StartDiscardingConsole();
   const CountedString<255> line(text);
-  const CashListWriter writer;
+  const CashListWriter writer(CashListWriter::Lists::kOne);
   for (auto _ : state) {
     writer.Write(DosCashList(ExtractNumber(line)));
     FlushOutput();

@@ -98,7 +98,7 @@ ReadyText ReadyLineAsWritten(std::string_view text) {
 
 }  // namespace
 
-CashListWriter::CashListWriter()
+CashListWriter::CashListWriter(Lists lists)
     : lineEnd_(ReadyText::Of(LineEndAsWritten().Bytes())),
       echoHeading_(ReadyAsWritten(kEchoHeading)),
       roundedHeading_(ReadyAsWritten(kRoundedHeading)),
@@ -112,6 +112,8 @@ CashListWriter::CashListWriter()
       colon_(ReadyAsWritten(": ")),
       linesLeftOutHeading_(ReadyAsWritten(kLinesLeftOutHeading)) {
   for (std::size_t k = 0; k < kReasons.size(); ++k) reasons_[k] = ReadyLineAsWritten(kReasons[k]);
+  rowsReady_ = lists == Lists::kMany;
+  if (!rowsReady_) return;
   for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
     for (std::uint64_t count = 1; count <= kReadyCounts; ++count) {
       const std::uint64_t halere = kSlotHalere[slot];
@@ -145,7 +147,7 @@ void CashListWriter::AppendAmountLine(ListLines& lines, const ReadyText& heading
 void CashListWriter::AppendRow(ListLines& lines, const CashRow& row) const {
   const int slot = DenominationSlot(row.denomination);
   const std::optional<std::uint64_t> count = row.count.OneLimb();
-  if (slot >= 0 && count && *count >= 1 && *count <= kReadyCounts &&
+  if (rowsReady_ && slot >= 0 && count && *count >= 1 && *count <= kReadyCounts &&
       row.value.OneLimb() == *count * row.denomination) {
     lines.Append(readyRows_[static_cast<std::size_t>(slot)][*count - 1]);
   } else {

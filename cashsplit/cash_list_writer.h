@@ -12,12 +12,15 @@
 #include "runtime/report_place.h"
 
 // Writes cash lists to standard output. Made once the console and its alphabet are set up, it
-// holds the fixed texts of a list as they go out, and the rows of every denomination with one to
-// four pieces (all a greedy list takes of any but the largest): a column of amounts writes most
-// of every list as ready bytes, and each list in one write.
+// holds the fixed texts of a list as they go out, and for a run of many lists the rows of every
+// denomination with one to four pieces (all a greedy list takes of any but the largest): a column
+// of amounts writes most of every list as ready bytes, and each list in one write.
 class CashListWriter {
  public:
-  CashListWriter();
+  // How many lists a run writes: the rows are made ready only for many, as making them takes
+  // longer than writing one list.
+  enum class Lists { kOne, kMany };
+  explicit CashListWriter(Lists lists);
 
   // Writes `list`: an empty line; "Částka: " (or "Celkem: " for the totals) with the echo amount
   // and " Kč", and two blanks and `label` as it is when there is one; "Zaokrouhleno: " with the
@@ -56,5 +59,6 @@ class CashListWriter {
   ReadyText colon_;
   std::array<ReadyText, 4> reasons_;  // with their line ends
   ReadyText linesLeftOutHeading_;
+  bool rowsReady_ = false;
   std::array<std::array<ReadyText, kReadyCounts>, kSlotCount> readyRows_;
 };

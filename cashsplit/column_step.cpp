@@ -84,7 +84,7 @@ LineOutcome WriteListOfLine(const ColumnLine& line, CashStyle style, const CashL
 }  // namespace
 
 void WriteListsOfAmountLines(platform::Services& services, CashStyle style) {
-  const CashListWriter writer;
+  const CashListWriter writer(CashListWriter::Lists::kMany);
   CashTotals totals;
   RunColumn(services, {.name = "cashsplit",
                        .lineRead = kAmountLineRead,

@@ -58,7 +58,8 @@ void RunCashsplit(platform::Services& services) {
     WriteListsOfAmountLines(services, style);
   }
   GetInputLine(kPrompt, read.operands);
-  CashListWriter().Write(style == CashStyle::kCurrent ? CurrentListOfInputLine(services)
-                                                      : DosCashList(ExtractNumber(InputLine)));
+  CashListWriter(CashListWriter::Lists::kOne)
+      .Write(style == CashStyle::kCurrent ? CurrentListOfInputLine(services)
+                                          : DosCashList(ExtractNumber(InputLine)));
   EndProgram();
 }
