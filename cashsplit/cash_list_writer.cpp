@@ -130,9 +130,7 @@ void CashListWriter::AppendAmountLine(ListLines& lines, const ReadyText& heading
                                       const SignedCount& halere, ReportPlace place,
                                       std::span<const std::uint8_t> label) const {
   lines.Append(heading);
-  CountedString<255> field;
-  AppendDecimalField(field, halere, 2, 7);
-  lines.Append(field);
+  lines.Append(DecimalField(halere, 2, 7).Bytes());
   lines.Append(crowns_);
   // The label is the user's own text, in the alphabet it was typed in.
   if (!label.empty()) {
@@ -182,9 +180,7 @@ void CashListWriter::Write(const CashList& list, std::span<const std::uint8_t> l
   lines.EndLine(kLastDashLinePlace);
   if (list.remainder) {
     lines.Append(remainderHeading_);
-    CountedString<255> field;
-    AppendDecimalField(field, {false, *list.remainder}, 2, 4);
-    lines.Append(field);
+    lines.Append(DecimalField({false, *list.remainder}, 2, 4).Bytes());
     lines.Append(crowns_);
     lines.Append(lineEnd_);
     lines.EndLine(kRemainderLinePlace);
@@ -197,9 +193,7 @@ void CashListWriter::WriteLeftOutLine(std::uint64_t lineNumber, LineOutcome reas
   lines.Append(lineEnd_);
   lines.EndLine(kEmptyLinePlace);
   lines.Append(lineHeading_);
-  CountedString<255> number;
-  AppendDecimalField(number, {false, ExactCount(WideUnsigned{lineNumber})}, 0, 0);
-  lines.Append(number);
+  lines.Append(DecimalField({false, ExactCount(WideUnsigned{lineNumber})}, 0, 0).Bytes());
   lines.Append(colon_);
   lines.Append(reasons_[ReasonIndex(reason)]);
   lines.EndLine(kLeftOutLinePlace);
@@ -209,9 +203,7 @@ void CashListWriter::WriteLeftOutLine(std::uint64_t lineNumber, LineOutcome reas
 void CashListWriter::WriteLinesLeftOut(std::uint64_t count) const {
   ListLines lines;
   lines.Append(linesLeftOutHeading_);
-  CountedString<255> number;
-  AppendDecimalField(number, {false, ExactCount(WideUnsigned{count})}, 0, 0);
-  lines.Append(number);
+  lines.Append(DecimalField({false, ExactCount(WideUnsigned{count})}, 0, 0).Bytes());
   lines.Append(lineEnd_);
   lines.EndLine(kLinesLeftOutPlace);
   lines.Write();

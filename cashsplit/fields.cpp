@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <tuple>
 
 #include "base/wide_integer.h"
 
@@ -18,10 +19,6 @@ namespace {
 constexpr int kChunkDigits = 19;
 constexpr std::uint64_t kChunk = 10'000'000'000'000'000'000u;
 
-// 2^256 has 78 digits; a small number gets zeros in front up to the digit before the point. A
-// field adds its sign, its point, a blank apart and the blanks in front of a short text.
-using FieldBuffer = std::array<std::uint8_t, 112>;
-
 // The pairs of digits of 00 to 99, for writing two digits at a time.
 constexpr std::array<std::array<std::uint8_t, 2>, 100> kDigitPairs = [] {
   std::array<std::array<std::uint8_t, 2>, 100> pairs{};
@@ -31,9 +28,14 @@ constexpr std::array<std::array<std::uint8_t, 2>, 100> kDigitPairs = [] {
   return pairs;
 }();
 
+using FieldBytes = DecimalField::Storage;
+// The longest number, 78 digits with its point, sign and blank apart, leaves room for the widest
+// field's blanks in front of it.
+static_assert(std::tuple_size_v<FieldBytes> - 81 >= DecimalField::kWidest);
+
 // Writes the digits of `value` without leading zeros, ending just before `end`; returns the
 // position of the first one.
-std::size_t WriteSmallDigits(std::uint64_t value, FieldBuffer& digits, std::size_t end) {
+std::size_t WriteSmallDigits(std::uint64_t value, FieldBytes& digits, std::size_t end) {
   std::size_t start = end;
   while (value >= 100) {
     start -= 2;
@@ -51,11 +53,7 @@ std::size_t WriteSmallDigits(std::uint64_t value, FieldBuffer& digits, std::size
 
 // Writes the digits of `count` without leading zeros, ending just before `end`; returns the
 // position of the first one.
-std::size_t WriteDigits(ExactCount count, FieldBuffer& digits, std::size_t end) {
-  // Most counts and amounts fit in 64 bits, and their digits come without a wide division.
-  if (const std::optional<std::uint64_t> small = count.OneLimb()) {
-    return WriteSmallDigits(*small, digits, end);
-  }
+std::size_t WriteWideDigits(ExactCount count, FieldBytes& digits, std::size_t end) {
   std::size_t start = end;
   for (;;) {
     std::uint64_t chunk = count.DivideBy(kChunk);
@@ -69,81 +67,83 @@ std::size_t WriteDigits(ExactCount count, FieldBuffer& digits, std::size_t end) 
   }
 }
 
-void AppendBlanks(CountedString<255>& text, int count) {
-  for (; count > 0; --count) text.Append(' ');
+// Writes the digits of `count` with the point before the last `decimals` of them and at least one
+// digit before the point, ending at the end of `digits`; returns the position of the first one.
+std::size_t WriteNumber(const ExactCount& count, int decimals, FieldBytes& digits) {
+  std::size_t start = digits.size();
+  // Most counts and amounts fit in 64 bits: their decimals come off first, and no wide division
+  // is needed.
+  if (std::optional<std::uint64_t> small = count.OneLimb()) {
+    for (int k = 0; k < decimals; ++k) {
+      digits[--start] = static_cast<std::uint8_t>('0' + *small % 10);
+      *small /= 10;
+    }
+    if (decimals > 0) digits[--start] = '.';
+    return WriteSmallDigits(*small, digits, start);
+  }
+  // The wide digits end one byte short of the end, which the decimals take when the point goes in.
+  const std::size_t digitsEnd = digits.size() - (decimals > 0 ? 1 : 0);
+  start = WriteWideDigits(count, digits, digitsEnd);
+  if (decimals > 0) {
+    const auto point = static_cast<std::ptrdiff_t>(digitsEnd) - decimals;
+    std::copy_backward(digits.begin() + point,
+                       digits.begin() + static_cast<std::ptrdiff_t>(digitsEnd), digits.end());
+    digits[static_cast<std::size_t>(point)] = '.';
+  }
+  return start;
 }
 
-constexpr int kNeverApart = std::numeric_limits<int>::max();
+}  // namespace
+
+DecimalField::DecimalField(const SignedCount& units, int decimals, int width, int apartFrom) {
+  assert(0 <= decimals && decimals <= 2);
+  assert(width <= kWidest);
+  std::size_t start = WriteNumber(units.magnitude, decimals, bytes_);
+  if (units.negative) bytes_[--start] = '-';
+  const int length = static_cast<int>(bytes_.size() - start);
+  if (length >= apartFrom) bytes_[--start] = ' ';
+  // The storage has room for the widest field's blanks in front of any number: they are laid
+  // down all at once, and the field starts where its own end.
+  std::fill_n(bytes_.begin() + static_cast<std::ptrdiff_t>(start) - kWidest, kWidest, ' ');
+  start_ = start - static_cast<std::size_t>(std::clamp(width - length, 0, kWidest));
+}
+
+namespace {
 
 // The places of a row's fields.
 constexpr int kDenominationPlaces = 7;
 constexpr int kCountPlaces = 4;
 constexpr int kValuePlaces = 9;
 
-// Appends the digits of `units` with the point before the last `decimals` of them, right-aligned
-// in `width` places, with one blank in front of them when the text is `apartFrom` characters or
-// longer. The text is made backwards in one buffer and appended at once.
-void AppendField(CountedString<255>& text, const SignedCount& units, int decimals, int width,
-                 int apartFrom) {
-  assert(0 <= decimals && decimals <= 2);
-  FieldBuffer field;
-  // The digits end one byte short of the end, which the decimals take when the point goes in.
-  const std::size_t digitsEnd = field.size() - 1;
-  std::size_t start = WriteDigits(units.magnitude, field, digitsEnd);
-  while (digitsEnd - start <= static_cast<std::size_t>(decimals)) field[--start] = '0';
-  std::size_t end = digitsEnd;
-  if (decimals > 0) {
-    std::copy_backward(field.begin() + static_cast<std::ptrdiff_t>(digitsEnd) - decimals,
-                       field.begin() + static_cast<std::ptrdiff_t>(digitsEnd), field.end());
-    field[digitsEnd - static_cast<std::size_t>(decimals)] = '.';
-    end = field.size();
-  }
-  if (units.negative) field[--start] = '-';
-  const int length = static_cast<int>(end - start);
-  if (length >= apartFrom) field[--start] = ' ';
-  const std::size_t blanks = static_cast<std::size_t>(std::max(width - length, 0));
-  if (blanks <= start) {
-    start -= blanks;
-    std::fill_n(field.begin() + static_cast<std::ptrdiff_t>(start), blanks, ' ');
-  } else {
-    AppendBlanks(text, static_cast<int>(blanks));  // a field far wider than any list's
-  }
-  text.Append(std::span<const std::uint8_t>(field).subspan(start, end - start));
-}
-
 }  // namespace
-
-void AppendDecimalField(CountedString<255>& text, const SignedCount& units, int decimals,
-                        int width) {
-  AppendField(text, units, decimals, width, kNeverApart);
-}
 
 CountedString<255> ExactDecimalText(const SignedCount& units, int decimals) {
   CountedString<255> text;
-  AppendDecimalField(text, units, decimals, 0);
+  text.Append(DecimalField(units, decimals, 0).Bytes());
   return text;
 }
 
 CountedString<255> FixedField(const SignedCount& halere, int width) {
   CountedString<255> text;
-  AppendDecimalField(text, halere, 2, width);
+  text.Append(DecimalField(halere, 2, width).Bytes());
   return text;
 }
 
 CountedString<255> IntegerField(const ExactCount& count, int width) {
   CountedString<255> text;
-  AppendDecimalField(text, {false, count}, 0, width);
+  text.Append(DecimalField({false, count}, 0, width).Bytes());
   return text;
 }
 
 void AppendRowText(CountedString<255>& text, const CashRow& row) {
-  AppendDecimalField(text, {false, ExactCount(WideUnsigned{row.denomination})}, 2,
-                     kDenominationPlaces);
+  text.Append(
+      DecimalField({false, ExactCount(WideUnsigned{row.denomination})}, 2, kDenominationPlaces)
+          .Bytes());
   text.Append(' ');
   // The count follows that blank; a count that outgrows its places gets one more. The value
   // touches the count as soon as its text fills its places, so it gets its blank from then on.
-  AppendField(text, {false, row.count}, 0, kCountPlaces, kCountPlaces + 1);
-  AppendField(text, {false, row.value}, 2, kValuePlaces, kValuePlaces);
+  text.Append(DecimalField({false, row.count}, 0, kCountPlaces, kCountPlaces + 1).Bytes());
+  text.Append(DecimalField({false, row.value}, 2, kValuePlaces, kValuePlaces).Bytes());
 }
 
 CountedString<255> RowText(const CashRow& row) {

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <span>
+
 #include "base/counted_string.h"
 #include "cashsplit/cash_list.h"
 #include "core/cash_breakdown.h"
@@ -12,9 +18,26 @@
 // 1234 haléře with 2 decimals are "12.34". `decimals` is from 0 to 2.
 CountedString<255> ExactDecimalText(const SignedCount& units, int decimals);
 
-// Appends the text of ExactDecimalText(units, decimals) right-aligned in `width` places.
-void AppendDecimalField(CountedString<255>& text, const SignedCount& units, int decimals,
-                        int width);
+// The text of ExactDecimalText(units, decimals) right-aligned in `width` places, at most
+// kWidest, with one blank more in front when the text is `apartFrom` characters or longer. It is
+// made backwards at the end of its own storage, from where a writer copies it at once.
+class DecimalField {
+ public:
+  static constexpr int kWidest = 128;
+  static constexpr int kNeverApart = std::numeric_limits<int>::max();
+
+  DecimalField(const SignedCount& units, int decimals, int width, int apartFrom = kNeverApart);
+  std::span<const std::uint8_t> Bytes() const {
+    return std::span<const std::uint8_t>(bytes_).subspan(start_);
+  }
+
+  // 2^256 has 78 digits; with a sign, a point, a blank apart and kWidest blanks in front.
+  using Storage = std::array<std::uint8_t, 84 + kWidest>;
+
+ private:
+  Storage bytes_;
+  std::size_t start_ = 0;
+};
 
 // An amount in haléře, in crowns with two decimals: -700 haléře are "  -7.00" in 7 places.
 CountedString<255> FixedField(const SignedCount& halere, int width);
