@@ -1,5 +1,7 @@
 #include "core/cash_breakdown.h"
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "base/wide_integer.h"
@@ -13,8 +15,21 @@ CashBreakdown BreakDownHalere(const ExactCount& halere,
   if (const std::optional<std::uint64_t> small = halere.OneLimb()) {
     std::uint64_t rest = *small;
     for (std::size_t k = 0; k < denominations.size(); ++k) {
-      breakdown.counts[k] = ExactCount(WideUnsigned{rest / denominations[k]});
-      rest %= denominations[k];
+      const std::uint64_t denomination = denominations[k];
+      std::uint64_t count = 0;
+      // A division of 32-bit numbers takes a fraction of the time of one of 64 bits, and below
+      // the largest denominations what is left fits in 32 bits.
+      if (rest <= std::numeric_limits<std::uint32_t>::max() &&
+          denomination <= std::numeric_limits<std::uint32_t>::max()) {
+        const auto rest32 = static_cast<std::uint32_t>(rest);
+        const auto denomination32 = static_cast<std::uint32_t>(denomination);
+        count = rest32 / denomination32;
+        rest = rest32 % denomination32;
+      } else {
+        count = rest / denomination;
+        rest %= denomination;
+      }
+      breakdown.counts[k] = ExactCount(WideUnsigned{count});
     }
     breakdown.left = ExactCount(WideUnsigned{rest});
     return breakdown;
