@@ -35,10 +35,12 @@ set(HOT_OBJECTS
   libc.a:strlen.o libc.a:strncmp.o libc.a:strnlen.o libc.a:strrchr.o libc.a:strsep.o
   libc.a:strspn.o libc.a:strstr.o libc.a:wcslen.o libc.a:wcsnlen.o libc.a:wmemchr.o
   libc.a:wmemset.o
-  libc.a:memmove-avx*.o libc.a:memmove-evex*.o libc.a:memset-avx*.o libc.a:memset-evex*.o
-  libc.a:memcmp-avx*.o libc.a:memcmp-evex*.o libc.a:strchr-avx*.o libc.a:strchr-evex*.o
-  libc.a:strcmp-avx*.o libc.a:strcmp-evex*.o libc.a:strlen-avx*.o libc.a:strlen-evex*.o
-  libc.a:strncmp-avx*.o libc.a:strncmp-evex*.o libc.a:strrchr-avx*.o libc.a:strrchr-evex*.o
+  libc.a:memmove-avx-unaligned-erms.o libc.a:memmove-avx512-unaligned-erms.o
+  libc.a:memmove-evex-unaligned-erms.o libc.a:memset-avx2-unaligned-erms.o
+  libc.a:memset-avx512-unaligned-erms.o libc.a:memset-evex-unaligned-erms.o
+  libc.a:memcmp-avx2-movbe.o libc.a:memcmp-evex-movbe.o libc.a:strchr-avx2.o libc.a:strchr-evex.o
+  libc.a:strcmp-avx2.o libc.a:strcmp-evex.o libc.a:strlen-avx2.o libc.a:strlen-evex.o
+  libc.a:strncmp-avx2.o libc.a:strncmp-evex.o libc.a:strrchr-avx2.o libc.a:strrchr-evex.o
   libc.a:strcspn-sse4.o
   # Both programs' start-up and the column of lines.
   main.cpp.o libplatform.a:* libplatform_linux.a:linux_services.cpp.o
