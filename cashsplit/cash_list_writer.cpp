@@ -96,6 +96,14 @@ ReadyText ReadyLineAsWritten(std::string_view text) {
   return ReadyText::Of(line.Bytes());
 }
 
+// The value of a count when it fits in 64 bits.
+std::optional<std::uint64_t> SmallValue(const ExactCount& count) {
+  return count.OneLimb();
+}
+std::optional<std::uint64_t> SmallValue(std::uint64_t count) {
+  return count;
+}
+
 }  // namespace
 
 CashListWriter::CashListWriter(Lists lists)
@@ -126,8 +134,9 @@ CashListWriter::CashListWriter(Lists lists)
 }
 
 // A heading, an amount in 7 places and " Kč", and the label.
+template <typename Count>
 void CashListWriter::AppendAmountLine(ListLines& lines, const ReadyText& heading,
-                                      const SignedCount& halere, ReportPlace place,
+                                      const BasicSignedCount<Count>& halere, ReportPlace place,
                                       std::span<const std::uint8_t> label) const {
   lines.Append(heading);
   lines.Append(DecimalField(halere, 2, 7).Bytes());
@@ -142,11 +151,12 @@ void CashListWriter::AppendAmountLine(ListLines& lines, const ReadyText& heading
 }
 
 // A row of one to four pieces worth what they are is ready; any other is made here.
-void CashListWriter::AppendRow(ListLines& lines, const CashRow& row) const {
+template <typename Count>
+void CashListWriter::AppendRow(ListLines& lines, const BasicCashRow<Count>& row) const {
   const int slot = DenominationSlot(row.denomination);
-  const std::optional<std::uint64_t> count = row.count.OneLimb();
+  const std::optional<std::uint64_t> count = SmallValue(row.count);
   if (rowsReady_ && slot >= 0 && count && *count >= 1 && *count <= kReadyCounts &&
-      row.value.OneLimb() == *count * row.denomination) {
+      SmallValue(row.value) == *count * row.denomination) {
     lines.Append(readyRows_[static_cast<std::size_t>(slot)][*count - 1]);
   } else {
     CountedString<255> text;
@@ -158,6 +168,16 @@ void CashListWriter::AppendRow(ListLines& lines, const CashRow& row) const {
 }
 
 void CashListWriter::Write(const CashList& list, std::span<const std::uint8_t> label) const {
+  WriteList(list, label);
+}
+
+void CashListWriter::Write(const TodaysCashList& list, std::span<const std::uint8_t> label) const {
+  WriteList(list, label);
+}
+
+template <typename Count>
+void CashListWriter::WriteList(const BasicCashList<Count>& list,
+                               std::span<const std::uint8_t> label) const {
   ListLines lines;
   lines.Append(lineEnd_);
   lines.EndLine(kEmptyLinePlace);
@@ -175,12 +195,12 @@ void CashListWriter::Write(const CashList& list, std::span<const std::uint8_t> l
   lines.EndLine(kColumnHeadingsPlace);
   lines.Append(dashLine_);
   lines.EndLine(kFirstDashLinePlace);
-  for (const CashRow& row : list.Rows()) AppendRow(lines, row);
+  for (const BasicCashRow<Count>& row : list.Rows()) AppendRow(lines, row);
   lines.Append(dashLine_);
   lines.EndLine(kLastDashLinePlace);
   if (list.remainder) {
     lines.Append(remainderHeading_);
-    lines.Append(DecimalField({false, *list.remainder}, 2, 4).Bytes());
+    lines.Append(DecimalField(BasicSignedCount<Count>{false, *list.remainder}, 2, 4).Bytes());
     lines.Append(crowns_);
     lines.Append(lineEnd_);
     lines.EndLine(kRemainderLinePlace);

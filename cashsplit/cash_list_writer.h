@@ -29,6 +29,7 @@ class CashListWriter {
   // one. The output is tested after each line, at a place of its own in the run-time error
   // report.
   void Write(const CashList& list, std::span<const std::uint8_t> label = {}) const;
+  void Write(const TodaysCashList& list, std::span<const std::uint8_t> label = {}) const;
 
   // In place of the list of line `lineNumber` of a column, which `reason` leaves out: an empty
   // line and "Řádek N: " with the reason in Czech ("není číslo", "záporná částka", "příliš velká
@@ -42,9 +43,14 @@ class CashListWriter {
   // The rows kept ready: of every denomination, with 1 to kReadyCounts pieces.
   static constexpr std::uint64_t kReadyCounts = 4;
 
-  void AppendAmountLine(ListLines& lines, const ReadyText& heading, const SignedCount& halere,
-                        ReportPlace place, std::span<const std::uint8_t> label = {}) const;
-  void AppendRow(ListLines& lines, const CashRow& row) const;
+  template <typename Count>
+  void WriteList(const BasicCashList<Count>& list, std::span<const std::uint8_t> label) const;
+  template <typename Count>
+  void AppendAmountLine(ListLines& lines, const ReadyText& heading,
+                        const BasicSignedCount<Count>& halere, ReportPlace place,
+                        std::span<const std::uint8_t> label = {}) const;
+  template <typename Count>
+  void AppendRow(ListLines& lines, const BasicCashRow<Count>& row) const;
 
   ReadyText lineEnd_;
   ReadyText echoHeading_;

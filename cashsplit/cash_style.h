@@ -17,6 +17,6 @@ enum class AmountProblem { kNone, kNotANumber, kTooLarge };
 // problem that leaves it without one: a line that is no number, or an amount from 10^15 Kč on.
 struct CurrentListOfLine {
   AmountProblem problem = AmountProblem::kNone;
-  CashList list;
+  TodaysCashList list;
 };
 CurrentListOfLine ListOfLineInCurrentStyle(const CountedString<255>& line);

@@ -5,11 +5,20 @@
 #include <cstdint>
 #include <optional>
 
+namespace {
+
+// The slot of a row's denomination, which every denomination of both lists has.
+std::size_t SlotOf(std::uint64_t denomination) {
+  const int slot = DenominationSlot(denomination);
+  assert(slot >= 0);
+  return static_cast<std::size_t>(slot);
+}
+
+}  // namespace
+
 void CashTotals::Add(const CashList& list) {
   for (const CashRow& row : list.Rows()) {
-    const int slot = DenominationSlot(row.denomination);
-    assert(slot >= 0);
-    const auto k = static_cast<std::size_t>(slot);
+    const std::size_t k = SlotOf(row.denomination);
     used_[k] = true;
     // A count of 64 bits, the common one, is added without a carry through every limb.
     if (const std::optional<std::uint64_t> small = row.count.OneLimb()) {
@@ -17,6 +26,15 @@ void CashTotals::Add(const CashList& list) {
     } else {
       pieces_[k].Add(row.count);
     }
+  }
+  if (list.remainder) remainder_.Add(*list.remainder);
+}
+
+void CashTotals::Add(const TodaysCashList& list) {
+  for (const BasicCashRow<std::uint64_t>& row : list.Rows()) {
+    const std::size_t k = SlotOf(row.denomination);
+    used_[k] = true;
+    pieces_[k].Add(row.count);
   }
   if (list.remainder) remainder_.Add(*list.remainder);
 }

@@ -14,6 +14,7 @@ class CashTotals {
  public:
   // Adds what `list` accounts for: the pieces of its rows, and its remainder when it shows one.
   void Add(const CashList& list);
+  void Add(const TodaysCashList& list);
 
   // The list of the totals: a row for each denomination of any list added, from the largest
   // down, with all its pieces and their value; the sum of the remainders when it is at least

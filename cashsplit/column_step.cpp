@@ -22,7 +22,8 @@ constexpr ReportPlace kAmountLineRead{kCashsplitSegment, 0x000B};
 constexpr ReportPlace kMessageFlushed{kCashsplitSegment, 0x000C};
 
 // Writes the list of an amount and adds it to the totals.
-LineOutcome Account(const CashList& list, std::span<const std::uint8_t> label,
+template <typename Count>
+LineOutcome Account(const BasicCashList<Count>& list, std::span<const std::uint8_t> label,
                     const CashListWriter& writer, CashTotals& totals) {
   writer.Write(list, label);
   totals.Add(list);

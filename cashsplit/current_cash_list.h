@@ -3,10 +3,9 @@
 #include <cstdint>
 
 #include "cashsplit/cash_list.h"
-#include "core/cash_breakdown.h"
 
-// Today's list, made from the amount as typed, in whole haléře: the amount is shown to the haléř,
-// rounded to whole crowns, half away from zero (so what the list does always follows from what
-// it shows), and the crowns broken down into today's notes and coins, none for 0 or less. Whole
-// crowns leave no remainder. An amount of 0 haléře has no sign.
-CashList CurrentCashList(bool negative, std::uint64_t halere);
+// Today's list, made from the amount as typed, in whole haléře below 10^17: the amount is shown
+// to the haléř, rounded to whole crowns, half away from zero (so what the list does always
+// follows from what it shows), and the crowns broken down into today's notes and coins, none for
+// 0 or less. Whole crowns leave no remainder. An amount of 0 haléře has no sign.
+TodaysCashList CurrentCashList(bool negative, std::uint64_t halere);

@@ -67,23 +67,27 @@ std::size_t WriteWideDigits(ExactCount count, FieldBytes& digits, std::size_t en
   }
 }
 
-// Writes the digits of `count` with the point before the last `decimals` of them and at least one
-// digit before the point, ending at the end of `digits`; returns the position of the first one.
-std::size_t WriteNumber(const ExactCount& count, int decimals, FieldBytes& digits) {
+// Writes the digits of `value` with the point before the last `decimals` of them and at least
+// one digit before the point, ending at the end of `digits`; returns the position of the first.
+// The decimals come off first.
+std::size_t WriteSmallNumber(std::uint64_t value, int decimals, FieldBytes& digits) {
   std::size_t start = digits.size();
-  // Most counts and amounts fit in 64 bits: their decimals come off first, and no wide division
-  // is needed.
-  if (std::optional<std::uint64_t> small = count.OneLimb()) {
-    for (int k = 0; k < decimals; ++k) {
-      digits[--start] = static_cast<std::uint8_t>('0' + *small % 10);
-      *small /= 10;
-    }
-    if (decimals > 0) digits[--start] = '.';
-    return WriteSmallDigits(*small, digits, start);
+  for (int k = 0; k < decimals; ++k) {
+    digits[--start] = static_cast<std::uint8_t>('0' + value % 10);
+    value /= 10;
+  }
+  if (decimals > 0) digits[--start] = '.';
+  return WriteSmallDigits(value, digits, start);
+}
+
+// The same for any count: most fit in 64 bits and need no wide division.
+std::size_t WriteNumber(const ExactCount& count, int decimals, FieldBytes& digits) {
+  if (const std::optional<std::uint64_t> small = count.OneLimb()) {
+    return WriteSmallNumber(*small, decimals, digits);
   }
   // The wide digits end one byte short of the end, which the decimals take when the point goes in.
   const std::size_t digitsEnd = digits.size() - (decimals > 0 ? 1 : 0);
-  start = WriteWideDigits(count, digits, digitsEnd);
+  const std::size_t start = WriteWideDigits(count, digits, digitsEnd);
   if (decimals > 0) {
     const auto point = static_cast<std::ptrdiff_t>(digitsEnd) - decimals;
     std::copy_backward(digits.begin() + point,
@@ -97,9 +101,22 @@ std::size_t WriteNumber(const ExactCount& count, int decimals, FieldBytes& digit
 
 DecimalField::DecimalField(const SignedCount& units, int decimals, int width, int apartFrom) {
   assert(0 <= decimals && decimals <= 2);
+  Finish(WriteNumber(units.magnitude, decimals, bytes_), units.negative, width, apartFrom);
+}
+
+DecimalField::DecimalField(const BasicSignedCount<std::uint64_t>& units, int decimals, int width,
+                           int apartFrom) {
+  assert(0 <= decimals && decimals <= 2);
+  Finish(WriteSmallNumber(units.magnitude, decimals, bytes_), units.negative, width, apartFrom);
+}
+
+void DecimalField::Finish(std::size_t start, bool negative, int width, int apartFrom) {
   assert(width <= kWidest);
-  std::size_t start = WriteNumber(units.magnitude, decimals, bytes_);
-  if (units.negative) bytes_[--start] = '-';
+  // The longest number leaves room for its sign, its blank apart and the widest field's blanks;
+  // held to that room, no write can leave the storage.
+  assert(start >= kWidest + 2 && start <= bytes_.size());
+  start = std::clamp(start, std::size_t{kWidest + 2}, bytes_.size());
+  if (negative) bytes_[--start] = '-';
   const int length = static_cast<int>(bytes_.size() - start);
   if (length >= apartFrom) bytes_[--start] = ' ';
   // The storage has room for the widest field's blanks in front of any number: they are laid
@@ -135,15 +152,31 @@ CountedString<255> IntegerField(const ExactCount& count, int width) {
   return text;
 }
 
-void AppendRowText(CountedString<255>& text, const CashRow& row) {
+namespace {
+
+template <typename Count>
+void AppendAnyRowText(CountedString<255>& text, const BasicCashRow<Count>& row) {
   text.Append(
-      DecimalField({false, ExactCount(WideUnsigned{row.denomination})}, 2, kDenominationPlaces)
+      DecimalField(BasicSignedCount<std::uint64_t>{false, row.denomination}, 2, kDenominationPlaces)
           .Bytes());
   text.Append(' ');
   // The count follows that blank; a count that outgrows its places gets one more. The value
   // touches the count as soon as its text fills its places, so it gets its blank from then on.
-  text.Append(DecimalField({false, row.count}, 0, kCountPlaces, kCountPlaces + 1).Bytes());
-  text.Append(DecimalField({false, row.value}, 2, kValuePlaces, kValuePlaces).Bytes());
+  text.Append(
+      DecimalField(BasicSignedCount<Count>{false, row.count}, 0, kCountPlaces, kCountPlaces + 1)
+          .Bytes());
+  text.Append(DecimalField(BasicSignedCount<Count>{false, row.value}, 2, kValuePlaces, kValuePlaces)
+                  .Bytes());
+}
+
+}  // namespace
+
+void AppendRowText(CountedString<255>& text, const CashRow& row) {
+  AppendAnyRowText(text, row);
+}
+
+void AppendRowText(CountedString<255>& text, const BasicCashRow<std::uint64_t>& row) {
+  AppendAnyRowText(text, row);
 }
 
 CountedString<255> RowText(const CashRow& row) {

@@ -27,6 +27,8 @@ class DecimalField {
   static constexpr int kNeverApart = std::numeric_limits<int>::max();
 
   DecimalField(const SignedCount& units, int decimals, int width, int apartFrom = kNeverApart);
+  DecimalField(const BasicSignedCount<std::uint64_t>& units, int decimals, int width,
+               int apartFrom = kNeverApart);
   std::span<const std::uint8_t> Bytes() const {
     return std::span<const std::uint8_t>(bytes_).subspan(start_);
   }
@@ -35,6 +37,10 @@ class DecimalField {
   using Storage = std::array<std::uint8_t, 84 + kWidest>;
 
  private:
+  // Lays down the sign, the blank apart and the blanks in front of the number that starts at
+  // `start`.
+  void Finish(std::size_t start, bool negative, int width, int apartFrom);
+
   Storage bytes_;
   std::size_t start_ = 0;
 };
@@ -50,5 +56,6 @@ CountedString<255> IntegerField(const ExactCount& count, int width);
 // value that fills its places or more (from 100000.00 on): no number in a row ever touches the
 // one before it, so a row always splits into its three numbers at its blanks.
 CountedString<255> RowText(const CashRow& row);
-// Appends the text of RowText(row).
+// Appends the text of RowText(row), of a row of any list.
 void AppendRowText(CountedString<255>& text, const CashRow& row);
+void AppendRowText(CountedString<255>& text, const BasicCashRow<std::uint64_t>& row);

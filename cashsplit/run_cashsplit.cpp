@@ -31,7 +31,7 @@ constexpr CountedString<255> kPrompt("Celkov\xA0 \x87\xA0stka: ");
 
 // Today's list of the input line; a line that is no number, or an amount too large, ends the
 // program with a message rather than a list.
-CashList CurrentListOfInputLine(platform::Services& services) {
+TodaysCashList CurrentListOfInputLine(platform::Services& services) {
   const CurrentListOfLine current = ListOfLineInCurrentStyle(InputLine);
   if (current.problem == AmountProblem::kNotANumber) {
     EndWithInputMistake(services, kAbout.name, "not a number", InputLine.Bytes());
@@ -58,8 +58,11 @@ void RunCashsplit(platform::Services& services) {
     WriteListsOfAmountLines(services, style);
   }
   GetInputLine(kPrompt, read.operands);
-  CashListWriter(CashListWriter::Lists::kOne)
-      .Write(style == CashStyle::kCurrent ? CurrentListOfInputLine(services)
-                                          : DosCashList(ExtractNumber(InputLine)));
+  const CashListWriter writer(CashListWriter::Lists::kOne);
+  if (style == CashStyle::kCurrent) {
+    writer.Write(CurrentListOfInputLine(services));
+  } else {
+    writer.Write(DosCashList(ExtractNumber(InputLine)));
+  }
   EndProgram();
 }

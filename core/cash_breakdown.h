@@ -62,3 +62,14 @@ struct CashBreakdown {
 // denomination whatever the amount; refuses a list CheckDenominations refuses.
 CashBreakdown BreakDownHalere(const ExactCount& halere,
                               std::span<const std::uint64_t> denominations);
+
+// The same breakdown of an amount of 64 bits, in 64-bit counts, as the one above makes it for
+// such amounts: for a caller that holds its amounts in 64 bits, as today's lists do.
+struct SmallCashBreakdown {
+  BreakdownError error = BreakdownError::kNone;  // any other leaves every count and `left` at 0
+  // counts[k] pieces of denominations[k]; the entries past the denominations stay 0.
+  std::array<std::uint64_t, kMaximumBreakdownDenominations> counts{};
+  std::uint64_t left = 0;  // what no piece takes, less than the smallest denomination
+};
+SmallCashBreakdown BreakDownHalere(std::uint64_t halere,
+                                   std::span<const std::uint64_t> denominations);

@@ -140,6 +140,9 @@ std::uint64_t SmallCount(ExactCount count) {
   const std::uint64_t low = count.DivideBy(kHalf);
   return count.DivideBy(kHalf) << 32 | low;
 }
+std::uint64_t SmallCount(std::uint64_t count) {
+  return count;
+}
 
 // An exact value rounded once into the real type, as the DOS reader rounds the digits it reads.
 // The value lies below 10^15; one below 10^-40, far under the smallest magnitude of the type, is
@@ -155,7 +158,8 @@ Real DosReal(const ExactDecimal& value) {
   return value.Negative() ? -magnitude : magnitude;
 }
 
-void FillCash(const CashList& list, std::span<const std::uint64_t> denominations,
+template <typename Count>
+void FillCash(const BasicCashList<Count>& list, std::span<const std::uint64_t> denominations,
               slovy_cash& cash) {
   cash = {};
   cash.negative = list.echoAmount.negative ? 1 : 0;
@@ -166,7 +170,7 @@ void FillCash(const CashList& list, std::span<const std::uint64_t> denominations
   std::copy(denominations.begin(), denominations.end(), cash.denominations);
   // A row stands for the first entry of its denomination: the DOS list's second 50 and 20 take
   // no piece.
-  for (const CashRow& row : list.Rows()) {
+  for (const BasicCashRow<Count>& row : list.Rows()) {
     const auto entry = std::find(denominations.begin(), denominations.end(), row.denomination);
     cash.pieces[entry - denominations.begin()] = SmallCount(row.count);
   }

@@ -14,9 +14,15 @@
 namespace {
 
 // A signed amount in haléře as digits, "-" in front when negative.
-std::string Text(const SignedCount& halere) {
+std::string Text(const BasicSignedCount<std::uint64_t>& halere) {
   std::string text = halere.negative ? "-" : "";
-  return text += ExactCountValue(halere.magnitude).get_str();
+  return text += std::to_string(halere.magnitude);
+}
+
+// A row as "denomination count value".
+std::string RowText(const BasicCashRow<std::uint64_t>& row) {
+  return std::to_string(row.denomination) + " " + std::to_string(row.count) + " " +
+         std::to_string(row.value);
 }
 
 // The list holds what its lines show, in haléře: the amount as typed, the amount rounded to whole
@@ -76,17 +82,14 @@ TEST(CurrentCashList, HoldsTheAmountItsRoundingAndTheRows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const CashList list = CurrentCashList(c.negative, c.halere);
+    const TodaysCashList list = CurrentCashList(c.negative, c.halere);
     EXPECT_FALSE(list.totals);
     EXPECT_EQ(Text(list.echoAmount), c.echo);
     ASSERT_TRUE(list.rounding.has_value());
     EXPECT_EQ(Text(list.rounding->amount), c.rounded);
     EXPECT_EQ(list.rounding->changed, c.changed);
     std::vector<std::string> rows;
-    for (const CashRow& row : list.Rows()) {
-      rows.push_back(std::to_string(row.denomination) + " " + ExactCountValue(row.count).get_str() +
-                     " " + ExactCountValue(row.value).get_str());
-    }
+    for (const BasicCashRow<std::uint64_t>& row : list.Rows()) rows.push_back(RowText(row));
     EXPECT_EQ(rows, c.rows);
     EXPECT_FALSE(list.remainder.has_value());
   }
@@ -101,15 +104,12 @@ TEST(CurrentCashList, TheRowsAreTheExactBreakdownOfTheRoundedAmount) {
     std::uint64_t top = 1;
     for (int d = digits(random); d > 0; --d) top *= 10;
     const std::uint64_t halere = std::uniform_int_distribution<std::uint64_t>(0, top - 1)(random);
-    const CashList list = CurrentCashList(false, halere);
+    const TodaysCashList list = CurrentCashList(false, halere);
     const HalereBreakdown expected =
         GreedyHalere(mpz_class(std::to_string((halere + 50) / 100)) * 100, kCurrentListHalere);
     std::vector<std::string> rows;
     std::vector<std::string> expectedRows;
-    for (const CashRow& row : list.Rows()) {
-      rows.push_back(std::to_string(row.denomination) + " " + ExactCountValue(row.count).get_str() +
-                     " " + ExactCountValue(row.value).get_str());
-    }
+    for (const BasicCashRow<std::uint64_t>& row : list.Rows()) rows.push_back(RowText(row));
     for (std::size_t k = 0; k < kCurrentListHalere.size(); ++k) {
       if (expected.counts[k] == 0) continue;
       const mpz_class value =
