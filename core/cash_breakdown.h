@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 
 #include "base/big_unsigned.h"
@@ -71,5 +72,29 @@ struct SmallCashBreakdown {
   std::array<std::uint64_t, kMaximumBreakdownDenominations> counts{};
   std::uint64_t left = 0;  // what no piece takes, less than the smallest denomination
 };
-SmallCashBreakdown BreakDownHalere(std::uint64_t halere,
-                                   std::span<const std::uint64_t> denominations);
+// Inline, so that over a list of denominations known while compiling, as today's, its divisions
+// become multiplications.
+constexpr SmallCashBreakdown BreakDownHalere(std::uint64_t halere,
+                                             std::span<const std::uint64_t> denominations) {
+  SmallCashBreakdown breakdown;
+  breakdown.error = CheckDenominations(denominations);
+  if (breakdown.error != BreakdownError::kNone) return breakdown;
+  std::uint64_t rest = halere;
+  for (std::size_t k = 0; k < denominations.size(); ++k) {
+    const std::uint64_t denomination = denominations[k];
+    // A division of 32-bit numbers takes a fraction of the time of one of 64 bits, and below the
+    // largest denominations what is left fits in 32 bits.
+    if (rest <= std::numeric_limits<std::uint32_t>::max() &&
+        denomination <= std::numeric_limits<std::uint32_t>::max()) {
+      const auto rest32 = static_cast<std::uint32_t>(rest);
+      const auto denomination32 = static_cast<std::uint32_t>(denomination);
+      breakdown.counts[k] = rest32 / denomination32;
+      rest = rest32 % denomination32;
+    } else {
+      breakdown.counts[k] = rest / denomination;
+      rest %= denomination;
+    }
+  }
+  breakdown.left = rest;
+  return breakdown;
+}
