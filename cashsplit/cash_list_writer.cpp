@@ -123,14 +123,21 @@ CashListWriter::CashListWriter(Lists lists)
   rowsReady_ = lists == Lists::kMany;
   if (!rowsReady_) return;
   for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-    for (std::uint64_t count = 1; count <= kReadyCounts; ++count) {
+    for (std::uint64_t count = 1; count <= kReadyCounts[slot]; ++count) {
       const std::uint64_t halere = kSlotHalere[slot];
       CountedString<255> row = RowText(
           {halere, ExactCount(WideUnsigned{count}), ExactCount(WideUnsigned{count * halere})});
       row.Append(lineEnd_.Bytes());
-      readyRows_[slot][count - 1] = ReadyText::Of(row.Bytes());
+      readyRows_[kFirstReadyRow[slot] + count - 1] = ReadyText::Of(row.Bytes());
     }
   }
+}
+
+const ReadyText* CashListWriter::ReadyRow(int slot, std::optional<std::uint64_t> count) const {
+  if (!rowsReady_ || slot < 0 || !count || *count == 0) return nullptr;
+  const auto k = static_cast<std::size_t>(slot);
+  if (*count > kReadyCounts[k]) return nullptr;
+  return &readyRows_[kFirstReadyRow[k] + *count - 1];
 }
 
 // A heading, an amount in 7 places and " Kč", and the label.
@@ -150,14 +157,13 @@ void CashListWriter::AppendAmountLine(ListLines& lines, const ReadyText& heading
   lines.EndLine(place);
 }
 
-// A row of one to four pieces worth what they are is ready; any other is made here.
+// A row of few pieces worth what they are is ready; any other is made here.
 template <typename Count>
 void CashListWriter::AppendRow(ListLines& lines, const BasicCashRow<Count>& row) const {
-  const int slot = DenominationSlot(row.denomination);
   const std::optional<std::uint64_t> count = SmallValue(row.count);
-  if (rowsReady_ && slot >= 0 && count && *count >= 1 && *count <= kReadyCounts &&
-      SmallValue(row.value) == *count * row.denomination) {
-    lines.Append(readyRows_[static_cast<std::size_t>(slot)][*count - 1]);
+  const ReadyText* ready = ReadyRow(DenominationSlot(row.denomination), count);
+  if (ready != nullptr && SmallValue(row.value) == *count * row.denomination) {
+    lines.Append(*ready);
   } else {
     CountedString<255> text;
     AppendRowText(text, row);

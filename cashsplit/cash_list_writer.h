@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "base/counted_string.h"
@@ -12,9 +14,9 @@
 #include "runtime/report_place.h"
 
 // Writes cash lists to standard output. Made once the console and its alphabet are set up, it
-// holds the fixed texts of a list as they go out, and for a run of many lists the rows of every
-// denomination with one to four pieces (all a greedy list takes of any but the largest): a column
-// of amounts writes most of every list as ready bytes, and each list in one write.
+// holds the fixed texts of a list as they go out, and for a run of many lists the rows with few
+// pieces of every denomination: a column of amounts writes most of every list as ready bytes,
+// and each list in one write.
 class CashListWriter {
  public:
   // How many lists a run writes: the rows are made ready only for many, as making them takes
@@ -40,8 +42,25 @@ class CashListWriter {
   void WriteLinesLeftOut(std::uint64_t count) const;
 
  private:
-  // The rows kept ready: of every denomination, with 1 to kReadyCounts pieces.
-  static constexpr std::uint64_t kReadyCounts = 4;
+  // The rows kept ready: of every denomination with one to four pieces, all a greedy list takes
+  // of any but the largest, and of the largest, 5000 Kč, with up to twenty: every row of a list
+  // below 105,000 Kč, a month's pay. They lie one slot after the other.
+  static constexpr std::array<std::uint64_t, kSlotCount> kReadyCounts = [] {
+    std::array<std::uint64_t, kSlotCount> counts{};
+    counts.fill(4);
+    counts[0] = 20;
+    return counts;
+  }();
+  static constexpr std::array<std::size_t, kSlotCount + 1> kFirstReadyRow = [] {
+    std::array<std::size_t, kSlotCount + 1> first{};
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+      first[slot + 1] = first[slot] + kReadyCounts[slot];
+    }
+    return first;
+  }();
+
+  // The ready row of `count` pieces of the denomination in `slot`, or none.
+  const ReadyText* ReadyRow(int slot, std::optional<std::uint64_t> count) const;
 
   template <typename Count>
   void WriteList(const BasicCashList<Count>& list, std::span<const std::uint8_t> label) const;
@@ -66,5 +85,5 @@ class CashListWriter {
   std::array<ReadyText, 4> reasons_;  // with their line ends
   ReadyText linesLeftOutHeading_;
   bool rowsReady_ = false;
-  std::array<std::array<ReadyText, kReadyCounts>, kSlotCount> readyRows_;
+  std::array<ReadyText, kFirstReadyRow[kSlotCount]> readyRows_;
 };

@@ -261,6 +261,45 @@ struct LeftOutCase {
 // the line, the totals hold the other lines alone, and a last line counts the lines left out.
 // A negative amount is one below 0 as the DOS list reads it, and at least a haléř below 0 in
 // today's list.
+// A row as the layout has it: the denomination in 7 places, a blank, the count in 4 and the
+// value in 9, each with one blank more in front when it outgrows its places (the value from 9
+// characters on).
+std::string RowOf(const std::string& denomination, long count, const std::string& value) {
+  const auto field = [](const std::string& text, std::size_t places, std::size_t apartFrom) {
+    std::string blanks(text.size() < places ? places - text.size() : 0, ' ');
+    return (text.size() >= apartFrom ? " " : "") + blanks + text;
+  };
+  const std::string countText = std::to_string(count);
+  return field(denomination, 7, 99) + " " + field(countText, 4, 5) + field(value, 9, 9);
+}
+
+// Today's lists in a column, with every count of the largest note from 1 to 25: the rows of few
+// pieces, which a column writes from texts made once, and the others are laid out alike, the
+// blank before a value of 9 characters (100000.00) included.
+TEST(CashsplitLines, RowsOfAnyCountOfTheLargestNoteAreLaidOutAlike) {
+  std::string input;
+  std::string expected;
+  long pieces = 0;
+  for (long count = 1; count <= 25; ++count) {
+    input += std::to_string(count * 5000 + 7) + "\n";
+    const std::string value = std::to_string(count * 5000) + ".00";
+    expected += CashList(
+        {std::to_string(count * 5000 + 7) + ".00",
+         "",
+         {RowOf("5000.00", count, value), RowOf("   5.00", 1, "5.00"), RowOf("   2.00", 1, "2.00")},
+         ""});
+    pieces += count;
+  }
+  expected += TotalsList({std::to_string(pieces * 5000 + 25 * 7) + ".00",
+                          "",
+                          {RowOf("5000.00", pieces, std::to_string(pieces * 5000) + ".00"),
+                           RowOf("   5.00", 25, "125.00"), RowOf("   2.00", 25, "50.00")},
+                          ""});
+  const ProgramRun run = RunCashsplit({"--current", "--lines"}, input);
+  EXPECT_EQ(run.standardOutput, expected);
+  EXPECT_EQ(run.exitCode, 0);
+}
+
 TEST(CashsplitLines, LeavesOutALineItCannotTakeAndCountsIt) {
   const std::string longLine(300, '7');
   const LeftOutCase cases[] = {
