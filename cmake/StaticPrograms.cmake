@@ -48,7 +48,8 @@ set(HOT_OBJECTS
   libruntime.a:console.cpp.o libconsole_alphabet.a:select.cpp.o
   libconsole_alphabet.a:detect.cpp.o libcommand_line_options.a:command_line_options.cpp.o
   libstartup.a:program_start.cpp.o libcsv_driver.a:csv_options.cpp.o
-  libcolumn_driver.a:column_driver.cpp.o libnumber_entry.a:input_line.cpp.o
+  libcolumn_driver.a:column_driver.cpp.o libfilter_messages.a:filter_messages.cpp.o
+  libnumber_entry.a:input_line.cpp.o
   # numwords in the DOS type.
   libnumwords_program.a:run_numwords.cpp.o libnumwords_program.a:column_step.cpp.o
   libnumwords_speller.a:number_to_words.cpp.o libnumber_entry.a:extract_number.cpp.o

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "runtime/console.h"
+#include "startup/filter_messages.h"
 #include "startup/quoted_input.h"
-#include "startup/usage_error.h"
 
 namespace {
 
@@ -15,9 +15,7 @@ namespace {
 class ColumnLines {
  public:
   ColumnLines(platform::Services& services, const ColumnProgram& program)
-      : services_(services),
-        program_(program),
-        streamsMeet_(services.SameFile(platform::kStandardOutput, platform::kStandardError)) {}
+      : program_(program), messages_(services, program.name, program.outputFlushed) {}
 
   // Reads the next line and tests the input, after the line and at the end alike; false when
   // the input has ended.
@@ -31,30 +29,19 @@ class ColumnLines {
   const CountedString<255>& Line() const { return line_; }
   ColumnLine Current() const { return {line_, lineNumber_, cut_}; }
 
-  // Names the line last read. Where both streams meet in one file the output so far goes out
-  // first and is tested, so that the message follows it, and no message follows output that never
-  // went out there. Elsewhere the output stays in its buffer: a write for every message would
-  // cost more than the line.
+  // Names the line last read.
   void Report(std::string_view problem) {
-    if (streamsMeet_) {
-      FlushOutput();
-      CheckOutput(program_.outputFlushed);
-    }
-    WriteProgramMessage(services_, program_.name,
-                        "line " + std::to_string(lineNumber_) + ": " + std::string(problem));
-    anyReported_ = true;
+    messages_.Write("line " + std::to_string(lineNumber_) + ": " + std::string(problem));
   }
 
-  bool AnyReported() const { return anyReported_; }
+  bool AnyReported() const { return messages_.AnyWritten(); }
 
  private:
-  platform::Services& services_;
   const ColumnProgram& program_;
-  const bool streamsMeet_;  // standard output and standard error are one file
+  FilterMessages messages_;
   CountedString<255> line_;
   bool cut_ = false;
   std::uint64_t lineNumber_ = 0;
-  bool anyReported_ = false;
 };
 
 // Why a line was left out, as the message says it.

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "runtime/console.h"
+#include "startup/filter_messages.h"
 #include "startup/input_mistake.h"
-#include "startup/usage_error.h"
 
 namespace {
 
@@ -13,9 +13,8 @@ namespace {
 class CsvRows {
  public:
   CsvRows(platform::Services& services, const CsvProgram& program)
-      : services_(services),
-        program_(program),
-        streamsMeet_(services.SameFile(platform::kStandardOutput, platform::kStandardError)),
+      : program_(program),
+        messages_(services, program.name, program.rowWritten),
         steps_{.delimiter = program.delimiter,
                .encoding = program.encoding,
                .step = program.step,
@@ -27,16 +26,9 @@ class CsvRows {
         handler_(steps_,
                  [this](std::uint64_t row, std::string_view problem) { Report(row, problem); }) {}
 
-  // Names the row last read. Where both streams meet in one file the output so far goes out first
-  // and is tested, so that the message follows it; elsewhere it stays in its buffer.
+  // Names a row.
   void Report(std::uint64_t row, std::string_view problem) {
-    if (streamsMeet_) {
-      FlushOutput();
-      CheckOutput(program_.rowWritten);
-    }
-    WriteProgramMessage(services_, program_.name,
-                        "row " + std::to_string(row) + ": " + std::string(problem));
-    anyReported_ = true;
+    messages_.Write("row " + std::to_string(row) + ": " + std::string(problem));
   }
 
   // Reads every row and hands each to Handle; false when a row ended the reading.
@@ -70,19 +62,17 @@ class CsvRows {
     return pending_.empty() || handler_.Handle(pending_, false);
   }
 
-  bool AnyReported() const { return anyReported_; }
+  bool AnyReported() const { return messages_.AnyWritten(); }
   bool AnyStep() const { return handler_.AnyStep(); }
   CsvWriter& Writer() { return handler_.Writer(); }
 
  private:
-  platform::Services& services_;
   const CsvProgram& program_;
-  const bool streamsMeet_;             // standard output and standard error are one file
+  FilterMessages messages_;
   std::vector<std::uint8_t> pending_;  // the head of a row that the buffer held no end of
   CsvRowSteps steps_;
   CsvRowHandler handler_;
   bool inQuotes_ = false;
-  bool anyReported_ = false;
 };
 
 }  // namespace
