@@ -244,14 +244,7 @@ void WriteText(std::span<const std::uint8_t> bytes) {
 }
 
 void WriteBytes(std::span<const std::uint8_t> bytes) {
-  // A text that leaves the buffer short of full goes straight in.
-  if (output.status == 0 && bytes.size() < output.buffer.size() - output.used) {
-    std::copy(bytes.begin(), bytes.end(),
-              output.buffer.begin() + static_cast<std::ptrdiff_t>(output.used));
-    output.used += bytes.size();
-  } else {
-    PutBytes(bytes);
-  }
+  PutBytes(bytes);
   if (output.toDevice) HandOver();
 }
 
