@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "base/counted_string.h"
-#include "base/wide_integer.h"
 #include "cashsplit/denomination_slots.h"
 #include "cashsplit/fields.h"
 #include "cashsplit/list_lines.h"
@@ -125,8 +124,8 @@ CashListWriter::CashListWriter(Lists lists)
   for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
     for (std::uint64_t count = 1; count <= kReadyCounts[slot]; ++count) {
       const std::uint64_t halere = kSlotHalere[slot];
-      CountedString<255> row = RowText(
-          {halere, ExactCount(WideUnsigned{count}), ExactCount(WideUnsigned{count * halere})});
+      CountedString<255> row;
+      AppendRowText(row, BasicCashRow<std::uint64_t>{halere, count, count * halere});
       row.Append(lineEnd_.Bytes());
       readyRows_[kFirstReadyRow[slot] + count - 1] = ReadyText::Of(row.Bytes());
     }
@@ -219,7 +218,7 @@ void CashListWriter::WriteLeftOutLine(std::uint64_t lineNumber, LineOutcome reas
   lines.Append(lineEnd_);
   lines.EndLine(kEmptyLinePlace);
   lines.Append(lineHeading_);
-  lines.Append(DecimalField({false, ExactCount(WideUnsigned{lineNumber})}, 0, 0).Bytes());
+  lines.Append(DecimalField(BasicSignedCount<std::uint64_t>{false, lineNumber}, 0, 0).Bytes());
   lines.Append(colon_);
   lines.Append(reasons_[ReasonIndex(reason)]);
   lines.EndLine(kLeftOutLinePlace);
@@ -229,7 +228,7 @@ void CashListWriter::WriteLeftOutLine(std::uint64_t lineNumber, LineOutcome reas
 void CashListWriter::WriteLinesLeftOut(std::uint64_t count) const {
   ListLines lines;
   lines.Append(linesLeftOutHeading_);
-  lines.Append(DecimalField({false, ExactCount(WideUnsigned{count})}, 0, 0).Bytes());
+  lines.Append(DecimalField(BasicSignedCount<std::uint64_t>{false, count}, 0, 0).Bytes());
   lines.Append(lineEnd_);
   lines.EndLine(kLinesLeftOutPlace);
   lines.Write();

@@ -19,6 +19,11 @@ namespace {
 constexpr int kChunkDigits = 19;
 constexpr std::uint64_t kChunk = 10'000'000'000'000'000'000u;
 
+// The places of a row's fields.
+constexpr int kDenominationPlaces = 7;
+constexpr int kCountPlaces = 4;
+constexpr int kValuePlaces = 9;
+
 // The pairs of digits of 00 to 99, for writing two digits at a time.
 constexpr std::array<std::array<std::uint8_t, 2>, 100> kDigitPairs = [] {
   std::array<std::array<std::uint8_t, 2>, 100> pairs{};
@@ -97,6 +102,21 @@ std::size_t WriteNumber(const ExactCount& count, int decimals, FieldBytes& digit
   return start;
 }
 
+template <typename Count>
+void AppendAnyRowText(CountedString<255>& text, const BasicCashRow<Count>& row) {
+  text.Append(
+      DecimalField(BasicSignedCount<std::uint64_t>{false, row.denomination}, 2, kDenominationPlaces)
+          .Bytes());
+  text.Append(' ');
+  // The count follows that blank; a count that outgrows its places gets one more. The value
+  // touches the count as soon as its text fills its places, so it gets its blank from then on.
+  text.Append(
+      DecimalField(BasicSignedCount<Count>{false, row.count}, 0, kCountPlaces, kCountPlaces + 1)
+          .Bytes());
+  text.Append(DecimalField(BasicSignedCount<Count>{false, row.value}, 2, kValuePlaces, kValuePlaces)
+                  .Bytes());
+}
+
 }  // namespace
 
 DecimalField::DecimalField(const SignedCount& units, int decimals, int width, int apartFrom) {
@@ -120,19 +140,10 @@ void DecimalField::Finish(std::size_t start, bool negative, int width, int apart
   const int length = static_cast<int>(bytes_.size() - start);
   if (length >= apartFrom) bytes_[--start] = ' ';
   // The storage has room for the widest field's blanks in front of any number: they are laid
-  // down all at once, and the field starts where its own end.
+  // down all at once, and the field starts where the blanks it takes begin.
   std::fill_n(bytes_.begin() + static_cast<std::ptrdiff_t>(start) - kWidest, kWidest, ' ');
   start_ = start - static_cast<std::size_t>(std::clamp(width - length, 0, kWidest));
 }
-
-namespace {
-
-// The places of a row's fields.
-constexpr int kDenominationPlaces = 7;
-constexpr int kCountPlaces = 4;
-constexpr int kValuePlaces = 9;
-
-}  // namespace
 
 CountedString<255> ExactDecimalText(const SignedCount& units, int decimals) {
   CountedString<255> text;
@@ -151,25 +162,6 @@ CountedString<255> IntegerField(const ExactCount& count, int width) {
   text.Append(DecimalField({false, count}, 0, width).Bytes());
   return text;
 }
-
-namespace {
-
-template <typename Count>
-void AppendAnyRowText(CountedString<255>& text, const BasicCashRow<Count>& row) {
-  text.Append(
-      DecimalField(BasicSignedCount<std::uint64_t>{false, row.denomination}, 2, kDenominationPlaces)
-          .Bytes());
-  text.Append(' ');
-  // The count follows that blank; a count that outgrows its places gets one more. The value
-  // touches the count as soon as its text fills its places, so it gets its blank from then on.
-  text.Append(
-      DecimalField(BasicSignedCount<Count>{false, row.count}, 0, kCountPlaces, kCountPlaces + 1)
-          .Bytes());
-  text.Append(DecimalField(BasicSignedCount<Count>{false, row.value}, 2, kValuePlaces, kValuePlaces)
-                  .Bytes());
-}
-
-}  // namespace
 
 void AppendRowText(CountedString<255>& text, const CashRow& row) {
   AppendAnyRowText(text, row);
