@@ -41,7 +41,9 @@ set(HOT_OBJECTS
   libc.a:memcmp-avx2-movbe.o libc.a:memcmp-evex-movbe.o libc.a:strchr-avx2.o libc.a:strchr-evex.o
   libc.a:strcmp-avx2.o libc.a:strcmp-evex.o libc.a:strlen-avx2.o libc.a:strlen-evex.o
   libc.a:strncmp-avx2.o libc.a:strncmp-evex.o libc.a:strrchr-avx2.o libc.a:strrchr-evex.o
-  libc.a:strcspn-sse4.o
+  libc.a:strcspn-sse4.o libc.a:memchr-avx2.o libc.a:memchr-evex.o
+  # The character classes, which the reading of a locale's name asks.
+  libc.a:ctype.o
   # Both programs' start-up and the column of lines.
   main.cpp.o libplatform.a:* libplatform_linux.a:linux_services.cpp.o
   libplatform_linux.a:locale_name.cpp.o libplatform_linux.a:character_set_code_page.cpp.o
