@@ -4,8 +4,8 @@
 
 #include "base/counted_string.h"
 #include "bench/discarding_services.h"
+#include "cash_lists/dos_cash_list.h"
 #include "cashsplit/cash_list_writer.h"
-#include "cashsplit/dos_cash_list.h"
 #include "number_entry/number_entry.h"
 #include "runtime/console.h"
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "bench/decimal_text.h"
-#include "cashsplit/cash_list.h"
+#include "cash_lists/cash_list.h"
 #include "cashsplit/fields.h"
 #include "real/real_decimal.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "base/counted_string.h"
-#include "cashsplit/denomination_slots.h"
+#include "cash_lists/denomination_slots.h"
 #include "cashsplit/fields.h"
 #include "cashsplit/list_lines.h"
 #include "cashsplit/report_segment.h"

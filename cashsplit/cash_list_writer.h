@@ -7,8 +7,8 @@
 #include <span>
 
 #include "base/counted_string.h"
-#include "cashsplit/cash_list.h"
-#include "cashsplit/denomination_slots.h"
+#include "cash_lists/cash_list.h"
+#include "cash_lists/denomination_slots.h"
 #include "cashsplit/list_lines.h"
 #include "column/column_driver.h"
 #include "runtime/report_place.h"

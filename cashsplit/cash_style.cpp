@@ -1,6 +1,6 @@
 #include "cashsplit/cash_style.h"
 
-#include "cashsplit/current_cash_list.h"
+#include "cash_lists/current_cash_list.h"
 #include "core/exact_decimal.h"
 #include "number_entry/todays_number.h"
 

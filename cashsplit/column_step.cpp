@@ -7,9 +7,9 @@
 #include <span>
 
 #include "base/counted_string.h"
+#include "cash_lists/cash_totals.h"
+#include "cash_lists/dos_cash_list.h"
 #include "cashsplit/cash_list_writer.h"
-#include "cashsplit/cash_totals.h"
-#include "cashsplit/dos_cash_list.h"
 #include "cashsplit/report_segment.h"
 #include "column/column_driver.h"
 #include "number_entry/number_entry.h"

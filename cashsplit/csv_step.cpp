@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "base/counted_string.h"
-#include "cashsplit/cash_list.h"
-#include "cashsplit/dos_cash_list.h"
+#include "cash_lists/cash_list.h"
+#include "cash_lists/dos_cash_list.h"
 #include "cashsplit/report_segment.h"
 #include "core/csv_cash_table.h"
 #include "core/czech_notation.h"

@@ -7,7 +7,7 @@
 #include <span>
 
 #include "base/counted_string.h"
-#include "cashsplit/cash_list.h"
+#include "cash_lists/cash_list.h"
 #include "core/cash_breakdown.h"
 
 // The number fields of the lists, made from integers: right-aligned in `width` characters, with

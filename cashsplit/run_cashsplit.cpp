@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "base/counted_string.h"
+#include "cash_lists/dos_cash_list.h"
 #include "cashsplit/cash_list_writer.h"
 #include "cashsplit/cash_style.h"
 #include "cashsplit/column_step.h"
 #include "cashsplit/csv_step.h"
-#include "cashsplit/dos_cash_list.h"
 #include "cashsplit/usage.h"
 #include "csv/csv_options.h"
 #include "number_entry/number_entry.h"

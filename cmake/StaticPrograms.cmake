@@ -62,8 +62,8 @@ set(HOT_OBJECTS
   libcashsplit_program.a:run_cashsplit.cpp.o libcashsplit_program.a:cash_style.cpp.o
   libcashsplit_program.a:column_step.cpp.o libcashsplit_program.a:cash_list_writer.cpp.o
   libcashsplit_program.a:list_lines.cpp.o
-  libcashsplit_breakdown.a:current_cash_list.cpp.o libcashsplit_breakdown.a:cash_totals.cpp.o
-  libcashsplit_breakdown.a:fields.cpp.o libconsole_alphabet.a:convert.cpp.o
+  libcash_lists.a:current_cash_list.cpp.o libcash_lists.a:cash_totals.cpp.o
+  libcashsplit_program.a:fields.cpp.o libconsole_alphabet.a:convert.cpp.o
   # Output to a UTF-8 terminal.
   libconsole_alphabet.a:terminal_characters.cpp.o
 )

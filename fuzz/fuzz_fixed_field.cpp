@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <string>
 
-#include "cashsplit/cash_list.h"
+#include "cash_lists/cash_list.h"
 #include "cashsplit/fields.h"
 #include "fuzz/fuzz_target.h"
 #include "fuzz/property_check.h"

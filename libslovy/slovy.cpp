@@ -6,10 +6,10 @@
 #include <optional>
 #include <span>
 
-#include "cashsplit/cash_list.h"
-#include "cashsplit/current_cash_list.h"
-#include "cashsplit/denominations.h"
-#include "cashsplit/dos_cash_list.h"
+#include "cash_lists/cash_list.h"
+#include "cash_lists/current_cash_list.h"
+#include "cash_lists/denominations.h"
+#include "cash_lists/dos_cash_list.h"
 #include "core/cash_breakdown.h"
 #include "core/czech_notation.h"
 #include "core/exact_decimal.h"

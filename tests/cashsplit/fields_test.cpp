@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/wide_integer.h"
-#include "cashsplit/cash_list.h"
+#include "cash_lists/cash_list.h"
 #include "real/real.h"
 #include "tests/support/exact_real.h"
 #include "tests/support/text_of.h"

@@ -22,11 +22,12 @@ declare -A may_include=(
   [startup]="core console_alphabet runtime platform"
   [column]="startup number_entry runtime console_alphabet platform real base"
   [csv]="core startup runtime platform base"
+  [cash_lists]="core real base"
   [numwords]="core column csv startup number_entry runtime console_alphabet platform/linux platform
               real base"
-  [cashsplit]="core column csv startup number_entry runtime console_alphabet platform/linux platform
-               real base"
-  [libslovy]="cashsplit core real base"
+  [cashsplit]="cash_lists core column csv startup number_entry runtime console_alphabet
+               platform/linux platform real base"
+  [libslovy]="cash_lists core real base"
   [web]="core base"
 )
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "cashsplit/cash_list.h"
+#include "cash_lists/cash_list.h"
 
 // Today's list, made from the amount as typed, in whole haléře below 10^17: the amount is shown
 // to the haléř, rounded to whole crowns, half away from zero (so what the list does always

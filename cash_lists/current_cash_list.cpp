@@ -1,4 +1,4 @@
-#include "cashsplit/current_cash_list.h"
+#include "cash_lists/current_cash_list.h"
 
 #include <cassert>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "cashsplit/cash_list.h"
+#include "cash_lists/cash_list.h"
 
 #include "base/wide_integer.h"
 #include "real/real_decimal.h"

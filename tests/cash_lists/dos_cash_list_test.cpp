@@ -1,4 +1,4 @@
-#include "cashsplit/dos_cash_list.h"
+#include "cash_lists/dos_cash_list.h"
 
 #include <gmpxx.h>
 #include <gtest/gtest.h>
@@ -13,9 +13,8 @@
 #include <vector>
 
 #include "base/wide_integer.h"
-#include "cashsplit/cash_list.h"
-#include "cashsplit/denominations.h"
-#include "cashsplit/fields.h"
+#include "cash_lists/cash_list.h"
+#include "cash_lists/denominations.h"
 #include "real/real.h"
 #include "real/real_arithmetic.h"
 #include "real/real_decimal.h"
@@ -438,7 +437,9 @@ TEST(BreakDown, RandomValuesOfTheTypeCountAsTheExactGreedy) {
 
 // The remainder as the list writes it: "-" when negative, then haléře with two decimals.
 std::string RemainderText(const SignedCount& remainder) {
-  return TextOf(ExactDecimalText(remainder, 2));
+  const mpz_class halere = ExactCountValue(remainder.magnitude);
+  return (remainder.negative ? "-" : "") + mpz_class(halere / 100).get_str() + "." +
+         mpz_class(100 + halere % 100).get_str().substr(1);
 }
 
 // What no piece takes, exactly, in whole haléře.

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "cashsplit/denominations.h"
+#include "cash_lists/denominations.h"
 #include "core/cash_breakdown.h"
 
 // Every denomination of either list, the DOS list's and today's, once each, in haléře and from the

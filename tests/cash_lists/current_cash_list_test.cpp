@@ -1,4 +1,4 @@
-#include "cashsplit/current_cash_list.h"
+#include "cash_lists/current_cash_list.h"
 
 #include <gmpxx.h>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cashsplit/cash_list.h"
+#include "cash_lists/cash_list.h"
 #include "tests/support/exact_breakdown.h"
 
 namespace {

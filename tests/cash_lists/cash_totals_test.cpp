@@ -1,4 +1,4 @@
-#include "cashsplit/cash_totals.h"
+#include "cash_lists/cash_totals.h"
 
 #include <gmpxx.h>
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cashsplit/cash_list.h"
+#include "cash_lists/cash_list.h"
 #include "tests/support/exact_breakdown.h"
 
 namespace {

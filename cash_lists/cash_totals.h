@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "cashsplit/cash_list.h"
-#include "cashsplit/denomination_slots.h"
+#include "cash_lists/cash_list.h"
+#include "cash_lists/denomination_slots.h"
 #include "core/cash_breakdown.h"
 
 // The totals over the lists of many amounts, all exact: the sum of the amounts and of the

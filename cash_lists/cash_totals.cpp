@@ -1,4 +1,4 @@
-#include "cashsplit/cash_totals.h"
+#include "cash_lists/cash_totals.h"
 
 #include <cassert>
 #include <cstddef>

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "base/wide_integer.h"
-#include "cashsplit/cash_list.h"
-#include "cashsplit/denominations.h"
+#include "cash_lists/cash_list.h"
+#include "cash_lists/denominations.h"
 #include "real/real.h"
 
 // The DOS list: the breakdown over Denominations in the real type, as the DOS program took it.

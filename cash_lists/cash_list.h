@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "cashsplit/denominations.h"
+#include "cash_lists/denominations.h"
 #include "core/cash_breakdown.h"
 #include "real/real.h"
 

@@ -1,4 +1,4 @@
-#include "cashsplit/dos_cash_list.h"
+#include "cash_lists/dos_cash_list.h"
 
 #include <algorithm>
 
