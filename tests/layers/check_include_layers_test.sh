@@ -63,6 +63,10 @@ check_copy pass numwords/main.cpp '#include "platform/linux/linux_services.h"'
 check_copy fail numwords/run_numwords.cpp '#include "platform/linux/linux_services.h"'
 # One program from the other.
 check_copy fail cashsplit/run_cashsplit.cpp '#include "numwords/number_to_words.h"'
+# The library and the cash lists below the programs: they take the lists, never a program's code.
+check_copy pass libslovy/slovy.cpp '#include "cash_lists/dos_cash_list.h"'
+check_copy fail libslovy/slovy.cpp '#include "cashsplit/fields.h"'
+check_copy fail cash_lists/dos_cash_list.cpp '#include "cashsplit/report_segment.h"'
 
 [ "$status" -eq 0 ] && echo "The include check passes a copy of the tree and fails every planted include."
 exit "$status"
