@@ -8,8 +8,11 @@
 # "archive:member" or a file name; their code and constants are laid out together, in front
 # (hot_sections.ld.in), so that a run keeps few pages of the programs' files resident. They are
 # the objects a run touches, as `valgrind --tool=lackey --trace-mem=yes` shows it against the
-# link map (-Wl,-Map); `perf record -e exceptions:page_fault_user` on a real run then shows any
-# page reached outside them. An object missing from the list only costs memory.
+# link map (-Wl,-Map); `scripts/hot-objects BUILD_DIR` makes that list from the runs of both
+# programs, in the order of first touch, to compare with this one, and `perf record -e
+# exceptions:page_fault_user` on a real run then shows any page reached outside them. An object
+# missing from the list only costs memory, so the test hot_objects_are_linked holds every entry to
+# an object that the link of numwords or cashsplit sees: an archive or a member renamed fails it.
 set(HOT_OBJECTS
   # The C run time's start-up of a static program and what it calls, the memory allocator, the
   # system calls of a run, and the unwinder's registration of the unwind tables.
@@ -68,6 +71,10 @@ set(HOT_OBJECTS
   libconsole_alphabet.a:terminal_characters.cpp.o
 )
 
+# The list one entry a line, for that test and for scripts/hot-objects.
+list(JOIN HOT_OBJECTS "\n" hot_object_lines)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/hot_objects.txt CONTENT "${hot_object_lines}\n" @ONLY)
+
 set(HOT_TEXT "")
 set(HOT_RODATA "")
 foreach(object IN LISTS HOT_OBJECTS)
@@ -81,12 +88,18 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/hot_sections.ld.in ${HOT_SECTIONS_SCRIP
 include(CheckLinkerFlag)
 check_linker_flag(CXX "-Wl,-T,${HOT_SECTIONS_SCRIPT}" LINKER_TAKES_HOT_SECTIONS)
 
+# A program linked with the layout also leaves its link map, PROGRAM.map in the build folder; the
+# global property HOT_LAYOUT_LINK_MAPS names them all, and is empty where no program has the layout.
+set_property(GLOBAL PROPERTY HOT_LAYOUT_LINK_MAPS "")
 function(link_program_statically target)
   if(NOT ENABLE_SANITIZERS AND NOT ENABLE_FUZZ AND NOT ENABLE_THREAD_SANITIZER)
     target_link_options(${target} PRIVATE -static -Wl,--gc-sections)
     if(LINKER_TAKES_HOT_SECTIONS)
-      target_link_options(${target} PRIVATE "-Wl,-T,${HOT_SECTIONS_SCRIPT}")
+      set(link_map ${PROJECT_BINARY_DIR}/${target}.map)
+      target_link_options(${target} PRIVATE "-Wl,-T,${HOT_SECTIONS_SCRIPT}" "-Wl,-Map=${link_map}")
       set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${HOT_SECTIONS_SCRIPT})
+      set_property(TARGET ${target} APPEND PROPERTY ADDITIONAL_CLEAN_FILES ${link_map})
+      set_property(GLOBAL APPEND PROPERTY HOT_LAYOUT_LINK_MAPS ${link_map})
     endif()
   endif()
 endfunction()
