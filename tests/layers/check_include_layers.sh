@@ -27,7 +27,7 @@ declare -A may_include=(
   [cashsplit]="core column csv startup number_entry runtime console_alphabet platform/linux platform
                real base"
   [libslovy]="cashsplit core real base"
-  [web]="core base"
+  [web]="libslovy core base"
 )
 
 # The trees that are not the programs' own code; a build tree is known by its CMakeCache.txt, and
