@@ -92,7 +92,10 @@ class CountedString {
 
   template <std::size_t OtherMax>
   constexpr bool operator==(const CountedString<OtherMax>& other) const {
-    return std::ranges::equal(Bytes(), other.Bytes());
+    // std::equal, not std::ranges::equal: the libc++ 14 of Debian's em++ has no ranges::equal.
+    const std::span<const std::uint8_t> mine = Bytes();
+    const std::span<const std::uint8_t> theirs = other.Bytes();
+    return std::equal(mine.begin(), mine.end(), theirs.begin(), theirs.end());
   }
 
  private:

@@ -1,21 +1,32 @@
 'use strict';
-// The page "Částka slovy": the form, the query string and the výčetka over the core's entry.
+// The page "Částka slovy": the form, the query string and the výčetka, over libslovy's calls and
+// the page's own výčetka call, compiled to WebAssembly.
 // Every text from the user or the query string reaches the page as textContent.
 
 (function () {
-  // The options as the query string's "volby" names them, and their bits in the core's entry.
+  // The options as the query string's "volby" names them, and the style flag of libslovy
+  // (slovy.h's SLOVY_*) each one sets. "penize" has none: it asks for slovy_money in place of
+  // slovy_words_text.
   const kVolby = {
-    penize: 1,
-    dos: 2,
-    dohromady: 4,
-    'plny-nazev': 8,
-    zlomek: 16,
-    velke: 32,
-    eur: 64,
+    penize: 0,
+    dos: 0x01, // SLOVY_DOS
+    dohromady: 0x04, // SLOVY_JOINED
+    velke: 0x08, // SLOVY_CAPITAL
+    eur: 0x10, // SLOVY_EUR
+    'plny-nazev': 0x20, // SLOVY_FULL_NAME
+    zlomek: 0x40, // SLOVY_FRACTION
   };
   // The options that ask for an amount: each one turns "penize" on, and "dos" turns them off.
   const kPenezni = ['penize', 'plny-nazev', 'zlomek', 'eur'];
+  // The codes of libslovy's calls (slovy.h's enum slovy_code) that the page answers itself, and
+  // the room of every text of its words and money calls (SLOVY_WORDS_SIZE).
+  const kKod = { ok: 0, buffer: 2, range: 3, syntax: 4 };
+  const kVelikostSlov = 256;
   const kNeniCislo = 'Není číslo';
+  const kPrilisVelkeCislo = 'Příliš velké číslo';
+  const kPrilisVelkaCastka = 'Příliš velká částka';
+  // The programs' own word for a number past the DOS spelling's limit.
+  const kSorry = 'Sorry!';
   const kNeniCastka = 'není částka';
   // The columns the CSV adds to each row: the pieces of 5000 Kč to 1 Kč and the rounded amount.
   const kPridanych = 13;
@@ -32,8 +43,15 @@
     for (const name of Object.keys(kVolby)) volba(name).checked = volby.includes(name);
   }
 
-  function bityVoleb(volby) {
-    return volby.reduce((bits, name) => bits | (kVolby[name] || 0), 0);
+  // An amount when an option asks for one and "dos" is off; the flags of the options that the
+  // call then takes.
+  function jePenezni(volby) {
+    return !volby.includes('dos') && volby.some((name) => kPenezni.includes(name));
+  }
+
+  function priznakyVoleb(volby, penize) {
+    return volby.filter((name) => penize || !kPenezni.includes(name))
+      .reduce((bits, name) => bits | (kVolby[name] || 0), 0);
   }
 
   // The query string: castka fills the input, volby the options; with no query string the form
@@ -143,22 +161,66 @@
   }
 
   createSlovyCore().then(function (core) {
-    const slovaJadra = core.cwrap('page_words', 'number', ['string', 'number']);
-    const vycetkaJadra = core.cwrap('page_vycetka_csv', 'string', ['string']);
+    const chybaJadra = (kod) => new Error(core.UTF8ToString(core._slovy_error_message(kod)));
 
-    // The page's entry: the words of `text` with the options named in `volby`, or null when the
-    // text is not a number; the výčetka of a text as CSV.
-    const slova = (text, volby) => {
-      const vysledek = slovaJadra(text, bityVoleb(volby));
-      return vysledek === 0 ? null : core.UTF8ToString(vysledek);
-    };
-    const vycetkaCsv = (text) => vycetkaJadra(text);
+    // A call of the core with `text` in its heap as `length` bytes of UTF-8, however long it is:
+    // `volani(text, length, alokuj)` may take more blocks of the heap with `alokuj(bytes)`, and
+    // every block is freed after the call, whatever it does.
+    function naHalde(text, volani) {
+      const bloky = [];
+      const alokuj = (bajtu) => {
+        const blok = core._malloc(bajtu);
+        if (blok === 0) throw new Error('the page is out of memory');
+        bloky.push(blok);
+        return blok;
+      };
+      try {
+        const delka = core.lengthBytesUTF8(text);
+        const vstup = alokuj(delka + 1);
+        core.stringToUTF8(text, vstup, delka + 1);
+        return volani(vstup, delka, alokuj);
+      } finally {
+        for (const blok of bloky) core._free(blok);
+      }
+    }
+
+    // What the page shows for `text` with the options named in `volby`: the words, or a message
+    // marked as an error when the text is no number or too large for the words. Past the DOS
+    // spelling's limit the DOS words are "Sorry!", as the programs write.
+    function odpoved(text, volby) {
+      const penize = jePenezni(volby);
+      const priznaky = priznakyVoleb(volby, penize);
+      const volani = penize ? core._slovy_money : core._slovy_words_text;
+      return naHalde(text, (vstup, delka, alokuj) => {
+        const vystup = alokuj(kVelikostSlov);
+        const kod = volani(vstup, delka, priznaky, vystup, kVelikostSlov, 0, 0);
+        if (kod === kKod.ok) return { text: core.UTF8ToString(vystup), chyba: false };
+        if (kod === kKod.syntax) return { text: kNeniCislo, chyba: true };
+        if (kod === kKod.range && volby.includes('dos')) return { text: kSorry, chyba: false };
+        if (kod === kKod.range) {
+          return { text: penize ? kPrilisVelkaCastka : kPrilisVelkeCislo, chyba: true };
+        }
+        throw chybaJadra(kod);
+      });
+    }
+
+    // The výčetka of a text as CSV: one call sizes the text, the second writes it.
+    const vycetkaCsv = (text) => naHalde(text, (vstup, delka, alokuj) => {
+      const potreba = alokuj(4);
+      const zkouska = core._page_vycetka_csv(vstup, delka, 0, 0, potreba);
+      if (zkouska !== kKod.buffer) throw chybaJadra(zkouska);
+      const velikost = (core.getValue(potreba, 'i32') >>> 0) + 1;
+      const vystup = alokuj(velikost);
+      const kod = core._page_vycetka_csv(vstup, delka, vystup, velikost, 0);
+      if (kod !== kKod.ok) throw chybaJadra(kod);
+      return core.UTF8ToString(vystup);
+    });
 
     function ukazSlova() {
-      const text = slova(castka.value, zapnuteVolby());
-      slovy.textContent = text === null ? kNeniCislo : text;
-      slovy.classList.toggle('chyba', text === null);
-      castka.setAttribute('aria-invalid', text === null ? 'true' : 'false');
+      const { text, chyba } = odpoved(castka.value, zapnuteVolby());
+      slovy.textContent = text;
+      slovy.classList.toggle('chyba', chyba);
+      castka.setAttribute('aria-invalid', chyba ? 'true' : 'false');
     }
 
     function zmenaVolby(udalost) {
@@ -202,6 +264,9 @@
       stahni('vycetka.csv', 'text/csv;charset=utf-8', vycetkaCsv(vstupVycetky.value));
     });
 
+    // The page's entry for its tests: what it shows for a text with the options named in
+    // `volby`, and the výčetka of a text as CSV.
+    const slova = (text, volby) => odpoved(text, volby).text;
     window.slovy = { slova, vycetkaCsv, pripraveno: true };
     document.documentElement.dataset.pripraveno = 'ano';
   });

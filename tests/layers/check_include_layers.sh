@@ -28,7 +28,7 @@ declare -A may_include=(
   [cashsplit]="cash_lists core column csv startup number_entry runtime console_alphabet
                platform/linux platform real base"
   [libslovy]="cash_lists core real base"
-  [web]="core base"
+  [web]="libslovy core base"
 )
 
 # The trees that are not the programs' own code; a build tree is known by its CMakeCache.txt, and

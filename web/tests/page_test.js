@@ -1,8 +1,9 @@
 'use strict';
 // The page Částka slovy in headless Chromium against the built programs: the words typed into the
-// form, the query string on load, 1,000 seeded amounts through the page's own entry against
-// numwords with the same options, the výčetka of 30 people against cashsplit --current --lines
-// and its downloaded CSV against cashsplit --current --csv=2, byte for byte,
+// form, the query string on load, the options and the messages of a number too large against
+// tables, 1,000 seeded amounts through the page's own entry against numwords with the same
+// options, texts of 2,000,000 characters, the výčetka of 30 people against cashsplit --current
+// --lines and its downloaded CSV against cashsplit --current --csv=2, byte for byte,
 // no request but file:, data: and blob:, and screenshots at 1280 and 360 px.
 // Usage: node page_test.js PAGE_FOLDER PROGRAM_FOLDER OUTPUT_FOLDER
 
@@ -55,6 +56,14 @@ function numwordsWords(castka, volby) {
   return runProgram('numwords', [...numwordsOptions(volby), '--lines'], castka + '\n')[0];
 }
 
+// What the page shows for a line of numwords: the same words, but in place of today's "Sorry!"
+// it says which kind of number is too large; the DOS words keep their "Sorry!".
+function pageAnswer(numwordsLine, volby) {
+  if (numwordsLine !== 'Sorry!' || volby.includes('dos')) return numwordsLine;
+  const money = volby.some((name) => ['penize', 'plny-nazev', 'zlomek', 'eur'].includes(name));
+  return money ? 'Příliš velká částka' : 'Příliš velké číslo';
+}
+
 // A seeded generator, so that a failure repeats.
 function mulberry32(seed) {
   return function () {
@@ -90,7 +99,43 @@ function seededAmount(random, dos) {
 const kOptionSets = [
   [], ['penize'], ['penize', 'dohromady'], ['penize', 'plny-nazev'], ['penize', 'zlomek'],
   ['penize', 'velke'], ['penize', 'eur'], ['penize', 'eur', 'zlomek', 'velke'], ['dos'],
-  ['dos', 'dohromady'], ['dos', 'velke'], ['dohromady', 'velke'],
+  ['dos', 'dohromady'], ['dos', 'velke'], ['dohromady', 'velke'], ['eur'], ['plny-nazev', 'velke'],
+];
+
+// What the page shows on load for a query string, written by hand: each wording option alone
+// makes the text an amount, "dos" takes them away, and a number too large for today's words is
+// a message marked as an error, while the DOS words say "Sorry!" from 10^9 on.
+const kQueryAnswers = [
+  { query: '?castka=12&volby=eur', shown: 'dvanáct eur' },
+  { query: '?castka=1,5&volby=eur', shown: 'jedno euro padesát centů' },
+  { query: '?castka=12&volby=zlomek', shown: 'dvanáct korun 00/100' },
+  { query: '?castka=2&volby=plny-nazev', shown: 'dvě koruny české' },
+  { query: '?castka=12,5&volby=dos,eur', shown: 'dvanáct' },
+  {
+    query: '?castka=999999999999&volby=',
+    shown: 'devět set devadesát devět miliard devět set devadesát devět milionů ' +
+      'devět set devadesát devět tisíc devět set devadesát devět',
+  },
+  { query: '?castka=1000000000000&volby=', shown: 'Příliš velké číslo', error: true },
+  { query: '?castka=-1 000 000 000 000&volby=velke', shown: 'Příliš velké číslo', error: true },
+  { query: '?castka=999999999999,995&volby=penize', shown: 'Příliš velká částka', error: true },
+  { query: '?castka=1e12&volby=eur', shown: 'Příliš velká částka', error: true },
+  { query: '?castka=1000000000000&volby=zlomek', shown: 'Příliš velká částka', error: true },
+  {
+    query: '?castka=999999999&volby=dos',
+    shown: 'devětset devadesát devět miliónů devětset devadesát devět tisíc ' +
+      'devětset devadesát devět',
+  },
+  { query: '?castka=1000000000&volby=dos', shown: 'Sorry!' },
+  { query: '?castka=1000000000&volby=dos,velke', shown: 'Sorry!' },
+];
+
+// Texts of 2,000,000 characters, far more than the stack of the WebAssembly takes, and what the
+// page shows for each with its options.
+const kLongTexts = [
+  { text: '1'.repeat(2000000), volby: ['penize'], shown: 'Není číslo' },
+  { text: 'č'.repeat(2000000), volby: [], shown: 'Není číslo' },
+  { text: '12' + ' '.repeat(1999998), volby: ['eur'], shown: 'dvanáct eur' },
 ];
 
 // The lists of cashsplit --current --lines for the amounts of the fixture: per line its rounded
@@ -192,6 +237,45 @@ async function main() {
       await page.close();
     });
 
+    await check('the options and the messages of a number too large, on load', async () => {
+      for (const { query, shown, error = false } of kQueryAnswers) {
+        const page = await openPage(query, 1280);
+        assert.equal(await text(page, '#slovy'), shown, query);
+        assert.equal(await page.$eval('#slovy', (e) => e.classList.contains('chyba')), error, query);
+        assert.equal(await page.$eval('#castka', (e) => e.getAttribute('aria-invalid')),
+          String(error), query);
+        await page.close();
+      }
+    });
+
+    await check('texts of 2,000,000 characters, and every call after them still works', async () => {
+      const page = await openPage('', 1280);
+      for (const { text: long, volby, shown } of kLongTexts) {
+        assert.equal(await page.evaluate((t, options) => window.slovy.slova(t, options), long, volby),
+          shown, `${long.slice(0, 3)}... with ${volby.join(',') || 'no options'}`);
+      }
+      await page.$eval('#castka', (e, value) => {
+        e.value = value;
+        e.dispatchEvent(new Event('input'));
+      }, kLongTexts[0].text);
+      assert.equal(await text(page, '#slovy'), 'Není číslo');
+      await page.$eval('#castka', (e) => { e.value = ''; });
+      await page.type('#castka', '25');
+      assert.equal(await text(page, '#slovy'), 'dvacet pět korun');
+      assert.equal(await page.evaluate(() => window.slovy.slova('12', ['eur'])), 'dvanáct eur');
+
+      let lines = fixture;
+      while (lines.length < 2000000) lines += fixture;
+      const csv = await page.evaluate((t) => window.slovy.vycetkaCsv(t), lines);
+      const cashsplit = spawnSync(path.join(programFolder, 'cashsplit'), ['--current', '--csv=2'],
+        { input: lines, env: { ...process.env, ALPHABET: 'U' }, maxBuffer: 64 * 1024 * 1024 });
+      assert.ok(Buffer.from(csv, 'utf8').equals(cashsplit.stdout),
+        `the CSV of ${lines.length} characters is cashsplit's`);
+      assert.equal(await page.evaluate(() => window.slovy.slova('1 000 000 000 000', [])),
+        'Příliš velké číslo');
+      await page.close();
+    });
+
     await check('1,000 seeded amounts give the words numwords gives', async () => {
       const page = await openPage('?castka=0', 1280);
       const random = mulberry32(19);
@@ -205,7 +289,7 @@ async function main() {
           amounts.map((a) => (dos ? a.plain : a.czech)).join('\n') + '\n');
         const shown = await page.evaluate((texts, options) =>
           texts.map((t) => window.slovy.slova(t, options)), amounts.map((a) => a.czech), volby);
-        amounts.forEach((amount, k) => assert.equal(shown[k], expected[k],
+        amounts.forEach((amount, k) => assert.equal(shown[k], pageAnswer(expected[k], volby),
           `${amount.czech} with ${volby.join(',') || 'no options'}`));
       }
       await page.close();
