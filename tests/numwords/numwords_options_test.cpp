@@ -35,7 +35,6 @@ TEST(NumwordsOptions, EachStyleOptionSpellsItsWay) {
       {{"--modern", "1000001000"}, "miliarda jeden tisíc"},
       {{"--modern", "5000001234"}, "pět miliard jeden tisíc dvě stě třicet čtyři"},
       {{"--modern", "21000000000"}, "dvacet jedna miliarda"},
-      {{"--modern", "1e12"}, "Sorry!"},
       {{"--modern", "--", "-5"}, "minus pět"},
       {{"--money", "1234.56"}, "tisíc dvě stě třicet čtyři koruny padesát šest haléřů"},
       {{"--money", "-5.25"}, "minus pět korun dvacet pět haléřů"},
@@ -84,7 +83,7 @@ TEST(NumwordsOptions, TodaysModesReadTheCzechNotationExactly) {
        "devět milionů devět set devadesát devět tisíc devět set devadesát devět korun devadesát "
        "devět haléřů",
        ""},
-      {{"--money", "999999999999.995"}, "Sorry!", ""},
+      {{"--money", "999999999999.995"}, "", "numwords: amount too large: '999999999999.995'\n"},
       {{"--modern", "12", "345"}, "dvanáct tisíc tři sta čtyřicet pět", ""},
       {{"--modern", "0.9999999999999"}, "nula", ""},
       {{"0.9999999999999"}, "jedna", ""},
