@@ -6,7 +6,7 @@
 #include "bench/discarding_services.h"
 #include "cash_lists/dos_cash_list.h"
 #include "cashsplit/cash_list_writer.h"
-#include "number_entry/number_entry.h"
+#include "request/dos_number.h"
 #include "runtime/console.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "bench/decimal_text.h"
 
 #include "base/counted_string.h"
-#include "number_entry/number_entry.h"
+#include "request/dos_number.h"
 
 Real RealFromText(std::string_view text) {
   return ExtractNumber(CountedString<255>(text));

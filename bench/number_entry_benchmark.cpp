@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "base/counted_string.h"
-#include "number_entry/number_entry.h"
+#include "request/dos_number.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bench/spelling_list.h"
-#include "numwords/number_to_words.h"
+#include "request/number_to_words.h"
 
 // Each iteration spells the whole list once, so the time of an iteration in milliseconds is the
 // time per number in nanoseconds.

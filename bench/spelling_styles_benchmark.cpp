@@ -4,7 +4,7 @@
 #include <string>
 
 #include "bench/spelling_list.h"
-#include "numwords/number_to_words.h"
+#include "request/number_to_words.h"
 
 // SpellNumber in each style over the benchmark list, one pass per iteration as for
 // NumberToWords, so that the times per number compare directly; the money words over the same

@@ -6,9 +6,9 @@
 
 CurrentListOfLine ListOfLineInCurrentStyle(const CountedString<255>& line) {
   const NotationReading reading = ReadTodaysNumber(line);
-  if (!reading.value) return {AmountProblem::kNotANumber, {}};
+  if (!reading.value) return {Problem::kNotANumber, {}};
   const std::optional<std::uint64_t> halere =
       HundredthsBelow(*reading.value, kPastLargestCurrentHalere);
-  if (!halere) return {AmountProblem::kTooLarge, {}};
-  return {AmountProblem::kNone, CurrentCashList(reading.value->Negative(), *halere)};
+  if (!halere) return {Problem::kAmountTooLarge, {}};
+  return {std::nullopt, CurrentCashList(reading.value->Negative(), *halere)};
 }

@@ -12,8 +12,9 @@
 #include "cashsplit/cash_list_writer.h"
 #include "cashsplit/report_segment.h"
 #include "column/column_driver.h"
-#include "number_entry/number_entry.h"
 #include "real/real.h"
+#include "request/dos_number.h"
+#include "request/problem_table.h"
 #include "runtime/report_place.h"
 
 namespace {
@@ -36,8 +37,8 @@ LineOutcome WriteListOfAmount(const CountedString<255>& amount, std::span<const 
                               CashStyle style, const CashListWriter& writer, CashTotals& totals) {
   if (style == CashStyle::kCurrent) {
     const CurrentListOfLine current = ListOfLineInCurrentStyle(amount);
-    if (current.problem == AmountProblem::kNotANumber) return LineOutcome::kNotANumber;
-    if (current.problem == AmountProblem::kTooLarge) return LineOutcome::kAmountTooLarge;
+    if (current.problem == Problem::kNotANumber) return LineOutcome::kNotANumber;
+    if (current.problem == Problem::kAmountTooLarge) return LineOutcome::kAmountTooLarge;
     if (current.list.echoAmount.negative) return LineOutcome::kNegativeAmount;
     return Account(current.list, label, writer, totals);
   }

@@ -14,8 +14,9 @@
 #include "core/csv_cash_table.h"
 #include "core/czech_notation.h"
 #include "csv/csv_driver.h"
-#include "number_entry/number_entry.h"
 #include "real/real.h"
+#include "request/dos_number.h"
+#include "request/problem_table.h"
 #include "runtime/report_place.h"
 #include "startup/quoted_input.h"
 
@@ -37,12 +38,13 @@ constexpr CsvCashColumns kDosList{kDosColumns, kDosNames, "Zbytek"};
 
 // The DOS list of a field: the pieces of each denomination and what they leave.
 CsvCashReading DosCsvCounts(CsvBytes field) {
-  if (field.size() > CountedString<255>::kMaximum) return {std::nullopt, "not a number"};
+  if (field.size() > CountedString<255>::kMaximum)
+    return {std::nullopt, MessageOf(Problem::kNotANumber)};
   CountedString<255> text;
   text.Append(field);
   const std::optional<Real> amount = ReadNumber(text);
-  if (!amount) return {std::nullopt, "not a number"};
-  if (amount->IsNegative()) return {std::nullopt, "negative amount"};
+  if (!amount) return {std::nullopt, MessageOf(Problem::kNotANumber)};
+  if (amount->IsNegative()) return {std::nullopt, MessageOf(Problem::kNegativeAmount)};
   const CashList list = DosCashList(*amount);
   CsvCashCounts counts;
   for (const CashRow& cashRow : list.Rows()) {

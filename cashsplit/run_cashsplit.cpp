@@ -11,6 +11,9 @@
 #include "cashsplit/usage.h"
 #include "csv/csv_options.h"
 #include "number_entry/number_entry.h"
+#include "request/dos_number.h"
+#include "request/option_table.h"
+#include "request/problem_table.h"
 #include "runtime/console.h"
 #include "startup/command_line_options.h"
 #include "startup/input_mistake.h"
@@ -19,12 +22,8 @@
 
 namespace {
 
-constexpr KnownOption kCashsplitOptions[] = {
-    {"--current", Option::kCurrent},
-    {"--lines", Option::kLines},
-};
-constexpr auto kAllOptions = WithCsvOptions(kCashsplitOptions);
-constexpr ProgramAbout kAbout{"cashsplit", kCashsplitUsage, kAllOptions};
+constexpr auto kCashsplitOptions = KnownOptionsOf<kCashsplitTakes>();
+constexpr ProgramAbout kAbout{"cashsplit", kCashsplitUsage, kCashsplitOptions};
 
 // "Celková částka: " in Kamenický.
 constexpr CountedString<255> kPrompt("Celkov\xA0 \x87\xA0stka: ");
@@ -33,11 +32,8 @@ constexpr CountedString<255> kPrompt("Celkov\xA0 \x87\xA0stka: ");
 // program with a message rather than a list.
 TodaysCashList CurrentListOfInputLine(platform::Services& services) {
   const CurrentListOfLine current = ListOfLineInCurrentStyle(InputLine);
-  if (current.problem == AmountProblem::kNotANumber) {
-    EndWithInputMistake(services, kAbout.name, "not a number", InputLine.Bytes());
-  }
-  if (current.problem == AmountProblem::kTooLarge) {
-    EndWithInputMistake(services, kAbout.name, "amount too large", InputLine.Bytes());
+  if (current.problem) {
+    EndWithInputMistake(services, kAbout.name, MessageOf(*current.problem), InputLine.Bytes());
   }
   return current.list;
 }

@@ -57,7 +57,7 @@ set(HOT_OBJECTS
   libnumber_entry.a:input_line.cpp.o
   # numwords in the DOS type.
   libnumwords_program.a:run_numwords.cpp.o libnumwords_program.a:column_step.cpp.o
-  libnumwords_speller.a:number_to_words.cpp.o libnumber_entry.a:extract_number.cpp.o
+  librequest.a:number_to_words.cpp.o librequest.a:dos_number.cpp.o librequest.a:request.cpp.o
   libcore.a:number_words.cpp.o
   # Today's modes and cashsplit.
   libnumber_entry.a:todays_number.cpp.o libcore.a:czech_notation.cpp.o

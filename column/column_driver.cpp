@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "request/problem_table.h"
 #include "runtime/console.h"
 #include "startup/filter_messages.h"
 #include "startup/quoted_input.h"
@@ -44,21 +45,28 @@ class ColumnLines {
   std::uint64_t lineNumber_ = 0;
 };
 
-// Why a line was left out, as the message says it.
-std::string Reason(LineOutcome outcome, const CountedString<255>& line) {
+// The problem of a line that was left out.
+Problem ProblemOf(LineOutcome outcome) {
   switch (outcome) {
-    case LineOutcome::kNotANumber:
-      return "not a number: " + QuotedInput(line.Bytes());
+    case LineOutcome::kNumberTooLarge:
+      return Problem::kNumberTooLarge;
     case LineOutcome::kAmountTooLarge:
-      return "amount too large: " + QuotedInput(line.Bytes());
+      return Problem::kAmountTooLarge;
     case LineOutcome::kNegativeAmount:
-      return "negative amount: " + QuotedInput(line.Bytes());
+      return Problem::kNegativeAmount;
     case LineOutcome::kLineTooLong:
-      return "line too long";
-    case LineOutcome::kHandled:
-      break;
+      return Problem::kLineTooLong;
+    default:
+      return Problem::kNotANumber;
   }
-  return {};
+}
+
+// Why a line was left out, as the message says it: the problem, and the line when the problem is
+// about its text.
+std::string Reason(LineOutcome outcome, const CountedString<255>& line) {
+  const ProblemEntry& problem = EntryOf(ProblemOf(outcome));
+  if (!problem.quotesInput) return std::string(problem.message);
+  return std::string(problem.message) + ": " + QuotedInput(line.Bytes());
 }
 
 // A line that starts with Ctrl-Z ends the column, as that byte ends a DOS text file.
@@ -71,7 +79,7 @@ bool EndsColumn(const CountedString<255>& line) {
 void CheckNothingFollowsTheEnd(ColumnLines& lines) {
   bool textFollows = lines.Line().Length() > 1;
   while (!textFollows && lines.Next()) textFollows = !lines.Line().Empty();
-  if (textFollows) lines.Report("text after the end-of-file byte");
+  if (textFollows) lines.Report(MessageOf(Problem::kTextAfterEnd));
 }
 
 }  // namespace

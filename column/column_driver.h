@@ -14,6 +14,7 @@
 enum class LineOutcome {
   kHandled,
   kNotANumber,      // "not a number: '12a'"
+  kNumberTooLarge,  // "number too large: '1e12'"
   kAmountTooLarge,  // "amount too large: '1e20'"
   kNegativeAmount,  // "negative amount: '-5'"
   kLineTooLong,     // "line too long": more than 255 bytes

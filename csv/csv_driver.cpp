@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "request/problem_table.h"
 #include "runtime/console.h"
 #include "startup/filter_messages.h"
 #include "startup/input_mistake.h"
@@ -56,7 +57,7 @@ class CsvRows {
       if (!handled) return false;
     }
     if (inQuotes_) {
-      Report(handler_.RowsHandled() + 1, "a quoted field does not end");
+      Report(handler_.RowsHandled() + 1, MessageOf(Problem::kQuoteNotEnded));
       return false;
     }
     return pending_.empty() || handler_.Handle(pending_, false);

@@ -1,34 +1,13 @@
 #pragma once
 
-#include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <optional>
 #include <string_view>
 
 #include "csv/csv_driver.h"
 #include "platform/services.h"
 #include "startup/command_line_options.h"
-
-// The options of --csv that both programs take.
-inline constexpr KnownOption kCsvOptions[] = {
-    {"--csv=", Option::kCsv, true},
-    {"--delimiter=", Option::kDelimiter, true},
-    {"--encoding=cp1250", Option::kEncodingCp1250},
-    {"--encoding=utf-8", Option::kEncodingUtf8},
-};
-
-// A program's own options followed by the options of --csv.
-template <std::size_t Count>
-constexpr std::array<KnownOption, Count + std::size(kCsvOptions)> WithCsvOptions(
-    const KnownOption (&own)[Count]) {
-  std::array<KnownOption, Count + std::size(kCsvOptions)> all{};
-  std::ranges::copy(own, all.begin());
-  std::ranges::copy(kCsvOptions, all.begin() + Count);
-  return all;
-}
 
 // What --csv=N, --delimiter=C and --encoding= ask for.
 struct CsvOptions {

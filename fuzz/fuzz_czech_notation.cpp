@@ -16,7 +16,7 @@
 #include "fuzz/fuzz_target.h"
 #include "fuzz/property_check.h"
 #include "fuzz/utf8_decoding.h"
-#include "number_entry/number_entry.h"
+#include "request/dos_number.h"
 #include "tests/support/exact_real.h"
 #include "tests/support/hex_bytes.h"
 

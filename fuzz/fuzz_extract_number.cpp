@@ -7,7 +7,7 @@
 #include "fuzz/fuzz_target.h"
 #include "fuzz/property_check.h"
 #include "fuzz/reference_number.h"
-#include "number_entry/number_entry.h"
+#include "request/dos_number.h"
 #include "tests/support/hex_bytes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

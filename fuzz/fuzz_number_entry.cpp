@@ -23,6 +23,7 @@
 #include "fuzz/property_check.h"
 #include "fuzz/reference_number.h"
 #include "number_entry/number_entry.h"
+#include "request/dos_number.h"
 #include "runtime/console.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/text_of.h"

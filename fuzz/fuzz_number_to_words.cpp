@@ -17,7 +17,7 @@
 
 #include "fuzz/fuzz_target.h"
 #include "fuzz/property_check.h"
-#include "numwords/number_to_words.h"
+#include "request/number_to_words.h"
 #include "tests/support/czech_text.h"
 #include "tests/support/exact_real.h"
 #include "tests/support/hex_bytes.h"

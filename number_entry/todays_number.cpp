@@ -9,8 +9,8 @@ namespace {
 constexpr std::uint16_t kLatin2CodePage = 852;
 constexpr std::uint16_t kWindowsCzCodePage = 1250;
 
-// The no-break space and č of the selected alphabet. ASCII, UTF-8 (for a text that is not valid
-// UTF-8) and no selection read their bytes as CP 437 does.
+}  // namespace
+
 const NotationBytes& SelectedNotationBytes() {
   switch (AlphabetCodePage) {
     case kKamenickyCodePage:
@@ -23,8 +23,6 @@ const NotationBytes& SelectedNotationBytes() {
       return kCp437NotationBytes;
   }
 }
-
-}  // namespace
 
 NotationReading ReadTodaysNumber(const CountedString<255>& line) {
   return ReadCzechNotation(line.Bytes(), SelectedNotationBytes());

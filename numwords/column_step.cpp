@@ -1,14 +1,12 @@
 #include "numwords/column_step.h"
 
-#include <optional>
-
 #include "base/counted_string.h"
 #include "column/column_driver.h"
 #include "console_alphabet/console_alphabet.h"
-#include "number_entry/number_entry.h"
 #include "number_entry/todays_number.h"
 #include "numwords/report_segment.h"
-#include "real/real.h"
+#include "request/problem_table.h"
+#include "request/request.h"
 #include "runtime/console.h"
 #include "runtime/report_place.h"
 
@@ -31,35 +29,40 @@ WordEncoding OutputEncoding() {
 // The words, made in the output's encoding, as the output takes them: UTF-8 text as it is, the
 // bytes of an 8-bit alphabet as the console writes its texts (on a UTF-8 terminal, as the
 // characters they show).
-void WriteWords(const CountedString<255>& words, const SpellingStyle& style) {
-  if (style.encoding == WordEncoding::kUtf8) {
+void WriteWords(const CountedString<255>& words, WordEncoding encoding) {
+  if (encoding == WordEncoding::kUtf8) {
     WriteBytes(words.Bytes());
   } else {
     WriteText(words);
   }
 }
 
-// Writes the words of a line that is not empty; false, and nothing written, when it is not a
-// number.
-bool WriteWordsOfLine(const CountedString<255>& line, const SpellingStyle& style) {
-  if (style.spelling == Spelling::kToday) {
-    const NotationReading reading = ReadTodaysNumber(line);
-    if (!reading.value) return false;
-    WriteWords(SpellExactNumber(*reading.value, style), style);
-    return true;
+// What a problem of a line's number leaves the line as.
+LineOutcome OutcomeOf(Problem problem) {
+  switch (problem) {
+    case Problem::kNumberTooLarge:
+      return LineOutcome::kNumberTooLarge;
+    case Problem::kAmountTooLarge:
+      return LineOutcome::kAmountTooLarge;
+    default:
+      return LineOutcome::kNotANumber;
   }
-  const std::optional<Real> value = ReadNumber(line);
-  if (!value) return false;
-  WriteWords(SpellNumber(*value, style), style);
-  return true;
 }
 
-LineOutcome SpellLine(const ColumnLine& line, const SpellingStyle& style) {
+// Writes the words of a line that is not empty; nothing when it has none.
+LineOutcome WriteWordsOfLine(const CountedString<255>& line, const Request& request) {
+  const RequestAnswer answer = AnswerRequest(request, line.Bytes(), SelectedNotationBytes());
+  if (answer.problem) return OutcomeOf(*answer.problem);
+  WriteWords(answer.words, request.style.encoding);
+  return LineOutcome::kHandled;
+}
+
+LineOutcome SpellLine(const ColumnLine& line, const Request& request) {
   LineOutcome outcome = LineOutcome::kHandled;
   if (line.tooLong) {
     outcome = LineOutcome::kLineTooLong;
-  } else if (!line.text.Empty() && !WriteWordsOfLine(line.text, style)) {
-    outcome = LineOutcome::kNotANumber;
+  } else if (!line.text.Empty()) {
+    outcome = WriteWordsOfLine(line.text, request);
   }
   WriteLineEnd();
   CheckOutput(kColumnLineWritten);
@@ -70,11 +73,12 @@ LineOutcome SpellLine(const ColumnLine& line, const SpellingStyle& style) {
 
 // The message after a line that is left out follows that line's own empty line, so the output is
 // tested at the same place after it goes out.
-void SpellColumnOfNumbers(platform::Services& services, SpellingStyle style) {
+void SpellColumnOfNumbers(platform::Services& services, Request request) {
   // The speller makes the words in the output's encoding, with no pass over them after it.
-  style.encoding = OutputEncoding();
-  RunColumn(services, {.name = "numwords",
-                       .lineRead = kColumnLineRead,
-                       .outputFlushed = kColumnLineWritten,
-                       .step = [style](const ColumnLine& line) { return SpellLine(line, style); }});
+  request.style.encoding = OutputEncoding();
+  RunColumn(services,
+            {.name = "numwords",
+             .lineRead = kColumnLineRead,
+             .outputFlushed = kColumnLineWritten,
+             .step = [request](const ColumnLine& line) { return SpellLine(line, request); }});
 }

@@ -1,6 +1,5 @@
 #include "numwords/csv_step.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,9 +8,9 @@
 #include "core/csv_format.h"
 #include "core/czech_notation.h"
 #include "csv/csv_driver.h"
-#include "number_entry/number_entry.h"
 #include "numwords/report_segment.h"
-#include "real/real.h"
+#include "request/problem_table.h"
+#include "request/request.h"
 #include "runtime/report_place.h"
 #include "startup/quoted_input.h"
 
@@ -22,30 +21,21 @@ constexpr ReportPlace kCsvRowWritten{kNumwordsSegment, 0x0005};
 
 constexpr std::string_view kWordsHeader = "slovy";
 
-// The words of a field in the file's encoding, or none when it is not a number. A Windows-1250
-// file gets the Kamenický words turned into its letters; UTF-8 ones come from the core as they
-// are.
-std::optional<CountedString<255>> WordsOfField(CsvBytes field, const SpellingStyle& style,
-                                               CsvEncoding encoding) {
-  std::optional<CountedString<255>> words;
-  if (style.spelling == Spelling::kToday) {
-    const NotationReading reading = ReadCzechNotation(
-        field, encoding == CsvEncoding::kCp1250 ? kWindowsCzNotationBytes : kCp437NotationBytes);
-    if (reading.value) words = SpellExactNumber(*reading.value, style);
-  } else if (field.size() <= CountedString<255>::kMaximum) {
-    CountedString<255> text;
-    text.Append(field);
-    const std::optional<Real> value = ReadNumber(text);
-    if (value) words = SpellNumber(*value, style);
-  }
-  if (words && encoding == CsvEncoding::kCp1250) WindowsCzInPlace(*words);
-  return words;
+// The words of a field in the file's encoding, or the problem that leaves it without any. A
+// Windows-1250 file gets the Kamenický words turned into its letters; UTF-8 ones come from the
+// core as they are.
+RequestAnswer WordsOfField(CsvBytes field, const Request& request, CsvEncoding encoding) {
+  RequestAnswer answer = AnswerRequest(
+      request, field,
+      encoding == CsvEncoding::kCp1250 ? kWindowsCzNotationBytes : kCp437NotationBytes);
+  if (!answer.problem && encoding == CsvEncoding::kCp1250) WindowsCzInPlace(answer.words);
+  return answer;
 }
 
 class CsvSpeller {
  public:
-  CsvSpeller(SpellingStyle style, const CsvOptions& csv) : style_(style), csv_(csv) {
-    style_.encoding =
+  CsvSpeller(Request request, const CsvOptions& csv) : request_(request), csv_(csv) {
+    request_.style.encoding =
         csv.encoding == CsvEncoding::kUtf8 ? WordEncoding::kUtf8 : WordEncoding::kKamenicky;
   }
 
@@ -61,14 +51,14 @@ class CsvSpeller {
       }
     } else {
       FieldValue(row.Field(csv_.column), value_);
-      const std::optional<CountedString<255>> words = WordsOfField(value_, style_, csv_.encoding);
-      if (words) {
-        out.Add(words->Bytes());
-      } else if (row.first) {
+      const RequestAnswer answer = WordsOfField(value_, request_, csv_.encoding);
+      if (!answer.problem) {
+        out.Add(answer.words.Bytes());
+      } else if (row.first && *answer.problem == Problem::kNotANumber) {
         out.Add(kWordsHeader);
       } else {
         out.Add(CsvBytes());
-        problem = "not a number: " + QuotedInput(value_);
+        problem = std::string(MessageOf(*answer.problem)) + ": " + QuotedInput(value_);
       }
     }
     out.End(row.lineEnd);
@@ -76,15 +66,15 @@ class CsvSpeller {
   }
 
  private:
-  SpellingStyle style_;
+  Request request_;
   CsvOptions csv_;
   std::vector<std::uint8_t> value_;  // field N without its quotes
 };
 
 }  // namespace
 
-void SpellCsvColumn(platform::Services& services, SpellingStyle style, const CsvOptions& csv) {
-  CsvSpeller speller(style, csv);
+void SpellCsvColumn(platform::Services& services, const Request& request, const CsvOptions& csv) {
+  CsvSpeller speller(request, csv);
   RunCsv(services,
          {.name = "numwords",
           .rowRead = kCsvRowRead,

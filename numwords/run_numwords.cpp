@@ -9,10 +9,14 @@
 #include "numwords/column_step.h"
 #include "numwords/csv_step.h"
 #include "numwords/hundreds_style.h"
-#include "numwords/number_to_words.h"
 #include "numwords/result_line.h"
 #include "numwords/usage.h"
 #include "real/real.h"
+#include "request/dos_number.h"
+#include "request/number_to_words.h"
+#include "request/option_table.h"
+#include "request/problem_table.h"
+#include "request/request.h"
 #include "runtime/console.h"
 #include "startup/command_line_options.h"
 #include "startup/input_mistake.h"
@@ -21,37 +25,14 @@
 
 namespace {
 
-constexpr KnownOption kNumwordsOptions[] = {
-    {"--modern", Option::kModern},
-    {"--money", Option::kMoney},
-    {"--joined", Option::kJoined},
-    {"--lines", Option::kLines},
-    {"--full-name", Option::kFullName},
-    {"--fraction", Option::kFraction},
-    {"--capital", Option::kCapital},
-    {"--currency=CZK", Option::kCurrencyCzk},
-    {"--currency=EUR", Option::kCurrencyEur},
-};
+constexpr auto kNumwordsOptions = KnownOptionsOf<kNumwordsTakes>();
 
-constexpr auto kAllOptions = WithCsvOptions(kNumwordsOptions);
-
-constexpr ProgramAbout kAbout{"numwords", kNumwordsUsage, kAllOptions};
+constexpr ProgramAbout kAbout{"numwords", kNumwordsUsage, kNumwordsOptions};
 
 constexpr CountedString<255> kPrompt("\x80\xA1slo: ");  // Číslo:
 
-// The wording options are money options: each asks for an amount, and so for today's spelling.
-SpellingStyle StyleOf(const OptionSet& options) {
-  const MoneyWording wording{
-      .currency = options.Has(Option::kCurrencyEur) ? Currency::kEur : Currency::kCzk,
-      .fullName = options.Has(Option::kFullName),
-      .fraction = options.Has(Option::kFraction)};
-  const bool money = options.Has(Option::kMoney) || wording.fullName || wording.fraction ||
-                     options.Has(Option::kCurrencyCzk) || options.Has(Option::kCurrencyEur);
-  const bool today = money || options.Has(Option::kModern);
-  return {.spelling = today ? Spelling::kToday : Spelling::kDos,
-          .joined = options.Has(Option::kJoined),
-          .capital = options.Has(Option::kCapital),
-          .money = money ? std::optional(wording) : std::nullopt};
+Request RequestOfCommandLine(const OptionSet& options) {
+  return RequestOf(options, kCommandLineFace);
 }
 
 // A column of numbers comes from standard input alone.
@@ -59,23 +40,24 @@ SpellingStyle StyleOf(const OptionSet& options) {
   if (!options.operands.empty()) {
     EndWithUsageError(services, kAbout.name, "--lines takes its numbers from standard input");
   }
-  SpellColumnOfNumbers(services, StyleOf(options.options));
+  SpellColumnOfNumbers(services, RequestOfCommandLine(options.options));
 }
 
 // The words of the input line. Today's spellings read it exactly, as the Czech notation, and a
-// line that is no number ends the program with a message rather than words; the DOS spelling
-// reads it through the real type, and its plain words follow the hundreds style.
-CountedString<255> WordsOfInputLine(platform::Services& services, const SpellingStyle& style,
+// line that is no number, or a number past the words, ends the program with a message rather than
+// words; the DOS spelling reads it through the real type, a text that is no number as 0, and its
+// plain words follow the hundreds style.
+CountedString<255> WordsOfInputLine(platform::Services& services, const Request& request,
                                     bool plain) {
-  if (style.spelling == Spelling::kToday) {
-    const NotationReading reading = ReadTodaysNumber(InputLine);
-    if (!reading.value) {
-      EndWithInputMistake(services, kAbout.name, "not a number", InputLine.Bytes());
+  if (request.reader == Reader::kCzechNotation) {
+    const RequestAnswer answer = AnswerRequest(request, InputLine.Bytes(), SelectedNotationBytes());
+    if (answer.problem) {
+      EndWithInputMistake(services, kAbout.name, MessageOf(*answer.problem), InputLine.Bytes());
     }
-    return SpellExactNumber(*reading.value, style);
+    return answer.words;
   }
   const Real value = ExtractNumber(InputLine);
-  return plain ? NumberToWords(value) : SpellNumber(value, style);
+  return plain ? NumberToWords(value) : WordsOfValue(request, value);
 }
 
 }  // namespace
@@ -85,12 +67,12 @@ CountedString<255> WordsOfInputLine(platform::Services& services, const Spelling
 void RunNumwords(platform::Services& services) {
   const CommandLineOptions options = StartProgram(services, kAbout);
   if (const std::optional<CsvOptions> csv = ReadCsvOptions(services, kAbout.name, options)) {
-    SpellCsvColumn(services, StyleOf(options.options), *csv);
+    SpellCsvColumn(services, RequestOfCommandLine(options.options), *csv);
   }
   if (options.options.Has(Option::kLines)) SpellColumn(services, options);
   const bool plain = options.options == OptionSet();
   HundredsStyle = plain && DrawHundredsStyle(services.TimeOfDay());
   GetInputLine(kPrompt, options.operands);
-  WriteResultLine(WordsOfInputLine(services, StyleOf(options.options), plain));
+  WriteResultLine(WordsOfInputLine(services, RequestOfCommandLine(options.options), plain));
   EndProgram();
 }

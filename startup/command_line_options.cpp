@@ -9,10 +9,9 @@
 
 namespace {
 
-constexpr KnownOption kEveryProgramsOptions[] = {
-    {"--help", Option::kHelp},
-    {"--version", Option::kVersion},
-};
+// --help and --version.
+constexpr auto kEveryProgramsOptions =
+    KnownOptionsWhere<[](const OptionEntry& entry) { return entry.kind == OptionKind::kAbout; }>();
 
 constexpr std::string_view kEndOfOptions = "--";
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -7,28 +10,11 @@
 #include <vector>
 
 #include "platform/services.h"
+#include "request/option_table.h"
 
-// The options of both programs. An option is an argument that starts with "--" and a letter; it
-// may stand anywhere before "--", which ends the options. Every other argument before "--", and
-// every argument after it, is an operand: the operands, in their order, form the input line.
-enum class Option : std::uint8_t {
-  kHelp,
-  kVersion,
-  kModern,
-  kMoney,
-  kJoined,
-  kLines,
-  kCurrent,
-  kFullName,
-  kFraction,
-  kCapital,
-  kCurrencyCzk,
-  kCurrencyEur,
-  kCsv,
-  kDelimiter,
-  kEncodingCp1250,
-  kEncodingUtf8,
-};
+// An option is an argument that starts with "--" and a letter; it may stand anywhere before "--",
+// which ends the options. Every other argument before "--", and every argument after it, is an
+// operand: the operands, in their order, form the input line.
 
 // An option a program knows, by the name the user types, "--" included. An option that takes a
 // value has a name that ends with "=" ("--csv="), and the rest of the argument is its value.
@@ -44,19 +30,26 @@ struct OptionValue {
   std::string_view value;
 };
 
-// The options given, each at most once however often it was typed.
-class OptionSet {
- public:
-  constexpr void Add(Option option) { bits_ |= Bit(option); }
-  constexpr bool Has(Option option) const { return (bits_ & Bit(option)) != 0; }
-  constexpr bool operator==(const OptionSet&) const = default;
-
- private:
-  static constexpr std::uint32_t Bit(Option option) {
-    return std::uint32_t{1} << static_cast<unsigned>(option);
+// The options of kOptionTable that `keep` keeps, with their command-line names, in the order of
+// the table.
+template <auto keep>
+constexpr auto KnownOptionsWhere() {
+  constexpr std::size_t kCount = std::ranges::count_if(kOptionTable, keep);
+  std::array<KnownOption, kCount> known{};
+  std::size_t next = 0;
+  for (const OptionEntry& entry : kOptionTable) {
+    if (keep(entry)) known[next++] = {entry.commandLine, entry.option, entry.takesValue};
   }
-  std::uint32_t bits_ = 0;
-};
+  return known;
+}
+
+// The options a program takes on its command line, one of kNumwordsTakes and kCashsplitTakes.
+template <std::uint8_t program>
+constexpr auto KnownOptionsOf() {
+  return KnownOptionsWhere<[](const OptionEntry& entry) {
+    return (entry.programs & program) != 0;
+  }>();
+}
 
 struct CommandLineOptions {
   OptionSet options;

@@ -13,8 +13,8 @@
 #include "base/counted_string.h"
 #include "core/czech_notation.h"
 #include "core/exact_decimal.h"
-#include "number_entry/number_entry.h"
 #include "real/real.h"
+#include "request/dos_number.h"
 #include "tests/support/exact_real.h"
 #include "tests/support/hex_bytes.h"
 

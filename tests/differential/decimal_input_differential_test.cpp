@@ -13,9 +13,9 @@
 
 #include "base/counted_string.h"
 #include "base/wide_integer.h"
-#include "number_entry/number_entry.h"
 #include "real/real.h"
 #include "real/real_decimal.h"
+#include "request/dos_number.h"
 #include "tests/differential/decimal_text.h"
 #include "tests/differential/mismatch_budget.h"
 #include "tests/differential/operand_patterns.h"

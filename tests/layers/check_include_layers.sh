@@ -14,21 +14,22 @@ declare -A may_include=(
   [base]=""
   [core]="base"
   [real]="base"
+  [request]="core real base"
   [platform]="base"
   [platform/linux]="platform"
   [runtime]="platform base"
   [console_alphabet]="platform base"
-  [number_entry]="core console_alphabet runtime real platform base"
-  [startup]="core console_alphabet runtime platform"
-  [column]="startup number_entry runtime console_alphabet platform real base"
-  [csv]="core startup runtime platform base"
+  [number_entry]="request core console_alphabet runtime real platform base"
+  [startup]="request core console_alphabet runtime platform"
+  [column]="request startup number_entry runtime console_alphabet platform real base"
+  [csv]="request core startup runtime platform base"
   [cash_lists]="core real base"
-  [numwords]="core column csv startup number_entry runtime console_alphabet platform/linux platform
-              real base"
-  [cashsplit]="cash_lists core column csv startup number_entry runtime console_alphabet
+  [numwords]="request core column csv startup number_entry runtime console_alphabet platform/linux
+              platform real base"
+  [cashsplit]="request cash_lists core column csv startup number_entry runtime console_alphabet
                platform/linux platform real base"
-  [libslovy]="cash_lists core real base"
-  [web]="libslovy core base"
+  [libslovy]="request cash_lists core real base"
+  [web]="libslovy request core real base"
 )
 
 # The trees that are not the programs' own code; a build tree is known by its CMakeCache.txt, and

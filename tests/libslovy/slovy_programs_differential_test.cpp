@@ -2,10 +2,12 @@
 // --lines over 100,000 seeded inputs in every style, as decimal texts in the Czech notation for
 // today's modes and as integers for the DOS spelling, and the DOS hundreds style through the
 // program's body with a clock that draws it. One speller behind both, so every line must agree;
-// a number past a style's range is "Sorry!" in the program and the range code in the library.
+// a number past a style's range is the range code in the library, and in the program "Sorry!" in
+// the DOS spelling and an empty line, named on standard error, in today's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <sstream>
@@ -14,8 +16,8 @@
 
 #include "libslovy/slovy.h"
 #include "numwords/hundreds_style.h"
-#include "numwords/number_to_words.h"
 #include "numwords/run_numwords.h"
+#include "request/number_to_words.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/kept_value.h"
 #include "tests/support/run_program.h"
@@ -28,8 +30,10 @@ constexpr int kInputs = SLOVY_DIFFERENTIAL_INPUTS;
 constexpr int kInputs = 100'000;
 #endif
 
-std::string LibraryWords(int code, const char* words) {
-  if (code == SLOVY_ERROR_RANGE) return "Sorry!";
+// The line the program writes for what the library gives: past the range "Sorry!" in the DOS
+// spelling and an empty line in today's.
+std::string LibraryWords(int code, const char* words, bool dos) {
+  if (code == SLOVY_ERROR_RANGE) return dos ? "Sorry!" : "";
   return code == SLOVY_OK ? words : "error " + std::to_string(code);
 }
 
@@ -124,13 +128,15 @@ TEST(SlovyAgainstNumwords, EveryStyleOverSeededInputs) {
     std::mt19937_64 random(seed++);
     std::string input;
     std::vector<std::string> expected;
+    std::size_t pastTheRange = 0;
     char buf[SLOVY_WORDS_SIZE];
     for (int k = 0; k < kInputs; ++k) {
       if (style.call == Call::kDosWords) {
         const std::int64_t number = DosInteger(random);
         input += std::to_string(number) + "\n";
-        expected.push_back(
-            LibraryWords(slovy_words(number, style.flags, buf, sizeof buf, nullptr), buf));
+        const int code = slovy_words(number, style.flags, buf, sizeof buf, nullptr);
+        pastTheRange += code == SLOVY_ERROR_RANGE;
+        expected.push_back(LibraryWords(code, buf, true));
         continue;
       }
       const std::string text = CzechText(random);
@@ -140,7 +146,8 @@ TEST(SlovyAgainstNumwords, EveryStyleOverSeededInputs) {
                                               sizeof buf, nullptr, nullptr)
                            : slovy_money(text.data(), text.size(), style.flags, buf, sizeof buf,
                                          nullptr, nullptr);
-      expected.push_back(LibraryWords(code, buf));
+      pastTheRange += code == SLOVY_ERROR_RANGE;
+      expected.push_back(LibraryWords(code, buf, false));
     }
     ProgramInput program{.arguments = style.options,
                          .standardInput = input,
@@ -148,7 +155,14 @@ TEST(SlovyAgainstNumwords, EveryStyleOverSeededInputs) {
                          .outputLimit = std::size_t{64} << 20};
     program.arguments.insert(program.arguments.begin(), "--lines");
     const ProgramRun run = RunProgram(NumwordsPath(), program);
-    ASSERT_EQ(run.exitCode, 0) << run.standardError;
+    // Today's spellings name every line past the range, and end with status 1 after them.
+    const bool today = style.call != Call::kDosWords;
+    ASSERT_EQ(run.exitCode, today ? 1 : 0) << run.standardError.substr(0, 200);
+    if (today) {
+      EXPECT_EQ(static_cast<std::size_t>(
+                    std::count(run.standardError.begin(), run.standardError.end(), '\n')),
+                pastTheRange);
+    }
     const std::vector<std::string> lines = Lines(run.standardOutput);
     ASSERT_EQ(lines.size(), expected.size());
     std::istringstream inputs(input);
@@ -164,9 +178,8 @@ TEST(SlovyAgainstNumwords, EveryStyleOverSeededInputs) {
     }
     EXPECT_EQ(mismatches, 0) << "in the style of flags " << style.flags;
     // The inputs reach past the range now and then, and mostly lie within it.
-    const auto pastTheRange = std::count(expected.begin(), expected.end(), "Sorry!");
-    EXPECT_GT(pastTheRange, 0) << style.flags;
-    EXPECT_LT(pastTheRange, kInputs / 3) << style.flags;
+    EXPECT_GT(pastTheRange, 0u) << style.flags;
+    EXPECT_LT(pastTheRange, std::size_t{kInputs / 3}) << style.flags;
   }
 }
 
@@ -199,7 +212,7 @@ TEST(SlovyAgainstNumwords, TheDosHundredsStyleAsTheProgramDrawsIt) {
     fake.clock = clock;
     ASSERT_EQ(RunProgramBody(RunNumwords, fake), 0);
     const std::string words = LibraryWords(
-        slovy_words(number, SLOVY_DOS | SLOVY_HUNDREDS, buf, sizeof buf, nullptr), buf);
+        slovy_words(number, SLOVY_DOS | SLOVY_HUNDREDS, buf, sizeof buf, nullptr), buf, true);
     std::string expected = "Slovy: ";
     expected += words;
     expected += '\n';

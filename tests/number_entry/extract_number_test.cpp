@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "base/counted_string.h"
-#include "number_entry/number_entry.h"
 #include "real/real.h"
+#include "request/dos_number.h"
 #include "tests/support/hex_bytes.h"
 #include "tests/support/real_parts.h"
 

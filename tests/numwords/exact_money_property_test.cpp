@@ -94,10 +94,11 @@ WrittenAmount Write(std::mt19937_64& random) {
   return {text, negative, halere};
 }
 
+// The words of an amount, or the empty line of one past them.
 std::string Words(bool negative, std::uint64_t halere) {
   const std::optional<std::string> words =
       RuleMoneyWords(negative, halere, {.spelling = Spelling::kToday});
-  return words ? *words : "Sorry!";
+  return words ? *words : "";
 }
 
 TEST(ExactMoneyProperty, EveryNotationGivesTheWordsOfItsHalere) {
@@ -133,8 +134,11 @@ TEST(ExactMoneyProperty, EveryNotationGivesTheWordsOfItsHalere) {
   const ProgramRun run = RunProgram(NumwordsPath(), {.arguments = {"--money", "--lines"},
                                                      .standardInput = input,
                                                      .environment = {"LC_ALL=C", "ALPHABET=U"}});
-  EXPECT_EQ(run.standardError, "");
-  EXPECT_EQ(run.exitCode, 0);
+  // The two amounts at the limit, the last lines, are too large.
+  EXPECT_EQ(run.standardError,
+            "numwords: line 8008: amount too large: '999 999 999 999,995'\n"
+            "numwords: line 8009: amount too large: '1e12'\n");
+  EXPECT_EQ(run.exitCode, 1);
   std::vector<std::string> lines;
   std::size_t start = 0;
   for (std::size_t end; (end = run.standardOutput.find('\n', start)) != std::string::npos;

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <string>
 
-#include "numwords/number_to_words.h"
 #include "real/real_arithmetic.h"
+#include "request/number_to_words.h"
 #include "tests/support/czech_text.h"
 #include "tests/support/text_of.h"
 

@@ -1,4 +1,4 @@
-#include "numwords/number_to_words.h"
+#include "request/number_to_words.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 
 #include "number_entry/number_entry.h"
 #include "numwords/hundreds_style.h"
-#include "numwords/number_to_words.h"
 #include "numwords/run_numwords.h"
 #include "platform/error_numbers.h"
 #include "platform/services.h"
+#include "request/number_to_words.h"
 #include "tests/support/czech_text.h"
 #include "tests/support/fake_services.h"
 #include "tests/support/in_process_run.h"

@@ -35,7 +35,6 @@ TEST(NumwordsOptions, EachStyleOptionSpellsItsWay) {
       {{"--modern", "1000001000"}, "miliarda jeden tisíc"},
       {{"--modern", "5000001234"}, "pět miliard jeden tisíc dvě stě třicet čtyři"},
       {{"--modern", "21000000000"}, "dvacet jedna miliarda"},
-      {{"--modern", "1e12"}, "Sorry!"},
       {{"--modern", "--", "-5"}, "minus pět"},
       {{"--money", "1234.56"}, "tisíc dvě stě třicet čtyři koruny padesát šest haléřů"},
       {{"--money", "-5.25"}, "minus pět korun dvacet pět haléřů"},
@@ -84,7 +83,7 @@ TEST(NumwordsOptions, TodaysModesReadTheCzechNotationExactly) {
        "devět milionů devět set devadesát devět tisíc devět set devadesát devět korun devadesát "
        "devět haléřů",
        ""},
-      {{"--money", "999999999999.995"}, "Sorry!", ""},
+      {{"--money", "999999999999.995"}, "", "numwords: amount too large: '999999999999.995'\n"},
       {{"--modern", "12", "345"}, "dvanáct tisíc tři sta čtyřicet pět", ""},
       {{"--modern", "0.9999999999999"}, "nula", ""},
       {{"0.9999999999999"}, "jedna", ""},
@@ -259,6 +258,68 @@ TEST(NumwordsLines, AFailedStreamEndsWithTheRunTimeErrorReport) {
                                   .standardOutput = ProgramInput::Output::kDevFull});
   EXPECT_EQ(fullRun.standardError, "Runtime error 101 at 0001:0001.\r\n");
   EXPECT_EQ(fullRun.exitCode, 101);
+}
+
+struct TooLargeCase {
+  std::vector<std::string> arguments;
+  std::string input;
+  std::string output;
+  std::string message;
+};
+
+// Past the words of today's spelling a number or an amount is an error, as a text that is no
+// number is: no words, a message naming the input (and its line or row), exit status 1. Just
+// below the limit there are words; the DOS spelling keeps its "Sorry!" with exit status 0.
+TEST(NumwordsOptions, PastTheWordsTodaysModesReportAnError) {
+  const std::string kModernNines =
+      "devět set devadesát devět miliard devět set devadesát devět milionů devět set devadesát "
+      "devět tisíc devět set devadesát devět";
+  const TooLargeCase cases[] = {
+      {{"--modern", "1000000000000"}, "", "", "numwords: number too large: '1000000000000'\n"},
+      {{"--modern", "1e12"}, "", "", "numwords: number too large: '1e12'\n"},
+      {{"--modern", "--", "-1 000 000 000 000"},
+       "",
+       "",
+       "numwords: number too large: '-1 000 000 000 000'\n"},
+      {{"--money", "1000000000000"}, "", "", "numwords: amount too large: '1000000000000'\n"},
+      {{"--full-name", "1e12"}, "", "", "numwords: amount too large: '1e12'\n"},
+      {{"--currency=EUR", "1e15"}, "", "", "numwords: amount too large: '1e15'\n"},
+      {{"--modern", "999999999999"}, "", "Slovy: " + kModernNines + "\n", ""},
+      {{"--money", "999999999999.99"},
+       "",
+       "Slovy: " + kModernNines + " korun devadesát devět haléřů\n",
+       ""},
+      {{"1000000000"}, "", "Slovy: Sorry!\n", ""},
+      {{"--joined", "1e12"}, "", "Slovy: Sorry!\n", ""},
+      {{"--capital", "1000000000"}, "", "Slovy: Sorry!\n", ""},
+      {{"--modern", "--lines"},
+       "5\n1000000000000\n999999999999\n",
+       "pět\n\n" + kModernNines + "\n",
+       "numwords: line 2: number too large: '1000000000000'\n"},
+      {{"--money", "--lines"},
+       "1e12\n2\n999999999999.99\n",
+       "\ndvě koruny\n" + kModernNines + " korun devadesát devět haléřů\n",
+       "numwords: line 1: amount too large: '1e12'\n"},
+      {{"--lines"}, "1000000000\n7\n", "Sorry!\nsedm\n", ""},
+      {{"--lines", "--capital"}, "1e9\n", "Sorry!\n", ""},
+      {{"--modern", "--csv=2"},
+       "a;b\nx;1000000000000\ny;999999999999\n",
+       "a;b;slovy\nx;1000000000000;\ny;999999999999;" + kModernNines + "\n",
+       "numwords: row 2: number too large: '1000000000000'\n"},
+      {{"--money", "--csv=1"},
+       "1e12\n\"1 000 000 000 000,00 Kč\"\n3\n",
+       "1e12,\n\"1 000 000 000 000,00 Kč\",\n3,tři koruny\n",
+       "numwords: row 1: amount too large: '1e12'\n"
+       "numwords: row 2: amount too large: '1 000 000 000 000,00 Kč'\n"},
+      {{"--csv=1"}, "1e9\n", "1e9,Sorry!\n", ""},
+  };
+  for (const TooLargeCase& c : cases) {
+    SCOPED_TRACE(c.arguments[0] + " " + c.arguments.back() + " " + c.input);
+    const ProgramRun run = Numwords(c.arguments, c.input);
+    EXPECT_EQ(run.standardOutput, c.output);
+    EXPECT_EQ(run.standardError, c.message);
+    EXPECT_EQ(run.exitCode, c.message.empty() ? 0 : 1);
+  }
 }
 
 }  // namespace

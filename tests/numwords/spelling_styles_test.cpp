@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "numwords/number_to_words.h"
 #include "real/real_arithmetic.h"
 #include "real/real_decimal.h"
+#include "request/number_to_words.h"
 #include "tests/support/czech_text.h"
 #include "tests/support/exact_real.h"
 #include "tests/support/kept_value.h"

@@ -48,7 +48,6 @@ TEST(NumberRules, NumwordsSpellsTheNumberAsTheTypeHoldsIt) {
       {"--modern up to 999999999999", {"--modern", "999999999999"}, kModernNines},
       {"--money past 10^9", {"--money", "1e9"}, "miliarda korun"},
       {"--money up to 999999999999", {"--money", "999999999999"}, kModernNines + " korun"},
-      {"--money: Sorry! from 10^12", {"--money", "1e12"}, "Sorry!"},
       {"--money: half a haléř away from zero", {"--money", "-0.005"}, "minus jeden haléř"},
       {"--money: less than half is 0, with no sign", {"--money", "-0.0049"}, "nula korun"},
       {"an argument past 255 bytes is cut", {Zeros(254) + "7" + std::string(45, '9')}, "sedm"},

@@ -4,7 +4,6 @@
 
 #include "base/counted_string.h"
 #include "core/czech_words.h"
-#include "core/exact_decimal.h"
 #include "core/number_words.h"
 #include "real/real.h"
 
@@ -31,14 +30,12 @@ struct SpellingStyle {
   // The words in Kamenický, which the console turns into its alphabet, or in UTF-8, as a
   // spreadsheet file takes them.
   WordEncoding encoding = WordEncoding::kKamenicky;
+  // 1100 to 1999 below the millions said as hundreds (dvanáctset), in the DOS spelling of a
+  // number only.
+  bool hundreds = false;
 };
 
 // `value` in Czech words in `style`, a Kamenický text of at most 163 bytes or UTF-8 within
-// kWordsRoom; never the hundreds style. A magnitude below 1 is "nula" without a sign, and so is an
+// kWordsRoom. A magnitude below 1 is "nula" without a sign, and so is an
 // amount that rounds to 0; "Sorry!" from the spelling's limit on.
 CountedString<255> SpellNumber(Real value, const SpellingStyle& style);
-
-// An exact value in words in `style`, as today's modes say it: its whole part, or for an amount
-// its hundredths rounded half away from zero from the digits as typed (1.005 is one crown and one
-// haléř); "Sorry!" from the spelling's limit on.
-CountedString<255> SpellExactNumber(const ExactDecimal& value, const SpellingStyle& style);

@@ -1,4 +1,4 @@
-#include "numwords/number_to_words.h"
+#include "request/number_to_words.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -65,6 +65,7 @@ CountedString<255> SpellNumber(Real value, const SpellingStyle& style) {
   const WordStyle words{.spelling = style.spelling,
                         .joined = style.joined,
                         .encoding = style.encoding,
+                        .hundreds = style.hundreds,
                         .capital = style.capital};
   if (style.money) {
     return WordsOr([&](std::uint8_t* out) {
@@ -74,25 +75,5 @@ CountedString<255> SpellNumber(Real value, const SpellingStyle& style) {
   }
   return WordsOr([&](std::uint8_t* out) {
     return WriteNumberWords(out, value.IsNegative(), WholeMagnitude(value), words);
-  });
-}
-
-CountedString<255> SpellExactNumber(const ExactDecimal& value, const SpellingStyle& style) {
-  const WordStyle words{.spelling = style.spelling,
-                        .joined = style.joined,
-                        .encoding = style.encoding,
-                        .capital = style.capital};
-  const std::uint64_t limit = kSpellings[static_cast<std::size_t>(style.spelling)].limit;
-  if (style.money) {
-    const std::optional<std::uint64_t> hundredths =
-        HundredthsBelow(value, limit * kHundredthsPerUnit);
-    return WordsOr([&](std::uint8_t* out) {
-      return hundredths ? WriteMoneyWords(out, value.Negative(), *hundredths, words, *style.money)
-                        : kPastTheLimit;
-    });
-  }
-  const std::optional<std::uint64_t> whole = WholeMagnitudeBelow(value, limit);
-  return WordsOr([&](std::uint8_t* out) {
-    return whole ? WriteNumberWords(out, value.Negative(), *whole, words) : kPastTheLimit;
   });
 }

@@ -1,7 +1,9 @@
+#include "request/dos_number.h"
+
 #include <cstdint>
 #include <optional>
+#include <span>
 
-#include "number_entry/number_entry.h"
 #include "real/real.h"
 #include "real/real_decimal_mantissa.h"
 
@@ -25,8 +27,8 @@ constexpr unsigned HexDigitValue(std::uint8_t c) {
 // A cursor over the text: each step reads what it recognises and moves past it.
 class Scanner {
  public:
-  explicit Scanner(const CountedString<255>& text)
-      : next_(text.Bytes().data()), end_(next_ + text.Length()) {}
+  explicit Scanner(std::span<const std::uint8_t> text)
+      : next_(text.data()), end_(next_ + text.size()) {}
 
   bool AtEnd() const { return next_ == end_; }
 
@@ -83,7 +85,7 @@ class Scanner {
 
 }  // namespace
 
-std::optional<Real> ReadNumber(const CountedString<255>& text) {
+std::optional<Real> ReadNumber(std::span<const std::uint8_t> text) {
   Scanner scanner(text);
   scanner.SkipBlanks();
   const bool negative = scanner.ReadSign();

@@ -1,0 +1,99 @@
+#include "request/request.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "core/exact_decimal.h"
+#include "request/dos_number.h"
+#include "request/number_to_words.h"
+
+namespace {
+
+using Text = CountedString<255>;
+
+// The words `write` puts into a text.
+template <typename Write>
+Text WrittenWords(Write write) {
+  Text text;
+  text.Overwrite(
+      [&](std::array<std::uint8_t, Text::kMaximum>& bytes) { return write(bytes.data()); });
+  return text;
+}
+
+RequestAnswer Refused(Problem problem, std::size_t at) {
+  return {.words = {}, .problem = problem, .problemAt = at};
+}
+
+RequestAnswer Answered(const Text& words) {
+  return {.words = words, .problem = std::nullopt, .problemAt = 0};
+}
+
+// The words of an exact value, as today's modes say it: its whole part, or for an amount its
+// hundredths rounded half away from zero from the digits as typed (1.005 is one crown and one
+// haléř); past the limit the problem of a number or of an amount too large.
+RequestAnswer WordsOfExactValue(const Request& request, const ExactDecimal& value) {
+  const std::uint64_t limit = request.Limit();
+  if (request.subject == Subject::kAmount) {
+    const std::optional<std::uint64_t> hundredths =
+        HundredthsBelow(value, limit * kHundredthsPerUnit);
+    if (!hundredths) return Refused(Problem::kAmountTooLarge, 0);
+    return Answered(WrittenWords([&](std::uint8_t* out) {
+      return WriteMoneyWords(out, value.Negative(), *hundredths, request.style, request.wording);
+    }));
+  }
+  const std::optional<std::uint64_t> whole = WholeMagnitudeBelow(value, limit);
+  if (!whole) return Refused(Problem::kNumberTooLarge, 0);
+  return Answered(WrittenWords([&](std::uint8_t* out) {
+    return WriteNumberWords(out, value.Negative(), *whole, request.style);
+  }));
+}
+
+}  // namespace
+
+std::uint64_t Request::Limit() const {
+  return kSpellings[static_cast<std::size_t>(style.spelling)].limit;
+}
+
+Request RequestOf(const OptionSet& options, std::uint8_t face) {
+  const bool wording = options.Has(Option::kFullName) || options.Has(Option::kFraction) ||
+                       options.Has(Option::kCurrencyCzk) || options.Has(Option::kCurrencyEur);
+  const bool today = options.Has(Option::kModern) || options.Has(Option::kMoney) || wording;
+  const bool dos = options.Has(Option::kDos) || (face == kCommandLineFace && !today);
+  const bool amount = !dos && (options.Has(Option::kMoney) || wording);
+  return {
+      .subject = amount ? Subject::kAmount : Subject::kNumber,
+      .reader = dos ? Reader::kDos : Reader::kCzechNotation,
+      .style = {.spelling = dos ? Spelling::kDos : Spelling::kToday,
+                .joined = options.Has(Option::kJoined),
+                .hundreds = dos && options.Has(Option::kHundreds),
+                .capital = options.Has(Option::kCapital)},
+      .wording = {.currency = options.Has(Option::kCurrencyEur) ? Currency::kEur : Currency::kCzk,
+                  .fullName = options.Has(Option::kFullName),
+                  .fraction = options.Has(Option::kFraction)}};
+}
+
+RequestAnswer AnswerRequest(const Request& request, std::span<const std::uint8_t> text,
+                            const NotationBytes& bytes) {
+  if (request.reader == Reader::kCzechNotation) {
+    const NotationReading reading = ReadCzechNotation(text, bytes);
+    if (!reading.value) return Refused(Problem::kNotANumber, reading.refusedAt);
+    return WordsOfExactValue(request, *reading.value);
+  }
+  if (text.size() > kDosTextLimit) return Refused(Problem::kNotANumber, 0);
+  const std::optional<Real> value = ReadNumber(text);
+  if (!value) return Refused(Problem::kNotANumber, 0);
+  return Answered(WordsOfValue(request, *value));
+}
+
+CountedString<255> WordsOfValue(const Request& request, Real value) {
+  return SpellNumber(
+      value,
+      {.spelling = request.style.spelling,
+       .joined = request.style.joined,
+       .capital = request.style.capital,
+       .money = request.subject == Subject::kAmount ? std::optional(request.wording) : std::nullopt,
+       .encoding = request.style.encoding,
+       .hundreds = request.style.hundreds});
+}
