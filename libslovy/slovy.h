@@ -126,10 +126,10 @@ SLOVY_API int slovy_breakdown(const char* text, size_t length, unsigned flags,
 
 /* The sizes a caller needs, at run time. */
 enum slovy_size_of {
-  SLOVY_SIZE_WORDS = 1, /* a buffer that holds every text of the words and money calls, NUL
-                           included (today 256) */
-  SLOVY_SIZE_VALUE = 2, /* a buffer that holds every value text of slovy_read, NUL included
-                           (today 280) */
+  SLOVY_SIZE_WORDS = 1,    /* a buffer that holds every text of the words and money calls, NUL
+                              included (today 256) */
+  SLOVY_SIZE_VALUE = 2,    /* a buffer that holds every value text of slovy_read, NUL included
+                              (today 280) */
   SLOVY_SIZE_CASH_LIST = 3 /* sizeof(struct slovy_cash_list) of this library: the room for the
                               longest list */
 };
@@ -149,8 +149,8 @@ struct slovy_cash_row {
 };
 #define SLOVY_CASH_ROWS 17
 struct slovy_cash_list {
-  size_t size;        /* set by the caller: sizeof(struct slovy_cash_list) */
-  int negative;       /* as struct slovy_cash */
+  size_t size;  /* set by the caller: sizeof(struct slovy_cash_list) */
+  int negative; /* as struct slovy_cash */
   uint64_t amount;
   uint64_t rounded;
   uint64_t remainder;
