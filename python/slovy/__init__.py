@@ -215,7 +215,7 @@ def cash_list(amount: Text, *, current: bool = True) -> CashList:
     CashList(amount=Decimal('0.35'), rounded=None, pieces=[(Decimal('0.20'), 1), (Decimal('0.10'), 1)], remainder=Decimal('0.05'))
     """
     data = _encoded(amount, "amount")
-    cash = _c.CashList()
+    cash = _c.CashListStruct()
     cash.size = ctypes.sizeof(cash)
     error_at = ctypes.c_size_t()
     code = _c.slovy_cash_list(data, len(data), 0 if current else _c.DOS, ctypes.byref(cash),

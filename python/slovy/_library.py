@@ -110,7 +110,7 @@ FULL_NAME = _flag("full-name")
 FRACTION = _flag("fraction")
 
 # The library's own list: every row it can give, as many as its size holds after the fields.
-CashList = _cash_list_type(
+CashListStruct = _cash_list_type(
     (slovy_size(_SIZE_CASH_LIST) - _cash_list_type(0).rows.offset) // ctypes.sizeof(CashRow))
 
 
