@@ -1,10 +1,12 @@
 #include "libslovy/slovy.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "cash_lists/cash_list.h"
 #include "cash_lists/current_cash_list.h"
@@ -20,8 +22,23 @@ namespace {
 
 static_assert(kWordsRoom <= SLOVY_WORDS_SIZE, "every text of words fits the documented size");
 static_assert(kCanonicalTextRoom < SLOVY_VALUE_SIZE, "every value text fits the documented size");
-static_assert(kCurrentDenominationCount <= SLOVY_DENOMINATIONS_MAX &&
-              kDenominationCount <= SLOVY_DENOMINATIONS_MAX);
+static_assert(kCurrentDenominationCount <= SLOVY_CASH_ROWS &&
+              kDenominationCount <= SLOVY_CASH_ROWS);
+static_assert(SLOVY_CASH_ROWS == SLOVY_DENOMINATIONS_MAX, "both lists hold the longest list");
+
+// The fields of a list before its rows: the least a caller's list must hold.
+constexpr std::size_t kCashListHead = offsetof(struct slovy_cash_list, rows);
+
+// The style options by the names a caller knows them by.
+struct NamedFlag {
+  std::string_view name;
+  unsigned flag;
+};
+constexpr NamedFlag kNamedFlags[] = {
+    {"dos", SLOVY_DOS},           {"hundreds", SLOVY_HUNDREDS}, {"joined", SLOVY_JOINED},
+    {"capital", SLOVY_CAPITAL},   {"eur", SLOVY_EUR},           {"full-name", SLOVY_FULL_NAME},
+    {"fraction", SLOVY_FRACTION},
+};
 
 constexpr unsigned kWordFlags = SLOVY_DOS | SLOVY_HUNDREDS | SLOVY_JOINED | SLOVY_CAPITAL;
 constexpr unsigned kMoneyFlags =
@@ -158,22 +175,48 @@ Real DosReal(const ExactDecimal& value) {
   return value.Negative() ? -magnitude : magnitude;
 }
 
+// A list in the library's own layout, its rows the denominations of the list. A row of the list
+// stands for the first entry of its denomination: the DOS list's second 50 and 20 take no piece.
 template <typename Count>
-void FillCash(const BasicCashList<Count>& list, std::span<const std::uint64_t> denominations,
-              slovy_cash& cash) {
-  cash = {};
+struct slovy_cash_list FullCashList(const BasicCashList<Count>& list,
+                                    std::span<const std::uint64_t> denominations) {
+  struct slovy_cash_list cash {};
+  cash.size = sizeof cash;
   cash.negative = list.echoAmount.negative ? 1 : 0;
   cash.amount = SmallCount(list.echoAmount.magnitude);
   cash.rounded = list.rounding ? SmallCount(list.rounding->amount.magnitude) : cash.amount;
   cash.remainder = list.remainder ? SmallCount(*list.remainder) : 0;
-  cash.count = static_cast<int>(denominations.size());
-  std::copy(denominations.begin(), denominations.end(), cash.denominations);
-  // A row stands for the first entry of its denomination: the DOS list's second 50 and 20 take
-  // no piece.
+  cash.count = denominations.size();
+  for (std::size_t k = 0; k < denominations.size(); ++k) {
+    cash.rows[k].denomination = denominations[k];
+  }
   for (const BasicCashRow<Count>& row : list.Rows()) {
     const auto entry = std::find(denominations.begin(), denominations.end(), row.denomination);
-    cash.pieces[entry - denominations.begin()] = SmallCount(row.count);
+    cash.rows[entry - denominations.begin()].pieces = SmallCount(row.count);
   }
+  return cash;
+}
+
+// The cash list of a text, the one computing of slovy_breakdown and slovy_cash_list.
+int BreakDownText(const char* text, std::size_t length, unsigned flags,
+                  struct slovy_cash_list& cash, std::size_t* errorAt) {
+  Answer answer(nullptr, 0, nullptr, errorAt);
+  cash = {};
+  if (text == nullptr) return SLOVY_ERROR_NULL;
+  if (!StyleTaken(flags, kBreakdownFlags)) return SLOVY_ERROR_STYLE;
+  const NotationReading reading = ReadCzechNotation(TextBytes(text, length), kUtf8Only);
+  if (!reading.value) return answer.Refused(reading.refusedAt);
+  if (flags & SLOVY_DOS) {
+    if (!WholeMagnitudeBelow(*reading.value, kPastLargestCashCrowns)) return SLOVY_ERROR_RANGE;
+    cash = FullCashList(DosCashList(DosReal(*reading.value)), kDenominationHalere);
+  } else {
+    const std::optional<std::uint64_t> halere =
+        HundredthsBelow(*reading.value, kPastLargestCurrentHalere);
+    if (!halere) return SLOVY_ERROR_RANGE;
+    cash = FullCashList(CurrentCashList(reading.value->Negative(), *halere),
+                        kCurrentDenominationHalere);
+  }
+  return SLOVY_OK;
 }
 
 }  // namespace
@@ -241,23 +284,72 @@ int slovy_read(const char* text, size_t length, char* buf, size_t size, size_t* 
 
 int slovy_breakdown(const char* text, size_t length, unsigned flags, struct slovy_cash* cash,
                     size_t* error_at) {
-  Answer answer(nullptr, 0, nullptr, error_at);
-  if (cash != nullptr) *cash = {};
-  if (text == nullptr || cash == nullptr) return SLOVY_ERROR_NULL;
-  if (!StyleTaken(flags, kBreakdownFlags)) return SLOVY_ERROR_STYLE;
-  const NotationReading reading = ReadCzechNotation(TextBytes(text, length), kUtf8Only);
-  if (!reading.value) return answer.Refused(reading.refusedAt);
-  if (flags & SLOVY_DOS) {
-    if (!WholeMagnitudeBelow(*reading.value, kPastLargestCashCrowns)) return SLOVY_ERROR_RANGE;
-    FillCash(DosCashList(DosReal(*reading.value)), kDenominationHalere, *cash);
-  } else {
-    const std::optional<std::uint64_t> halere =
-        HundredthsBelow(*reading.value, kPastLargestCurrentHalere);
-    if (!halere) return SLOVY_ERROR_RANGE;
-    FillCash(CurrentCashList(reading.value->Negative(), *halere), kCurrentDenominationHalere,
-             *cash);
+  if (cash == nullptr) {
+    if (error_at != nullptr) *error_at = 0;
+    return SLOVY_ERROR_NULL;
   }
+  struct slovy_cash_list list;
+  const int code = BreakDownText(text, length, flags, list, error_at);
+  *cash = {};
+  cash->negative = list.negative;
+  cash->amount = list.amount;
+  cash->rounded = list.rounded;
+  cash->remainder = list.remainder;
+  cash->count = static_cast<int>(list.count);
+  for (std::size_t k = 0; k < list.count; ++k) {
+    cash->denominations[k] = list.rows[k].denomination;
+    cash->pieces[k] = list.rows[k].pieces;
+  }
+  return code;
+}
+
+int slovy_cash_list(const char* text, size_t length, unsigned flags, struct slovy_cash_list* cash,
+                    size_t* error_at) {
+  if (cash == nullptr || cash->size < kCashListHead) {
+    if (error_at != nullptr) *error_at = 0;
+    return cash == nullptr ? SLOVY_ERROR_NULL : SLOVY_ERROR_BUFFER;
+  }
+  // The caller's bytes after `size`, as far as this library's list reaches.
+  const std::size_t room = std::min(cash->size, sizeof(struct slovy_cash_list));
+  auto* const bytes = reinterpret_cast<unsigned char*>(cash);
+  std::memset(bytes + sizeof cash->size, 0, room - sizeof cash->size);
+  struct slovy_cash_list list;
+  const int code = BreakDownText(text, length, flags, list, error_at);
+  if (code != SLOVY_OK) return code;
+  cash->negative = list.negative;
+  cash->amount = list.amount;
+  cash->rounded = list.rounded;
+  cash->remainder = list.remainder;
+  cash->count = list.count;
+  if (room < kCashListHead + list.count * sizeof(struct slovy_cash_row)) return SLOVY_ERROR_BUFFER;
+  std::copy_n(list.rows, list.count, cash->rows);
   return SLOVY_OK;
+}
+
+const char* slovy_version(void) {
+  return SLOVY_VERSION_TEXT;
+}
+
+size_t slovy_size(int what) {
+  switch (what) {
+    case SLOVY_SIZE_WORDS:
+      return SLOVY_WORDS_SIZE;
+    case SLOVY_SIZE_VALUE:
+      return SLOVY_VALUE_SIZE;
+    case SLOVY_SIZE_CASH_LIST:
+      return sizeof(struct slovy_cash_list);
+    default:
+      return 0;
+  }
+}
+
+unsigned slovy_flag(const char* name) {
+  if (name == nullptr) return 0;
+  const std::string_view wanted(name);
+  for (const NamedFlag& named : kNamedFlags) {
+    if (named.name == wanted) return named.flag;
+  }
+  return 0;
 }
 
 const char* slovy_error_message(int code) {

@@ -32,7 +32,11 @@ extern "C" {
 #endif
 
 #define SLOVY_VERSION_MAJOR 1
-#define SLOVY_VERSION_MINOR 0
+#define SLOVY_VERSION_MINOR 1
+
+/* The version of the library that runs, as "MAJOR.MINOR.PATCH" ("1.1.0"): it may be newer than
+ * the header a program was built with. Never NULL. */
+SLOVY_API const char* slovy_version(void);
 
 enum slovy_code {
   SLOVY_OK = 0,
@@ -65,7 +69,8 @@ enum slovy_code {
 #define SLOVY_NUL_TERMINATED ((size_t)-1)
 
 /* A buffer of this size holds every text of the words and money calls, NUL included, and one of
- * SLOVY_VALUE_SIZE every value text of slovy_read. */
+ * SLOVY_VALUE_SIZE every value text of slovy_read, in this header's release; slovy_size gives
+ * them for the library that runs. */
 #define SLOVY_WORDS_SIZE 256
 #define SLOVY_VALUE_SIZE 280
 
@@ -118,6 +123,58 @@ struct slovy_cash {
  * piece), and gives the exact remainder. A negative amount takes no pieces. */
 SLOVY_API int slovy_breakdown(const char* text, size_t length, unsigned flags,
                               struct slovy_cash* cash, size_t* error_at);
+
+/* The sizes a caller needs, at run time. */
+enum slovy_size_of {
+  SLOVY_SIZE_WORDS = 1,    /* a buffer that holds every text of the words and money calls, NUL
+                              included (today 256) */
+  SLOVY_SIZE_VALUE = 2,    /* a buffer that holds every value text of slovy_read, NUL included
+                              (today 280) */
+  SLOVY_SIZE_CASH_LIST = 3 /* sizeof(struct slovy_cash_list) of this library: the room for the
+                              longest list */
+};
+/* The size `what` names; 0 for a `what` it does not know. */
+SLOVY_API size_t slovy_size(int what);
+
+/* The flag of a style option by its name: "dos", "hundreds", "joined", "capital", "eur",
+ * "full-name", "fraction" (SLOVY_DOS to SLOVY_FRACTION); 0 for a name it does not know, NULL
+ * included. */
+SLOVY_API unsigned slovy_flag(const char* name);
+
+/* A cash list that carries its size, so that a later library can give longer lists to callers
+ * that have room for them. */
+struct slovy_cash_row {
+  uint64_t denomination; /* in haléře */
+  uint64_t pieces;
+};
+#define SLOVY_CASH_ROWS 17
+struct slovy_cash_list {
+  size_t size;  /* set by the caller: sizeof(struct slovy_cash_list) */
+  int negative; /* as struct slovy_cash */
+  uint64_t amount;
+  uint64_t rounded;
+  uint64_t remainder;
+  size_t count; /* the denominations of the list: 12 today, 17 in the DOS list */
+  struct slovy_cash_row rows[SLOVY_CASH_ROWS]; /* the largest first; pieces 0 for a denomination
+                                                  not taken */
+};
+
+/* As slovy_breakdown, into a list of `cash->size` bytes, a size the caller sets: the library
+ * writes no byte past them, and never `size` itself. A size too small for the fields before `rows`
+ * gives SLOVY_ERROR_BUFFER and writes nothing. Any other call leaves 0 in every byte of the size
+ * that the list does not set: one too small for the list's rows gives SLOVY_ERROR_BUFFER with the
+ * fields before `rows` set (`count` the rows the list needs) and no row; any other error all 0. */
+/* The call and the struct share their name, as stat does: in C++ the list is `struct
+ * slovy_cash_list`, and -Wshadow would call that hiding. */
+#if defined(__cplusplus) && defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
+#endif
+SLOVY_API int slovy_cash_list(const char* text, size_t length, unsigned flags,
+                              struct slovy_cash_list* cash, size_t* error_at);
+#if defined(__cplusplus) && defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
 
 /* A static text for every code, 0 and unknown codes included; never NULL. */
 SLOVY_API const char* slovy_error_message(int code);

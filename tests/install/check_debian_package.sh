@@ -83,8 +83,8 @@ expected_contents[czech-console-programs]="-rwxr-xr-x root/root ./usr/bin/cashsp
 $(doc_files czech-console-programs)
 -rw-r--r-- root/root ./usr/share/man/man1/cashsplit.1.gz
 -rw-r--r-- root/root ./usr/share/man/man1/numwords.1.gz"
-expected_contents[libslovy1]="lrwxrwxrwx root/root ./usr/lib/$multiarch/libslovy.so.1 -> libslovy.so.1.0.0
--rw-r--r-- root/root ./usr/lib/$multiarch/libslovy.so.1.0.0
+expected_contents[libslovy1]="lrwxrwxrwx root/root ./usr/lib/$multiarch/libslovy.so.1 -> libslovy.so.1.1.0
+-rw-r--r-- root/root ./usr/lib/$multiarch/libslovy.so.1.1.0
 $(doc_files libslovy1)"
 expected_contents[libslovy-dev]="-rw-r--r-- root/root ./usr/include/slovy.h
 -rw-r--r-- root/root ./usr/lib/$multiarch/cmake/slovy/slovy-config-version.cmake
@@ -96,7 +96,9 @@ lrwxrwxrwx root/root ./usr/lib/$multiarch/libslovy.so -> libslovy.so.1
 -rw-r--r-- root/root ./usr/lib/$multiarch/pkgconfig/slovy.pc
 $(doc_files libslovy-dev)
 -rw-r--r-- root/root ./usr/share/man/man3/slovy.3.gz"
-expected_contents[python3-slovy]="-rw-r--r-- root/root ./usr/lib/python3/dist-packages/slovy.py
+expected_contents[python3-slovy]="-rw-r--r-- root/root ./usr/lib/python3/dist-packages/slovy/__init__.py
+-rw-r--r-- root/root ./usr/lib/python3/dist-packages/slovy/_library.py
+-rw-r--r-- root/root ./usr/lib/python3/dist-packages/slovy/py.typed
 $(doc_files python3-slovy)"
 for package in "${packages[@]}"; do
   expected=$(sort -k3 <<<"${expected_contents[$package]}")
@@ -175,7 +177,8 @@ done
 libraries=$root/usr/lib/$multiarch
 bash "$source_dir/tests/libslovy/check_exported_symbols.sh" "$libraries/libslovy.so.1" \
   "$source_dir/libslovy/exported_symbols.txt" >/dev/null || fail "usr/lib/$multiarch/libslovy.so.1 exports other symbols"
-grep -qx "_INSTALLED_LIBDIR = \"/usr/lib/$multiarch\"" "$root/usr/lib/python3/dist-packages/slovy.py" ||
+grep -qx "_INSTALLED_LIBDIR: Optional\[str\] = \"/usr/lib/$multiarch\"" \
+  "$root/usr/lib/python3/dist-packages/slovy/_library.py" ||
   fail "the packaged Python module does not look for the library in /usr/lib/$multiarch"
 words=$(PYTHONPATH=$root/usr/lib/python3/dist-packages LD_LIBRARY_PATH=$libraries \
   /usr/bin/python3 -c 'import slovy; print(slovy.money("21,50"))')

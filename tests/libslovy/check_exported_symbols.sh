@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# The ABI of the shared library: the names it exports, and the SONAME, against the list kept in
-# the tree. A symbol gained or lost fails until the list (and, for a loss, the SONAME) changes.
+# The ABI of the shared library: the names it exports, each with the version node it is defined
+# in (name@@NODE), and the SONAME, against the list kept in the tree. A symbol gained, lost or in
+# another node fails until the list (and, for a loss or a move, the SONAME) changes.
 # Usage: check_exported_symbols.sh LIBRARY SYMBOL_LIST
 set -euo pipefail
 library=$1
 list=$2
 
 status=0
-exported=$(nm -D --defined-only "$library" | awk '$2 ~ /^[TDRBVWiu]$/ { sub(/@.*/, "", $3); print $3 }' |
-  sort -u)
+exported=$(nm -D --defined-only "$library" | awk '$2 ~ /^[TDRBVWiu]$/ { print $3 }' | sort -u)
 if [ "$exported" != "$(sort -u "$list")" ]; then
   echo "The library exports other symbols than $list lists:" >&2
   diff <(sort -u "$list") <(echo "$exported") >&2 || true

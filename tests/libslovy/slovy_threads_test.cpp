@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -38,8 +39,17 @@ std::string EveryCall(std::uint64_t seed) {
     all += ' ' + std::to_string(cash.amount) + ' ' + std::to_string(cash.remainder);
     for (int k = 0; k < cash.count; ++k) all += ' ' + std::to_string(cash.pieces[k]);
     all += '|';
+    struct slovy_cash_list list;
+    list.size = sizeof list;
+    all += std::to_string(slovy_cash_list(text.data(), text.size(), flags, &list, nullptr));
+    all += ' ' + std::to_string(list.amount) + ' ' + std::to_string(list.remainder);
+    for (std::size_t k = 0; k < list.count; ++k) all += ' ' + std::to_string(list.rows[k].pieces);
+    all += '|';
   }
   all += slovy_error_message(SLOVY_ERROR_RANGE);
+  all += slovy_version();
+  all += std::to_string(slovy_size(SLOVY_SIZE_WORDS) + slovy_size(SLOVY_SIZE_CASH_LIST));
+  all += std::to_string(slovy_flag(seed % 2 ? "full-name" : "hundreds"));
   return all;
 }
 

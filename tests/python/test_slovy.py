@@ -1,7 +1,10 @@
-"""The Python module against the library it loads: the examples of its documentation, every
-keyword, the lists as Decimal pairs, and the errors as ValueError. Run against the installed
-module: PYTHONPATH=PREFIX/lib/python3/dist-packages python3 -m unittest test_slovy"""
+"""The Python package against the library it loads: the examples of its documentation, every
+keyword, the lists as Decimal pairs, the errors as SlovyError (a ValueError) and TypeError, and
+calls re-entered from a signal handler and made from threads. Run against the installed package:
+PYTHONPATH=PREFIX/lib/python3/dist-packages python3 -m unittest test_slovy"""
 
+import doctest
+import signal
 import threading
 import unittest
 from decimal import Decimal
@@ -20,7 +23,6 @@ class Words(unittest.TestCase):
             ((-1000,), {"capital": True}, "Minus tisíc"),
             ((2_000_000,), {}, "dva miliony"),
             ((-3_000_000_000,), {}, "minus tři miliardy"),
-            ((True,), {}, "jedna"),
             ((999_999_999_999,), {}, "devět set devadesát devět miliard devět set devadesát devět "
                                      "milionů devět set devadesát devět tisíc devět set devadesát "
                                      "devět"),
@@ -29,12 +31,93 @@ class Words(unittest.TestCase):
             with self.subTest(args=args, keywords=keywords):
                 self.assertEqual(slovy.words(*args, **keywords), expected)
 
+    def test_whole_numbers_beyond_32_bits(self):
+        cases = [
+            (2**31, "dvě miliardy sto čtyřicet sedm milionů čtyři sta osmdesát tři tisíce šest "
+                    "set čtyřicet osm"),
+            (-2**31 - 1, "minus dvě miliardy sto čtyřicet sedm milionů čtyři sta osmdesát tři "
+                         "tisíce šest set čtyřicet devět"),
+            (2**32, "čtyři miliardy dvě stě devadesát čtyři miliony devět set šedesát sedm tisíc "
+                    "dvě stě devadesát šest"),
+        ]
+        for number, expected in cases:
+            with self.subTest(number=number):
+                self.assertEqual(slovy.words(number), expected)
+
     def test_range_and_syntax_raise_value_error(self):
         for args, keywords in [((10**12,), {}), ((10**9,), {"dos": True}), ((2**70,), {}),
                                (("12a",), {}), ((1,), {"hundreds": True})]:
             with self.subTest(args=args, keywords=keywords):
                 with self.assertRaises(ValueError):
                     slovy.words(*args, **keywords)
+
+
+class Arguments(unittest.TestCase):
+    def test_types_a_call_does_not_take(self):
+        cases = [
+            (slovy.words, True), (slovy.words, False), (slovy.words, 1.5), (slovy.words, None),
+            (slovy.money_minor, True), (slovy.money_minor, "5"), (slovy.money_minor, 5.0),
+            (slovy.money, 1.5), (slovy.money, None), (slovy.read, 2.5), (slovy.read, [1]),
+            (slovy.cash_list, 2.5), (slovy.breakdown, None),
+        ]
+        for function, argument in cases:
+            with self.subTest(function=function.__name__, argument=argument):
+                with self.assertRaises(TypeError):
+                    function(argument)
+
+    def test_ints_beyond_64_bits_are_out_of_range(self):
+        for function in (slovy.words, slovy.money_minor):
+            for number in (2**63, -2**63 - 1, 2**64, 2**70):
+                with self.subTest(function=function.__name__, number=number):
+                    with self.assertRaises(slovy.SlovyError) as raised:
+                        function(number)
+                    self.assertEqual(raised.exception.problem,
+                                     "the number is too large for the style")
+                    self.assertIsNone(raised.exception.position)
+
+    def test_the_public_names(self):
+        self.assertEqual(sorted(slovy.__all__), [
+            "CashList", "SlovyError", "breakdown", "cash_list", "money", "money_minor", "read",
+            "words"])
+        for name in slovy.__all__:
+            self.assertTrue(hasattr(slovy, name), name)
+
+
+class Errors(unittest.TestCase):
+    def test_problem_position_and_message(self):
+        cases = [
+            (lambda: slovy.money("12a"), "the text is not a number", 2,
+             "the text is not a number: '12a' at 2"),
+            (lambda: slovy.read(b"1 2"), "the text is not a number", 3,
+             "the text is not a number: b'1 2' at 3"),
+            (lambda: slovy.words("1e12"), "the number is too large for the style", None,
+             "the number is too large for the style"),
+            (lambda: slovy.words(1, hundreds=True), "the call does not take that style", None,
+             "the call does not take that style"),
+            (lambda: slovy.cash_list("x", current=False), "the text is not a number", 0,
+             "the text is not a number: 'x' at 0"),
+        ]
+        for call, problem, position, message in cases:
+            with self.subTest(message=message):
+                with self.assertRaises(slovy.SlovyError) as raised:
+                    call()
+                self.assertIsInstance(raised.exception, ValueError)
+                self.assertEqual(raised.exception.problem, problem)
+                self.assertEqual(raised.exception.position, position)
+                self.assertEqual(str(raised.exception), message)
+
+    def test_a_long_input_is_quoted_to_60_characters(self):
+        with self.assertRaises(slovy.SlovyError) as raised:
+            slovy.money("x" * 10_000_000)
+        self.assertEqual(raised.exception.position, 0)
+        self.assertEqual(str(raised.exception), "the text is not a number: '" + "x" * 60 + "'... at 0")
+        with self.assertRaises(slovy.SlovyError) as raised:
+            slovy.read("1" * 60 + "x")
+        self.assertEqual(str(raised.exception),
+                         "the text is not a number: '" + "1" * 60 + "'... at 60")
+        with self.assertRaises(slovy.SlovyError) as raised:
+            slovy.read("1" * 59 + "x")
+        self.assertEqual(str(raised.exception), "the text is not a number: '" + "1" * 59 + "x' at 59")
 
 
 class Money(unittest.TestCase):
@@ -53,6 +136,15 @@ class Money(unittest.TestCase):
         self.assertEqual(slovy.money(Decimal("1.005")), "jedna koruna jeden haléř")
         self.assertEqual(slovy.money_minor(201, currency="EUR"), "dvě eura jeden cent")
         self.assertEqual(slovy.money_minor(5_000_000_000), "padesát milionů korun")
+        self.assertEqual(slovy.money_minor(2**40), "deset miliard devět set devadesát pět "
+                         "milionů sto šestnáct tisíc dvě stě sedmdesát sedm korun sedmdesát šest "
+                         "haléřů")
+
+    def test_the_longest_text_comes_back_whole(self):
+        self.assertEqual(
+            slovy.money("-444 444 444 444,44", full_name=True),
+            "minus čtyři sta čtyřicet čtyři miliardy čtyři sta čtyřicet čtyři miliony čtyři sta "
+            "čtyřicet čtyři tisíce čtyři sta čtyřicet čtyři koruny české čtyřicet čtyři haléře")
 
     def test_the_library_message_in_the_error(self):
         with self.assertRaisesRegex(ValueError, "not a number: '12a' at 2"):
@@ -79,6 +171,12 @@ class CashLists(unittest.TestCase):
             amount=Decimal("0.35"), rounded=None,
             pieces=[(Decimal("0.20"), 1), (Decimal("0.10"), 1)], remainder=Decimal("0.05")))
         self.assertEqual(slovy.cash_list("-5").pieces, [])
+
+    def test_a_negative_amount_is_negative_in_each_list(self):
+        self.assertEqual(slovy.cash_list("-1 234,50"), slovy.CashList(
+            amount=Decimal("-1234.50"), rounded=Decimal("-1235"), pieces=[], remainder=None))
+        self.assertEqual(slovy.cash_list("-0.35", current=False), slovy.CashList(
+            amount=Decimal("-0.35"), rounded=None, pieces=[], remainder=Decimal("0")))
 
     def test_errors(self):
         for text in ["1e15", "x"]:
@@ -112,6 +210,71 @@ class Threads(unittest.TestCase):
         for thread in threads:
             thread.join()
         self.assertEqual(wrong, [])
+
+    def test_every_call_from_threads_at_once(self):
+        calls = [
+            (lambda: slovy.words(7), "sedm"),
+            (lambda: slovy.money("1 234,56"), "tisíc dvě stě třicet čtyři koruny padesát šest "
+                                               "haléřů"),
+            (lambda: slovy.money_minor(201, currency="EUR"), "dvě eura jeden cent"),
+            (lambda: slovy.read("1.234,50 Kč"), Decimal("1234.5")),
+            (lambda: slovy.breakdown("0.35", current=False),
+             [(Decimal("0.20"), 1), (Decimal("0.10"), 1)]),
+        ]
+        wrong = []
+
+        def call_all():
+            for _ in range(300):
+                for call, expected in calls:
+                    if call() != expected:
+                        wrong.append(expected)
+
+        threads = [threading.Thread(target=call_all) for _ in range(8)]
+        for thread in threads:
+            thread.start()
+        for thread in threads:
+            thread.join()
+        self.assertEqual(wrong, [])
+
+
+class ReenteredFromASignalHandler(unittest.TestCase):
+    @unittest.skipUnless(hasattr(signal, "setitimer"), "no interval timer")
+    def test_a_handler_that_speaks_while_money_is_said(self):
+        handled = []
+        limit = 2000
+        inside = []
+
+        # A signal that comes while the handler runs leaves it alone: the handler re-enters the
+        # module's calls, not itself.
+        def speak(signum, frame):
+            if inside:
+                return
+            inside.append(True)
+            handled.append(slovy.words(7))
+            if len(handled) >= limit:
+                signal.setitimer(signal.ITIMER_REAL, 0)
+            inside.pop()
+
+        previous = signal.signal(signal.SIGALRM, speak)
+        wrong = []
+        try:
+            signal.setitimer(signal.ITIMER_REAL, 0.00002, 0.00002)
+            for _ in range(20_000):
+                said = slovy.money("1 234,56")
+                if said != "tisíc dvě stě třicet čtyři koruny padesát šest haléřů":
+                    wrong.append(said)
+        finally:
+            signal.setitimer(signal.ITIMER_REAL, 0)
+            signal.signal(signal.SIGALRM, previous)
+        self.assertEqual(wrong, [])
+        self.assertEqual(set(handled), {"sedm"} if handled else set())
+
+
+class Documentation(unittest.TestCase):
+    def test_the_examples_of_the_docstrings(self):
+        failures, attempted = doctest.testmod(slovy, extraglobs={"slovy": slovy})
+        self.assertEqual(failures, 0)
+        self.assertGreaterEqual(attempted, 14)
 
 
 if __name__ == "__main__":
