@@ -56,10 +56,11 @@ function numwordsWords(castka, volby) {
   return runProgram('numwords', [...numwordsOptions(volby), '--lines'], castka + '\n')[0];
 }
 
-// What the page shows for a line of numwords: the same words, but in place of today's "Sorry!"
-// it says which kind of number is too large; the DOS words keep their "Sorry!".
+// What the page shows for a line of numwords: the same words, and where numwords leaves the line
+// of a number too large for today's words empty, the page says which kind of number it is; the
+// DOS words keep their "Sorry!".
 function pageAnswer(numwordsLine, volby) {
-  if (numwordsLine !== 'Sorry!' || volby.includes('dos')) return numwordsLine;
+  if (numwordsLine !== '' || volby.includes('dos')) return numwordsLine;
   const money = volby.some((name) => ['penize', 'plny-nazev', 'zlomek', 'eur'].includes(name));
   return money ? 'Příliš velká částka' : 'Příliš velké číslo';
 }
