@@ -6,6 +6,7 @@
 
 CurrentListOfLine ListOfLineInCurrentStyle(const CountedString<255>& line) {
   const NotationReading reading = ReadTodaysNumber(line);
+  if (reading.tooLarge) return {AmountProblem::kTooLarge, {}};
   if (!reading.value) return {AmountProblem::kNotANumber, {}};
   const std::optional<std::uint64_t> halere =
       HundredthsBelow(*reading.value, kPastLargestCurrentHalere);

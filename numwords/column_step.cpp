@@ -44,8 +44,9 @@ void WriteWords(const CountedString<255>& words, const SpellingStyle& style) {
 bool WriteWordsOfLine(const CountedString<255>& line, const SpellingStyle& style) {
   if (style.spelling == Spelling::kToday) {
     const NotationReading reading = ReadTodaysNumber(line);
-    if (!reading.value) return false;
-    WriteWords(SpellExactNumber(*reading.value, style), style);
+    if (!reading.value && !reading.tooLarge) return false;
+    WriteWords(reading.tooLarge ? WordsPastTheLimit() : SpellExactNumber(*reading.value, style),
+               style);
     return true;
   }
   const std::optional<Real> value = ReadNumber(line);

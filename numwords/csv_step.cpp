@@ -31,6 +31,7 @@ std::optional<CountedString<255>> WordsOfField(CsvBytes field, const SpellingSty
   if (style.spelling == Spelling::kToday) {
     const NotationReading reading = ReadCzechNotation(
         field, encoding == CsvEncoding::kCp1250 ? kWindowsCzNotationBytes : kCp437NotationBytes);
+    if (reading.tooLarge) words = WordsPastTheLimit();
     if (reading.value) words = SpellExactNumber(*reading.value, style);
   } else if (field.size() <= CountedString<255>::kMaximum) {
     CountedString<255> text;

@@ -77,6 +77,10 @@ CountedString<255> SpellNumber(Real value, const SpellingStyle& style) {
   });
 }
 
+CountedString<255> WordsPastTheLimit() {
+  return Text(kSorry);
+}
+
 CountedString<255> SpellExactNumber(const ExactDecimal& value, const SpellingStyle& style) {
   const WordStyle words{.spelling = style.spelling,
                         .joined = style.joined,

@@ -42,3 +42,6 @@ CountedString<255> SpellNumber(Real value, const SpellingStyle& style);
 // its hundredths rounded half away from zero from the digits as typed (1.005 is one crown and one
 // haléř); "Sorry!" from the spelling's limit on.
 CountedString<255> SpellExactNumber(const ExactDecimal& value, const SpellingStyle& style);
+
+// The words of a number too large to hold, as of one past every limit: "Sorry!".
+CountedString<255> WordsPastTheLimit();

@@ -69,6 +69,7 @@ CountedString<255> WordsOfInputLine(platform::Services& services, const Spelling
                                     bool plain) {
   if (style.spelling == Spelling::kToday) {
     const NotationReading reading = ReadTodaysNumber(InputLine);
+    if (reading.tooLarge) return WordsPastTheLimit();
     if (!reading.value) {
       EndWithInputMistake(services, kAbout.name, "not a number", InputLine.Bytes());
     }

@@ -42,10 +42,6 @@ const char* Result(std::string text) {
   return result.c_str();
 }
 
-std::optional<ExactDecimal> ReadAmount(std::string_view text) {
-  return ReadCzechNotation(text, kPageNotationBytes).value;
-}
-
 // The wording options ask for an amount, as they do of numwords, and the DOS words have none.
 std::string WordsOf(const ExactDecimal& value, unsigned options) {
   const bool dos = (options & kDos) != 0;
@@ -83,9 +79,10 @@ extern "C" {
 // The words of `text` with the options `options` (the bits above), or a null pointer when the
 // text is not a number in the Czech notation.
 const char* page_words(const char* text, unsigned options) {
-  const std::optional<ExactDecimal> value = ReadAmount(text);
-  if (!value) return nullptr;
-  return Result(WordsOf(*value, options));
+  const NotationReading reading = ReadCzechNotation(text, kPageNotationBytes);
+  if (reading.tooLarge) return Result(std::string(kSorry));
+  if (!reading.value) return nullptr;
+  return Result(WordsOf(*reading.value, options));
 }
 
 // The výčetka of `text` as CSV, byte for byte what cashsplit --current --csv=2 writes for it as a
