@@ -6,6 +6,7 @@
 
 CurrentListOfLine ListOfLineInCurrentStyle(const CountedString<255>& line) {
   const NotationReading reading = ReadTodaysNumber(line);
+  if (reading.tooLarge) return {Problem::kAmountTooLarge, {}};
   if (!reading.value) return {Problem::kNotANumber, {}};
   const std::optional<std::uint64_t> halere =
       HundredthsBelow(*reading.value, kPastLargestCurrentHalere);

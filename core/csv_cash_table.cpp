@@ -41,6 +41,7 @@ const CsvCashColumns kTodaysCsvColumns{kCurrentDenominationHalere, kTodaysNames,
 
 CsvCashReading TodaysCsvCounts(CsvBytes field, const NotationBytes& bytes) {
   const NotationReading reading = ReadCzechNotation(field, bytes);
+  if (reading.tooLarge) return {std::nullopt, "amount too large"};
   if (!reading.value) return {std::nullopt, "not a number"};
   const std::optional<std::uint64_t> halere =
       HundredthsBelow(*reading.value, kPastLargestCurrentHalere);

@@ -18,8 +18,10 @@ constexpr Symbol kNoBreakSpace = 0x100;
 constexpr Symbol kNarrowNoBreakSpace = 0x101;
 constexpr Symbol kMinusSign = 0x102;
 constexpr Symbol kSmallCCaron = 0x103;
-constexpr Symbol kOtherCharacter = 0x104;
-constexpr Symbol kEndOfText = 0x105;
+constexpr Symbol kEuroSign = 0x104;
+constexpr Symbol kEnDash = 0x105;
+constexpr Symbol kOtherCharacter = 0x106;
+constexpr Symbol kEndOfText = 0x107;
 
 constexpr bool IsDigit(Symbol c) {
   return c >= '0' && c <= '9';
@@ -35,7 +37,11 @@ constexpr bool StartsAmount(Symbol c) {
   return IsDigit(c) || c == ',' || c == '.';
 }
 constexpr bool StartsCurrency(Symbol c) {
-  return c == 'K' || c == 'C';
+  return c == 'K' || c == 'C' || c == 'E' || c == kEuroSign;
+}
+// What may follow a decimal mark for whole crowns.
+constexpr bool IsDash(Symbol c) {
+  return c == '-' || c == kEnDash;
 }
 // The value of a hexadecimal digit, or 16 when c is none.
 constexpr unsigned HexDigitValue(Symbol c) {
@@ -81,6 +87,8 @@ class CharacterCursor {
     if (!utf8_) {
       if (byte == bytes_.noBreakSpace) return {kNoBreakSpace, 1};
       if (byte == bytes_.smallCCaron) return {kSmallCCaron, 1};
+      if (byte == bytes_.euroSign) return {kEuroSign, 1};
+      if (byte == bytes_.enDash) return {kEnDash, 1};
       return {byte < 0x80 ? byte : kOtherCharacter, 1};
     }
     if (byte < 0x80) return {byte, 1};
@@ -93,6 +101,8 @@ class CharacterCursor {
     if (is({0xC2, 0xA0})) return {kNoBreakSpace, length};
     if (is({0xC4, 0x8D})) return {kSmallCCaron, length};
     if (is({0xE2, 0x80, 0xAF})) return {kNarrowNoBreakSpace, length};
+    if (is({0xE2, 0x80, 0x93})) return {kEnDash, length};
+    if (is({0xE2, 0x82, 0xAC})) return {kEuroSign, length};
     if (is({0xE2, 0x88, 0x92})) return {kMinusSign, length};
     return {kOtherCharacter, length};
   }
@@ -147,6 +157,8 @@ class NotationParser {
 
   void Read(NotationReading& reading) {
     reading.value.reset();
+    reading.tooLarge = false;
+    reading.currency = WrittenCurrency::kNone;
     SkipBlanks();
     if (!ReadNumber()) {
       reading.refusedAt = refusedAt_;
@@ -158,8 +170,16 @@ class NotationParser {
       reading.refusedAt = in_.Position();
       return;
     }
+    if (tooLargeAt_) {
+      reading.refusedAt = *tooLargeAt_;
+      reading.tooLarge = true;
+      return;
+    }
+    // One point alone that may be a group mark is one with a currency written.
+    if (pointMayGroup_ && currency_ != WrittenCurrency::kNone) fractionDigits_ = 0;
     ExactDecimal::FromDigits(negative_, digits_.Digits(), Exponent(), reading.value);
     reading.refusedAt = 0;
+    reading.currency = currency_;
   }
 
  private:
@@ -200,16 +220,27 @@ class NotationParser {
     return ReadAmount() && ReadAfterAmount();
   }
 
-  // Kč, Kč. or CZK, from its K or C on. Before the amount the point of Kč. is taken only with a
-  // blank after it.
+  // Kč, Kč., CZK, € or EUR, from its first character on. Before the amount the point of Kč. is
+  // taken only with a blank after it.
   bool ReadCurrency(bool beforeAmount) {
     if (in_.Take('K')) {
       if (!in_.Take(kSmallCCaron)) return Refuse();
       if (in_.Peek() == '.' && (!beforeAmount || IsSpaceBetween(in_.PeekNext()))) in_.Advance();
+      currency_ = WrittenCurrency::kCzk;
+      return true;
+    }
+    if (in_.Take(kEuroSign)) {
+      currency_ = WrittenCurrency::kEur;
+      return true;
+    }
+    if (in_.Take('E')) {
+      if (!in_.Take('U') || !in_.Take('R')) return Refuse();
+      currency_ = WrittenCurrency::kEur;
       return true;
     }
     in_.Advance();
     if (!in_.Take('Z') || !in_.Take('K')) return Refuse();
+    currency_ = WrittenCurrency::kCzk;
     return true;
   }
 
@@ -247,21 +278,19 @@ class NotationParser {
       mark_ = in_.Peek();
       in_.Advance();
       if (!ReadDigits(fractionDigits_)) return false;
-      anyDigit_ = fractionDigits_ > 0;
-      // The DOS form alone takes a point without digits.
-      if (!anyDigit_ && (mark_ == ',' || currencyBefore_)) return Refuse();
+      if (fractionDigits_ == 0) return Refuse();
       return true;
     }
     if (!IsDigit(in_.Peek())) return Refuse();
+    const bool leadingZero = in_.Peek() == '0';
     std::size_t wholeDigits = 0;
     if (!ReadDigits(wholeDigits)) return false;
-    anyDigit_ = true;
     const Symbol separator = in_.Peek();
     if (wholeDigits <= 3 && IsSpaceBetween(separator)) {
       if (IsDigit(in_.PeekNext())) return ReadSpaceGroups(separator) && ReadMark();
       if (!CheckSpaceAfterGroup(separator)) return false;
     } else if (wholeDigits <= 3 && separator == '.') {
-      return ReadPointOrPointGroups();
+      return ReadPointOrPointGroups(!leadingZero);
     }
     return ReadMark();
   }
@@ -276,26 +305,29 @@ class NotationParser {
     return CheckSpaceAfterGroup(separator);
   }
 
-  // A point after one to three digits: the decimal point, or the first of points between groups
-  // when three digits and another point or the decimal comma follow.
-  bool ReadPointOrPointGroups() {
+  // A point after one to three whole digits, which may begin a grouping: the decimal point, or
+  // the first of points between groups when three digits and another point or the decimal comma
+  // follow, or, when three digits and nothing of the amount follow, a point that is a group mark
+  // only with a currency, which may yet come after the amount.
+  bool ReadPointOrPointGroups(bool mayGroup) {
     in_.Advance();
-    if (in_.Peek() == '-') {
+    if (IsDash(in_.Peek())) {
       mark_ = '.';
       return ReadDash();
     }
     std::size_t digitsAfter = 0;
     if (!ReadDigits(digitsAfter)) return false;
-    if (digitsAfter != 3 || (in_.Peek() != '.' && in_.Peek() != ',')) {
+    const bool group = mayGroup && digitsAfter == 3;
+    if (!group || (in_.Peek() != '.' && in_.Peek() != ',')) {
       mark_ = '.';
       fractionDigits_ = digitsAfter;
+      pointMayGroup_ = group;
       return true;
     }
     grouped_ = true;
     while (in_.Take('.')) {
       if (!ReadGroup()) return false;
     }
-    if (in_.Peek() != ',') return Refuse();
     return ReadMark();
   }
 
@@ -304,26 +336,29 @@ class NotationParser {
     if (in_.Peek() != ',' && in_.Peek() != '.') return true;
     mark_ = in_.Peek();
     in_.Advance();
-    if (in_.Peek() == '-') return ReadDash();
+    if (IsDash(in_.Peek())) return ReadDash();
     return ReadDigits(fractionDigits_);
   }
 
+  // A hyphen, two hyphens or an en dash.
   bool ReadDash() {
-    in_.Advance();
-    in_.Take('-');
+    if (!in_.Take(kEnDash)) {
+      in_.Advance();
+      in_.Take('-');
+    }
     dash_ = true;
     return true;
   }
 
   // The exponent of the DOS form, or the currency after the amount.
   bool ReadAfterAmount() {
-    if (in_.Peek() == 'e' || in_.Peek() == 'E') {
+    if (in_.Peek() == 'e' || (in_.Peek() == 'E' && in_.PeekNext() != 'U')) {
       const bool dosForm = !currencyBefore_ && !grouped_ && mark_ != ',' && !dash_;
       if (!dosForm) return Refuse();
       in_.Advance();
       return ReadExponent();
     }
-    if (currencyBefore_ || !anyDigit_) return true;
+    if (currencyBefore_) return true;
     const Symbol c = in_.Peek();
     if (StartsCurrency(c)) return ReadCurrency(false);
     // A blank before anything else is one of the blanks after the number.
@@ -336,8 +371,11 @@ class NotationParser {
     return true;
   }
 
-  // An optional sign, then decimal digits or $ and hexadecimal digits. The magnitude stops
-  // growing once past the exponent limit.
+  // An optional sign, then decimal digits or $ and hexadecimal digits. For zero the exponent
+  // does not matter. For any other value more digits only take the exponent further from 0, so
+  // the digit that takes it past the limit is where the number becomes too large, or too small to
+  // hold: the written exponent before that digit lies within the limit and the count of digits
+  // (at most the text's length), so the next one keeps it far inside 64 bits.
   bool ReadExponent() {
     bool negative = false;
     if (in_.Peek() == '+' || in_.Peek() == '-') {
@@ -345,28 +383,29 @@ class NotationParser {
       in_.Advance();
     }
     const unsigned base = in_.Take('$') ? 16 : 10;
+    const bool zero = digits_.Digits().empty();
     std::int64_t magnitude = 0;
     bool anyDigit = false;
     for (unsigned digit = HexDigitValue(in_.Peek()); digit < base;
          digit = HexDigitValue(in_.Peek())) {
-      if (magnitude <= ExactDecimal::kExponentLimit) magnitude = magnitude * base + digit;
       anyDigit = true;
+      if (!zero && !tooLargeAt_) {
+        magnitude = magnitude * base + digit;
+        writtenExponent_ = negative ? -magnitude : magnitude;
+        if (Exponent() < -ExactDecimal::kExponentLimit) return Refuse();
+        if (Exponent() > ExactDecimal::kExponentLimit) tooLargeAt_ = in_.Position();
+      }
       in_.Advance();
     }
     if (!anyDigit) return Refuse();
-    writtenExponent_ = negative ? -magnitude : magnitude;
     return true;
   }
 
   // The power of ten of the last digit kept: the written exponent less the fraction digits, plus
-  // the zeros after the last digit. The written exponent is bounded, and the count of digits
-  // differs from it by less than 2^63, so held at 2^62 the sum never wraps and lands past the
-  // exponent limit on the side of the true one.
+  // the zeros after the last digit.
   std::int64_t Exponent() const {
-    constexpr std::int64_t kFar = std::int64_t{1} << 62;
-    const std::int64_t counted = static_cast<std::int64_t>(digits_.PendingZeros()) -
-                                 static_cast<std::int64_t>(fractionDigits_);
-    return writtenExponent_ + std::clamp(counted, -kFar, kFar);
+    return writtenExponent_ + static_cast<std::int64_t>(digits_.PendingZeros()) -
+           static_cast<std::int64_t>(fractionDigits_);
   }
 
   CharacterCursor in_;
@@ -375,12 +414,16 @@ class NotationParser {
   bool negative_ = false;
   bool signed_ = false;
   bool currencyBefore_ = false;
-  bool anyDigit_ = false;
+  WrittenCurrency currency_ = WrittenCurrency::kNone;
   bool grouped_ = false;
+  // One point alone after a first group, before three digits: see ReadPointOrPointGroups.
+  bool pointMayGroup_ = false;
   bool dash_ = false;
   Symbol mark_ = 0;  // ',' or '.', 0 when there is none
   std::size_t fractionDigits_ = 0;
   std::int64_t writtenExponent_ = 0;
+  // The exponent's digit that takes a number past the largest exponent held.
+  std::optional<std::size_t> tooLargeAt_;
 };
 
 // The common lines read at once: blanks or tabs, an optional sign, digits, in groups of three
@@ -452,6 +495,8 @@ bool ReadPlainNumber(std::span<const std::uint8_t> text, NotationReading& readin
   ExactDecimal::FromDigits(negative, std::span(digits).first(count),
                            -static_cast<std::int64_t>(fractionDigits), reading.value);
   reading.refusedAt = 0;
+  reading.tooLarge = false;
+  reading.currency = WrittenCurrency::kNone;
   return true;
 }
 

@@ -2,9 +2,11 @@
 //
 // Properties: it never crashes; a text it accepts gives the same value when its canonical text is
 // read again; a refusal lies within the text, and a text cut after the character refused is
-// refused at the same place when it is read the same way (as UTF-8 or not); a valid UTF-8 text
-// reads the same in every alphabet; and a text the DOS reader reads gives the exact value that
-// rounds to the DOS reader's value.
+// refused at the same place when it is read the same way (as UTF-8 or not); a number too large is
+// one already when cut after the digit that makes it so; a valid UTF-8 text reads the same in
+// every alphabet; and a text the DOS reader reads, with a digit before its exponent, gives the
+// exact value that rounds to the DOS reader's value (a point without digits is 0 to the DOS
+// reader alone).
 #include <algorithm>
 #include <optional>
 #include <span>
@@ -30,6 +32,7 @@ constexpr NotationBytes kAlphabets[] = {kCp437NotationBytes, kKamenickyNotationB
                                         kLatin2NotationBytes, kWindowsCzNotationBytes};
 
 std::string Shown(const NotationReading& reading) {
+  if (reading.tooLarge) return "too large at " + std::to_string(reading.refusedAt);
   if (!reading.value) return "refused at " + std::to_string(reading.refusedAt);
   return std::string(CanonicalText(*reading.value).View());
 }
@@ -47,6 +50,15 @@ void CheckReading(std::span<const std::uint8_t> text, const NotationBytes& bytes
                     detail + "\nread again " + Shown(again));
     return;
   }
+  if (reading.tooLarge) {
+    RequireProperty(reading.refusedAt < text.size(), "the digit too many lies within the text",
+                    detail);
+    const NotationReading cutReading = ReadCzechNotation(text.first(reading.refusedAt + 1), bytes);
+    RequireProperty(cutReading.tooLarge && cutReading.refusedAt == reading.refusedAt,
+                    "a number is too large from the digit that makes it so",
+                    detail + "\ncut: " + Shown(cutReading));
+    return;
+  }
   RequireProperty(reading.refusedAt <= text.size(), "a refusal lies within the text", detail);
   if (reading.refusedAt == text.size()) return;
   // The text up to the end of the character refused.
@@ -58,6 +70,15 @@ void CheckReading(std::span<const std::uint8_t> text, const NotationBytes& bytes
   RequireProperty(!cutReading.value && cutReading.refusedAt == reading.refusedAt,
                   "what follows the character refused does not matter",
                   detail + "\ncut to " + std::to_string(cut) + ": " + Shown(cutReading));
+}
+
+// A digit before the first E or e, where an exponent would begin.
+bool DigitBeforeExponent(std::span<const std::uint8_t> text) {
+  for (const std::uint8_t byte : text) {
+    if (byte == 'e' || byte == 'E') return false;
+    if (byte >= '0' && byte <= '9') return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -80,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CountedString<255> line;
     line.Append(text);
     const std::optional<Real> dos = ReadNumber(line);
-    if (dos) {
+    if (dos && DigitBeforeExponent(text)) {
       const std::optional<Real> rounded = first.value ? RoundedToReal(*first.value) : std::nullopt;
       RequireProperty(first.value && Shown(rounded) == Shown(dos),
                       "a DOS number is read exactly as the DOS reader reads it",

@@ -115,6 +115,12 @@ class Answer {
     return SLOVY_ERROR_SYNTAX;
   }
 
+  // A text read to no value: a number too large to hold, or no number.
+  int Unread(const NotationReading& reading) {
+    if (reading.tooLarge) return SLOVY_ERROR_RANGE;
+    return Refused(reading.refusedAt);
+  }
+
  private:
   char* buf_;
   std::size_t size_;
@@ -205,7 +211,7 @@ int BreakDownText(const char* text, std::size_t length, unsigned flags,
   if (text == nullptr) return SLOVY_ERROR_NULL;
   if (!StyleTaken(flags, kBreakdownFlags)) return SLOVY_ERROR_STYLE;
   const NotationReading reading = ReadCzechNotation(TextBytes(text, length), kUtf8Only);
-  if (!reading.value) return answer.Refused(reading.refusedAt);
+  if (!reading.value) return answer.Unread(reading);
   if (flags & SLOVY_DOS) {
     if (!WholeMagnitudeBelow(*reading.value, kPastLargestCashCrowns)) return SLOVY_ERROR_RANGE;
     cash = FullCashList(DosCashList(DosReal(*reading.value)), kDenominationHalere);
@@ -238,7 +244,7 @@ int slovy_words_text(const char* text, size_t length, unsigned flags, char* buf,
   if (text == nullptr || answer.BufferMissing()) return SLOVY_ERROR_NULL;
   if (!StyleTaken(flags, kWordFlags)) return SLOVY_ERROR_STYLE;
   const NotationReading reading = ReadCzechNotation(TextBytes(text, length), kUtf8Only);
-  if (!reading.value) return answer.Refused(reading.refusedAt);
+  if (!reading.value) return answer.Unread(reading);
   const std::optional<std::uint64_t> whole = WholeMagnitudeBelow(*reading.value, LimitOf(flags));
   if (!whole) return SLOVY_ERROR_RANGE;
   return WordsInto(answer, [&](std::uint8_t* out) {
@@ -252,7 +258,7 @@ int slovy_money(const char* text, size_t length, unsigned flags, char* buf, size
   if (text == nullptr || answer.BufferMissing()) return SLOVY_ERROR_NULL;
   if (!StyleTaken(flags, kMoneyFlags)) return SLOVY_ERROR_STYLE;
   const NotationReading reading = ReadCzechNotation(TextBytes(text, length), kUtf8Only);
-  if (!reading.value) return answer.Refused(reading.refusedAt);
+  if (!reading.value) return answer.Unread(reading);
   const std::optional<std::uint64_t> hundredths =
       HundredthsBelow(*reading.value, LimitOf(flags) * kHundredthsPerUnit);
   if (!hundredths) return SLOVY_ERROR_RANGE;
@@ -277,7 +283,7 @@ int slovy_read(const char* text, size_t length, char* buf, size_t size, size_t* 
   Answer answer(buf, size, needed, error_at);
   if (text == nullptr || answer.BufferMissing()) return SLOVY_ERROR_NULL;
   const NotationReading reading = ReadCzechNotation(TextBytes(text, length), kUtf8Only);
-  if (!reading.value) return answer.Refused(reading.refusedAt);
+  if (!reading.value) return answer.Unread(reading);
   const DecimalText canonical = CanonicalText(*reading.value);
   return answer.Text(canonical.bytes.data(), canonical.length);
 }

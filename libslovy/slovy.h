@@ -98,8 +98,9 @@ SLOVY_API int slovy_money_minor(int64_t hundredths, unsigned flags, char* buf, s
  * and the exponent of the last one where that would take more than 20 zeros ("5e21").
  * Accepted, with blanks and tabs around: 1234, -7, 12.5, .5, 1e3 (the DOS form, with an exponent
  * only here), 1234,56, 1 234 567,89 (blank, no-break or narrow no-break space), 1.234.567,89,
- * 1234,- and 1234,--, Kč, Kč. or CZK after or before the amount, and the signs +, - and U+2212.
- * At most 255 significant digits. */
+ * 2.000.000 and, with a currency, 2.000 Kč (2000; without one 1.005 is 1.005), 1234,-, 1234,--
+ * and 1234,– (U+2013), Kč, Kč., CZK, € or EUR after or before the amount, and the signs +, -
+ * and U+2212. At most 255 significant digits; an exponent past 10^15 gives SLOVY_ERROR_RANGE. */
 SLOVY_API int slovy_read(const char* text, size_t length, char* buf, size_t size, size_t* needed,
                          size_t* error_at);
 

@@ -30,6 +30,11 @@ RequestAnswer Answered(const Text& words) {
   return {.words = words, .problem = std::nullopt, .problemAt = 0};
 }
 
+// What a text past the words is: a number or an amount too large.
+Problem TooLarge(const Request& request) {
+  return request.subject == Subject::kAmount ? Problem::kAmountTooLarge : Problem::kNumberTooLarge;
+}
+
 // The words of an exact value, as today's modes say it: its whole part, or for an amount its
 // hundredths rounded half away from zero from the digits as typed (1.005 is one crown and one
 // haléř); past the limit the problem of a number or of an amount too large.
@@ -38,13 +43,13 @@ RequestAnswer WordsOfExactValue(const Request& request, const ExactDecimal& valu
   if (request.subject == Subject::kAmount) {
     const std::optional<std::uint64_t> hundredths =
         HundredthsBelow(value, limit * kHundredthsPerUnit);
-    if (!hundredths) return Refused(Problem::kAmountTooLarge, 0);
+    if (!hundredths) return Refused(TooLarge(request), 0);
     return Answered(WrittenWords([&](std::uint8_t* out) {
       return WriteMoneyWords(out, value.Negative(), *hundredths, request.style, request.wording);
     }));
   }
   const std::optional<std::uint64_t> whole = WholeMagnitudeBelow(value, limit);
-  if (!whole) return Refused(Problem::kNumberTooLarge, 0);
+  if (!whole) return Refused(TooLarge(request), 0);
   return Answered(WrittenWords([&](std::uint8_t* out) {
     return WriteNumberWords(out, value.Negative(), *whole, request.style);
   }));
@@ -78,6 +83,7 @@ RequestAnswer AnswerRequest(const Request& request, std::span<const std::uint8_t
                             const NotationBytes& bytes) {
   if (request.reader == Reader::kCzechNotation) {
     const NotationReading reading = ReadCzechNotation(text, bytes);
+    if (reading.tooLarge) return Refused(TooLarge(request), reading.refusedAt);
     if (!reading.value) return Refused(Problem::kNotANumber, reading.refusedAt);
     return WordsOfExactValue(request, *reading.value);
   }

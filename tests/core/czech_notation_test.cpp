@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console_alphabet/upper_half_characters.h"
@@ -15,9 +16,11 @@
 
 namespace {
 
-// What the reader makes of a text: the value's canonical text, or where it was refused.
+// What the reader makes of a text: the value's canonical text, or where it was refused, or where
+// it became too large.
 std::string Reading(const std::string& text, const NotationBytes& bytes) {
   const NotationReading reading = ReadCzechNotation(text, bytes);
+  if (reading.tooLarge) return "too large at " + std::to_string(reading.refusedAt);
   if (!reading.value) return "refused at " + std::to_string(reading.refusedAt);
   return std::string(CanonicalText(*reading.value).View());
 }
@@ -120,9 +123,6 @@ TEST(CzechNotation, ReadsEveryNumberOfTheDosForm) {
           {"-0.000e5", "0"},
           {"12.", "12"},
           {".5", "0.5"},
-          {".", "0"},
-          {"-.", "0"},
-          {".e5", "0"},
           {"007", "7"},
           {"999999999999", "999999999999"},
           {"3.000000000000000000000", "3"},
@@ -142,10 +142,6 @@ TEST(CzechNotation, ReadsEveryNumberOfTheDosForm) {
           {"1e4294967299", "1e4294967299"},
           {"2.5e-4294967299", "25e-4294967300"},
           {"\u22121e3", "-1000"},
-          // Exponents that pass the limit stop there.
-          {"1e999999999999999999999", "1e1000000000000000"},
-          {"1e-$FFFFFFFFFFFFFFFFFFFFFFF", "1e-1000000000000000"},
-          {"100e999999999999999", "1e1000000000000000"},
       },
       kWindowsCzNotationBytes);
 }
@@ -164,7 +160,6 @@ TEST(CzechNotation, RefusesAtTheFirstCharacterThatBeginsNoNumber) {
           {"1234 567", 5},
           {"12\u00a034", 6},
           {"1.234.56", 8},
-          {"1.234.567", 9},
           {"1234.567,8", 8},
           {"1.234.-", 6},
           // Separators of two kinds, or in the fraction.
@@ -194,7 +189,7 @@ TEST(CzechNotation, RefusesAtTheFirstCharacterThatBeginsNoNumber) {
           {"Kč ", 4},
           {"Kč.", 4},
           {"Kč .", 5},
-          {". Kč", 2},
+          {". Kč", 1},
           {"KČ", 1},
           {"5 KČ", 3},
           {"CX", 1},
@@ -229,6 +224,223 @@ TEST(CzechNotation, RefusesAtTheFirstCharacterThatBeginsNoNumber) {
           {"5\r ", 2},
       },
       kWindowsCzNotationBytes);
+}
+
+// A point is a group mark in a well-formed grouping (a first group of one to three digits, not
+// beginning with 0, then groups of three): several of them always, one before the decimal comma,
+// and one alone only with a currency written; else it is the decimal point.
+TEST(CzechNotation, ReadsPointsBetweenGroups) {
+  ExpectAccepted(
+      {
+          // One point with a currency.
+          {"2.000 Kč", "2000"},
+          {"1.800 Kč", "1800"},
+          {"1.005 Kč", "1005"},
+          {"Kč 1.800", "1800"},
+          {"Kč. 1.800", "1800"},
+          {"2.000CZK", "2000"},
+          {"CZK 999.999", "999999"},
+          {"2.000 €", "2000"},
+          {"EUR 2.000", "2000"},
+          {"-2.000 Kč", "-2000"},
+          {"Kč -1.800", "-1800"},
+          {"1.805,50 Kč", "1805.5"},
+          {"1.000,50 Kč", "1000.5"},
+          {"Kč 3.255,\u2013", "3255"},
+          // With a currency, but no grouping: the decimal point.
+          {"0.125 Kč", "0.125"},
+          {"01.000 Kč", "1"},
+          {"12.34 Kč", "12.34"},
+          {"1.2345 Kč", "1.2345"},
+          {"1.23 Kč", "1.23"},
+          {"1000.000 Kč", "1000"},
+          {".500 Kč", "0.5"},
+          {"1 234.567 Kč", "1234.567"},
+          // Several points, with or without a currency.
+          {"2.000.000", "2000000"},
+          {"1.234.567", "1234567"},
+          {"12.345.678", "12345678"},
+          {"1.234.567.890", "1234567890"},
+          {"1.234.567 Kč", "1234567"},
+          {"Kč 1.234.567", "1234567"},
+          {"1.234.567,89", "1234567.89"},
+          {"1.234.567,-", "1234567"},
+          // One point without a currency: the decimal point.
+          {"1.005", "1.005"},
+          {"2.675", "2.675"},
+          {"12.5", "12.5"},
+          {"2.000", "2"},
+          {"2.000e3", "2000"},
+          {".5", "0.5"},
+          {"-.5", "-0.5"},
+      },
+      kWindowsCzNotationBytes);
+  ExpectRefused(
+      {
+          // Not a grouping, and two points are no decimal point.
+          {"1.000.5", 7},
+          {"1.000.50 Kč", 8},
+          {"1.0000.000", 6},
+          {"01.000.000", 6},
+          {"1234.567.890", 8},
+          {"1.234.567.-", 10},
+          {"1.234.567.8", 11},
+          // A first group with a leading zero is none, so the point is the decimal point.
+          {"01.234,5", 6},
+          {"0.123,45 Kč", 5},
+          // No exponent with a currency.
+          {"2.000e3 Kč", 8},
+      },
+      kWindowsCzNotationBytes);
+}
+
+// Whole crowns take the en dash as they take one or two hyphens.
+TEST(CzechNotation, ReadsTheEnDashOfWholeCrowns) {
+  ExpectAccepted(
+      {
+          {"500,\u2013", "500"},
+          {"Kč 500,\u2013", "500"},
+          {"500,\u2013 Kč", "500"},
+          {"500,\u2013Kč", "500"},
+          {"1 234,\u2013", "1234"},
+          {"1.234,\u2013", "1234"},
+          {"500.\u2013", "500"},
+          {"-500,\u2013", "-500"},
+      },
+      kWindowsCzNotationBytes);
+  ExpectRefused(
+      {
+          {"500,\u2013\u2013", 7},
+          {"500,\u2013-", 7},
+          {"500,-\u2013", 5},
+          {"\u20135", 0},
+          {",\u2013", 1},
+          {"500,\u2013e3", 7},
+      },
+      kWindowsCzNotationBytes);
+  ExpectAccepted({{"500,\x96", "500"}, {"500,\x96 K\xE8", "500"}}, kWindowsCzNotationBytes);
+  ExpectRefused({{"500,\x96", 4}}, kKamenickyNotationBytes);
+}
+
+// A number has a digit: a sign or a decimal mark alone is none.
+TEST(CzechNotation, RefusesASignOrAMarkWithoutDigits) {
+  ExpectRefused(
+      {
+          {".", 1},
+          {"-.", 2},
+          {"+.", 2},
+          {"\u2212.", 4},
+          {",", 1},
+          {"-,", 2},
+          {".e5", 1},
+          {"-.E+3", 2},
+          {". ", 1},
+          {"Kč .", 5},
+          {"-", 1},
+          {"\u2212", 3},
+          {"+", 1},
+      },
+      kWindowsCzNotationBytes);
+}
+
+struct Currencied {
+  std::string text;
+  std::string value;  // canonical
+  WrittenCurrency currency;
+};
+
+// The reading tells which currency the text names, and reads € and EUR as it reads Kč and CZK.
+TEST(CzechNotation, TellsTheCurrencyWritten) {
+  const std::vector<Currencied> cases = {
+      {"12", "12", WrittenCurrency::kNone},
+      {"1.005", "1.005", WrittenCurrency::kNone},
+      {"1e3", "1000", WrittenCurrency::kNone},
+      {"12 Kč", "12", WrittenCurrency::kCzk},
+      {"Kč. 12", "12", WrittenCurrency::kCzk},
+      {"CZK 12", "12", WrittenCurrency::kCzk},
+      {"12,-Kč", "12", WrittenCurrency::kCzk},
+      {"12 €", "12", WrittenCurrency::kEur},
+      {"12€", "12", WrittenCurrency::kEur},
+      {"12\u00a0€", "12", WrittenCurrency::kEur},
+      {"12\u202f€", "12", WrittenCurrency::kEur},
+      {"€12", "12", WrittenCurrency::kEur},
+      {"€ 12", "12", WrittenCurrency::kEur},
+      {"€.5", "0.5", WrittenCurrency::kEur},
+      {"EUR 12", "12", WrittenCurrency::kEur},
+      {"EUR12", "12", WrittenCurrency::kEur},
+      {"12 EUR", "12", WrittenCurrency::kEur},
+      {"12EUR", "12", WrittenCurrency::kEur},
+      {"1 234,50 €", "1234.5", WrittenCurrency::kEur},
+      {"12,– €", "12", WrittenCurrency::kEur},
+      {"-€ 5", "-5", WrittenCurrency::kEur},
+      {"€ -5", "-5", WrittenCurrency::kEur},
+      {"\u22125 EUR", "-5", WrittenCurrency::kEur},
+      {" \t12 €\r", "12", WrittenCurrency::kEur},
+  };
+  for (const Currencied& c : cases) {
+    SCOPED_TRACE("text " + HexBytes(c.text) + " \"" + c.text + "\"");
+    const NotationReading reading = ReadCzechNotation(c.text, kWindowsCzNotationBytes);
+    ASSERT_TRUE(reading.value.has_value()) << "refused at " << reading.refusedAt;
+    EXPECT_EQ(CanonicalText(*reading.value).View(), c.value);
+    EXPECT_EQ(reading.currency, c.currency);
+  }
+  const NotationReading eightBit = ReadCzechNotation("12 \x80", kWindowsCzNotationBytes);
+  EXPECT_EQ(eightBit.currency, WrittenCurrency::kEur);
+  ExpectRefused(
+      {
+          {"€", 3},
+          {"€ ", 4},
+          {"EUR", 3},
+          {"EU 5", 2},
+          {"E5", 1},
+          {"5 EU", 4},
+          {"5 E", 3},
+          {"5 eur", 2},
+          {"12 € €", 7},
+          {"€ 12 Kč", 7},
+          {"12 €.", 6},
+          {"5e3 €", 4},
+          {"€ 5e3", 5},
+          {"EUR 5E3", 5},
+          {"€  5", 4},
+      },
+      kWindowsCzNotationBytes);
+  ExpectRefused({{"12 \x80", 3}}, kKamenickyNotationBytes);
+}
+
+// An exponent too large for ExactDecimal makes a number too large, and one too far below zero a
+// refusal, at the digit that takes it past the limit; up to the limit the value is exact, and zero
+// is zero whatever its exponent.
+TEST(CzechNotation, TellsAnExponentPastTheLimit) {
+  ExpectAccepted(
+      {
+          {"1e1000000000000000", "1e1000000000000000"},
+          {"10e999999999999999", "1e1000000000000000"},
+          {"0.01e1000000000000002", "1e1000000000000000"},
+          {"1e-1000000000000000", "1e-1000000000000000"},
+          {"0.1e-999999999999999", "1e-1000000000000000"},
+          {"0e99999999999999999999999", "0"},
+          {"-0e-99999999999999999999999", "0"},
+      },
+      kWindowsCzNotationBytes);
+  const std::vector<std::pair<std::string, std::string>> pastTheLimit = {
+      {"1e1000000000000001", "too large at 17"},
+      {"100e999999999999999", "too large at 18"},
+      {"1e99999999999999999999999", "too large at 17"},
+      {"1e999999999999999999999", "too large at 17"},
+      {"-1e99999999999999999999999", "too large at 18"},
+      {"1e$FFFFFFFFFFFFFFFFFFFFFFF", "too large at 15"},
+      {" 1e99999999999999999999999 \r", "too large at 18"},
+      {"1e1000000000000001x", "refused at 18"},
+      {"1e-1000000000000001", "refused at 18"},
+      {"1e-99999999999999999999", "refused at 18"},
+      {"1e-$FFFFFFFFFFFFFFFFFFFFFFF", "refused at 16"},
+      {"0.001e-999999999999998", "refused at 21"},
+  };
+  for (const auto& [text, reading] : pastTheLimit) {
+    SCOPED_TRACE("text \"" + text + "\"");
+    EXPECT_EQ(Reading(text, kWindowsCzNotationBytes), reading);
+  }
 }
 
 TEST(CzechNotation, RefusesTheDigitPastTheMostSignificantDigits) {
@@ -307,10 +519,14 @@ TEST(CzechNotation, TheAlphabetsBytesAreThoseOfTheirTables) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.bytes.noBreakSpace, byteOf(c.table, u'\u00a0'));
     EXPECT_EQ(c.bytes.smallCCaron, byteOf(c.table, u'\u010d'));
+    EXPECT_EQ(c.bytes.euroSign, byteOf(c.table, u'\u20ac'));
+    EXPECT_EQ(c.bytes.enDash, byteOf(c.table, u'\u2013'));
   }
   // The values above, as read from the code charts.
   EXPECT_EQ(kWindowsCzNotationBytes.smallCCaron, 0xE8);
   EXPECT_EQ(kWindowsCzNotationBytes.noBreakSpace, 0xA0);
+  EXPECT_EQ(kWindowsCzNotationBytes.euroSign, 0x80);
+  EXPECT_EQ(kWindowsCzNotationBytes.enDash, 0x96);
 }
 
 }  // namespace

@@ -46,10 +46,8 @@ TEST(DosSyntax, EveryDosNumberReadsAsTheDosReaderReadsIt) {
       "+5",
       "-0",
       "-0.000e5",
-      "-.",
       "12.",
       ".5",
-      ".",
       "007",
       "999999999999",
       "3.000000000000000000000",
@@ -112,9 +110,10 @@ TEST(DosSyntax, RandomDosNumbersReadAsTheDosReaderReadsThem) {
     if (sign > 0) text += sign == 1 ? '+' : '-';
     const std::string whole = digits(pick(0, 30), "0123456789", 10);
     text += whole;
+    // Without whole digits the fraction has one at least: a point alone is no number here.
     if (whole.empty() || pick(0, 1) == 1) {
       text += '.';
-      text += digits(pick(0, 30), "0123456789", 10);
+      text += digits(pick(whole.empty() ? 1 : 0, 30), "0123456789", 10);
     }
     if (pick(0, 2) > 0) {
       const int exponent = pick(-63, 63);
@@ -148,6 +147,15 @@ TEST(DosSyntax, WhatTheDosSyntaxRefusesTheNotationRefusesUnlessItIsCzech) {
     SCOPED_TRACE("text \"" + text + "\"");
     EXPECT_FALSE(ReadNumber(CountedString<255>(text)).has_value());
     EXPECT_TRUE(ReadCzechNotation(text, kCp437NotationBytes).value.has_value());
+  }
+}
+
+// A point without a digit, which the DOS syntax reads as 0, is no number in the notation.
+TEST(DosSyntax, APointWithoutADigitIsTheDosZeroButNoNumberInTheNotation) {
+  for (const std::string text : {".", "-.", "+.", ".e5", "-.E+3"}) {
+    SCOPED_TRACE("text \"" + text + "\"");
+    EXPECT_EQ(Shown(ReadNumber(CountedString<255>(text))), Shown(Real()));
+    EXPECT_FALSE(ReadCzechNotation(text, kCp437NotationBytes).value.has_value());
   }
 }
 

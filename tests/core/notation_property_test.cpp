@@ -77,10 +77,16 @@ class AmountWriter {
     if (whole.find('.') != std::string::npos && tail.empty()) tail = ",";
     // No whole digits before a fraction: ",5".
     if (units == 0 && tail.size() > 1 && tail[1] != '-' && Chance(3)) whole.clear();
-    const std::string amount = whole + tail;
 
     const std::string sign = Sign(negative, encoding);
     const int currency = Pick(0, 2);  // none, before, after
+    // With a currency, a point after one to three whole digits (not a lone 0) and before three
+    // more is a group mark: the fraction there gets a fourth digit.
+    if (currency != 0 && mark == '.' && tail.size() == 4 && units >= 1 && units <= 999 &&
+        !whole.empty()) {
+      tail += '0';
+    }
+    const std::string amount = whole + tail;
     std::string text;
     if (currency == 0) {
       text = sign + amount;
@@ -267,8 +273,10 @@ TEST(CzechNotationProperty, HalfAHundredthRoundsAwayFromZero) {
     const std::uint64_t hundredths = writer.Hundredths() % (kCashHundredthsLimit - 1);
     const Tail& tail = tails[static_cast<std::size_t>(writer.Pick(0, 4))];
     const std::uint64_t cents = hundredths % 100;
+    // Before a currency, a point before three digits may be a group mark: a comma there.
+    const bool comma = writer.Chance(2) || tail.digits.size() == 1;
     const std::string text = std::string(negative ? "-" : "") + std::to_string(hundredths / 100) +
-                             (writer.Chance(2) ? "," : ".") + static_cast<char>('0' + cents / 10) +
+                             (comma ? "," : ".") + static_cast<char>('0' + cents / 10) +
                              static_cast<char>('0' + cents % 10) + tail.digits + " Kč";
     SCOPED_TRACE("text \"" + text + "\"");
     const NotationReading reading = ReadCzechNotation(text, kWindowsCzNotationBytes);
