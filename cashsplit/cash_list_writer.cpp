@@ -13,6 +13,8 @@
 #include "cashsplit/list_lines.h"
 #include "cashsplit/report_segment.h"
 #include "console_alphabet/console_alphabet.h"
+#include "core/kamenicky_reasons.h"
+#include "core/problem_table.h"
 #include "runtime/console.h"
 #include "runtime/report_place.h"
 
@@ -58,12 +60,10 @@ constexpr ReportPlace kTotalLinePlace{kCashsplitSegment, 0x000A};
 constexpr ReportPlace kLeftOutLinePlace{kCashsplitSegment, 0x000D};
 constexpr ReportPlace kLinesLeftOutPlace{kCashsplitSegment, 0x000E};
 
-// The reasons in Kamenický, in the order of ReasonIndex: "není číslo", "záporná částka",
-// "příliš velká částka", "příliš dlouhý řádek".
-constexpr std::array<std::string_view, 4> kReasons = {
-    "nen\xA1 \x87\xA1slo", "z\xA0porn\xA0 \x87\xA0stka", "p\xA9\xA1li\xA8 velk\xA0 \x87\xA0stka",
-    "p\xA9\xA1li\xA8 dlouh\x98 \xA9\xA0"
-    "dek"};
+// The problems whose Czech reasons name a line left out, in the order of ReasonIndex.
+constexpr std::array<Problem, 4> kLeftOutProblems = {Problem::kNotANumber, Problem::kNegativeAmount,
+                                                     Problem::kAmountTooLarge,
+                                                     Problem::kLineTooLong};
 
 int ReasonIndex(LineOutcome reason) {
   switch (reason) {
@@ -118,7 +118,9 @@ CashListWriter::CashListWriter(Lists lists)
       lineHeading_(ReadyAsWritten(kLineHeading)),
       colon_(ReadyAsWritten(": ")),
       linesLeftOutHeading_(ReadyAsWritten(kLinesLeftOutHeading)) {
-  for (std::size_t k = 0; k < kReasons.size(); ++k) reasons_[k] = ReadyLineAsWritten(kReasons[k]);
+  for (std::size_t k = 0; k < kLeftOutProblems.size(); ++k) {
+    reasons_[k] = ReadyLineAsWritten(KamenickyReasonOf(kLeftOutProblems[k]));
+  }
   rowsReady_ = lists == Lists::kMany;
   if (!rowsReady_) return;
   for (std::size_t slot = 0; slot < kSlotCount; ++slot) {

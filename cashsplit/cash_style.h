@@ -5,7 +5,7 @@
 
 #include "base/counted_string.h"
 #include "cash_lists/cash_list.h"
-#include "request/problem_table.h"
+#include "core/problem_table.h"
 
 // Which list the program writes: the DOS list, with the 0.50, 0.20 and 0.10 Kč coins and the
 // bias, or today's notes and coins in whole crowns.

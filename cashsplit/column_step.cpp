@@ -12,9 +12,9 @@
 #include "cashsplit/cash_list_writer.h"
 #include "cashsplit/report_segment.h"
 #include "column/column_driver.h"
+#include "core/problem_table.h"
 #include "real/real.h"
 #include "request/dos_number.h"
-#include "request/problem_table.h"
 #include "runtime/report_place.h"
 
 namespace {

@@ -13,10 +13,10 @@
 #include "cashsplit/report_segment.h"
 #include "core/csv_cash_table.h"
 #include "core/czech_notation.h"
+#include "core/problem_table.h"
 #include "csv/csv_driver.h"
 #include "real/real.h"
 #include "request/dos_number.h"
-#include "request/problem_table.h"
 #include "runtime/report_place.h"
 #include "startup/quoted_input.h"
 
@@ -38,13 +38,12 @@ constexpr CsvCashColumns kDosList{kDosColumns, kDosNames, "Zbytek"};
 
 // The DOS list of a field: the pieces of each denomination and what they leave.
 CsvCashReading DosCsvCounts(CsvBytes field) {
-  if (field.size() > CountedString<255>::kMaximum)
-    return {std::nullopt, MessageOf(Problem::kNotANumber)};
+  if (field.size() > CountedString<255>::kMaximum) return {.problem = Problem::kNotANumber};
   CountedString<255> text;
   text.Append(field);
   const std::optional<Real> amount = ReadNumber(text);
-  if (!amount) return {std::nullopt, MessageOf(Problem::kNotANumber)};
-  if (amount->IsNegative()) return {std::nullopt, MessageOf(Problem::kNegativeAmount)};
+  if (!amount) return {.problem = Problem::kNotANumber};
+  if (amount->IsNegative()) return {.problem = Problem::kNegativeAmount};
   const CashList list = DosCashList(*amount);
   CsvCashCounts counts;
   for (const CashRow& cashRow : list.Rows()) {
@@ -52,7 +51,7 @@ CsvCashReading DosCsvCounts(CsvBytes field) {
     counts.counts[static_cast<std::size_t>(column - kDosColumns.begin())] = cashRow.count;
   }
   if (list.remainder) counts.amount = *list.remainder;
-  return {counts, {}};
+  return {.counts = counts};
 }
 
 }  // namespace

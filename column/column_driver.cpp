@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "request/problem_table.h"
+#include "core/problem_table.h"
 #include "runtime/console.h"
 #include "startup/filter_messages.h"
 #include "startup/quoted_input.h"

@@ -41,18 +41,18 @@ const CsvCashColumns kTodaysCsvColumns{kCurrentDenominationHalere, kTodaysNames,
 
 CsvCashReading TodaysCsvCounts(CsvBytes field, const NotationBytes& bytes) {
   const NotationReading reading = ReadCzechNotation(field, bytes);
-  if (reading.tooLarge) return {std::nullopt, "amount too large"};
-  if (!reading.value) return {std::nullopt, "not a number"};
+  if (reading.tooLarge) return {.problem = Problem::kAmountTooLarge};
+  if (!reading.value) return {.problem = Problem::kNotANumber};
   const std::optional<std::uint64_t> halere =
       HundredthsBelow(*reading.value, kPastLargestCurrentHalere);
-  if (!halere) return {std::nullopt, "amount too large"};
-  if (reading.value->Negative() && *halere != 0) return {std::nullopt, "negative amount"};
+  if (!halere) return {.problem = Problem::kAmountTooLarge};
+  if (reading.value->Negative() && *halere != 0) return {.problem = Problem::kNegativeAmount};
   CsvCashCounts counts;
   counts.amount = ExactCount(WideUnsigned{RoundedToWholeCrowns(*halere)});
   // Today's denominations are a constant that the breakdown takes, so it gives no error.
   const CashBreakdown breakdown = BreakDownHalere(counts.amount, kCurrentDenominationHalere);
   std::copy_n(breakdown.counts.begin(), kCurrentDenominationCount, counts.counts.begin());
-  return {counts, {}};
+  return {.counts = counts};
 }
 
 CsvCashTable::CsvCashTable(const CsvCashColumns& columns, std::size_t column, Read read,
@@ -69,7 +69,7 @@ std::string CsvCashTable::Row(const CsvRow& row, CsvWriter& out) {
     FieldValue(row.Field(column_), value_);
     const CsvCashReading read = read_(value_);
     counts = read.counts;
-    if (!counts) problem = std::string(read.problem) + ": " + quote_(value_);
+    if (!counts) problem = std::string(MessageOf(read.problem)) + ": " + quote_(value_);
   }
   if (row.first) {
     WriteHeader(row, out, !counts);

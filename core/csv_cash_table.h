@@ -14,6 +14,7 @@
 #include "core/csv_format.h"
 #include "core/csv_rows.h"
 #include "core/czech_notation.h"
+#include "core/problem_table.h"
 
 // The columns that a cash list adds to each row of a spreadsheet file: one count column per
 // denomination, largest first, and the amount column; a header row of their names, and the row
@@ -36,19 +37,19 @@ struct CsvCashCounts {
   ExactCount amount;
 };
 
-// The list a row's amount reads, or why it has none ("not a number").
+// The list a row's amount reads, or the problem that leaves it without one.
 struct CsvCashReading {
-  std::optional<CsvCashCounts> counts;
-  std::string_view problem;
+  std::optional<CsvCashCounts> counts = std::nullopt;
+  Problem problem{};  // when there are no counts
 };
 
 // Today's columns: 5000 to 1 Kč and "Zaokrouhleno", the amount rounded to whole crowns.
 extern const CsvCashColumns kTodaysCsvColumns;
 
 // Today's list of a field in the Czech notation, its bytes above 127 read with `bytes`: the
-// amount rounded to whole crowns, ties away from zero, and those crowns broken down, or "not a
-// number", "amount too large" (from 10^15 Kč on) or "negative amount" (one that does not round
-// to 0).
+// amount rounded to whole crowns, ties away from zero, and those crowns broken down, or
+// kNotANumber, kAmountTooLarge (from 10^15 Kč on) or kNegativeAmount (one that does not round to
+// 0).
 CsvCashReading TodaysCsvCounts(CsvBytes field, const NotationBytes& bytes);
 
 // The step of a filter that adds the columns of a list to every row, its amount in field

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/problem_table.h"
+
 namespace {
 
 constexpr std::uint8_t kCarriageReturn = '\r';
@@ -46,7 +48,7 @@ bool CsvRowHandler::Handle(CsvBytes row, bool endedByLineFeed) {
   if (rowNumber_ == 1) fileLineEnd_ = endedByLineFeed ? lineEnd : CsvBytes(kCsvLineFeed);
   const bool utf8 = steps_.encoding == CsvEncoding::kUtf8;
   if (utf8 && !IsValidUtf8(row)) {
-    report_(rowNumber_, "not valid UTF-8");
+    report_(rowNumber_, MessageOf(Problem::kInvalidUtf8));
     return false;
   }
   CsvBytes text = row;
@@ -92,7 +94,7 @@ bool HandleCsvFile(CsvBytes file, CsvRowHandler& handler, const CsvRowHandler::R
     start += *end + 1;
   }
   if (inQuotes) {
-    report(handler.RowsHandled() + 1, "a quoted field does not end");
+    report(handler.RowsHandled() + 1, MessageOf(Problem::kQuoteNotEnded));
     return false;
   }
   return start == file.size() || handler.Handle(file.subspan(start), false);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "request/problem_table.h"
+#include "core/problem_table.h"
 #include "runtime/console.h"
 #include "startup/filter_messages.h"
 #include "startup/input_mistake.h"

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/counted_string.h"
+#include "core/problem_table.h"
 #include "csv/csv_options.h"
 #include "number_entry/number_entry.h"
 #include "number_entry/todays_number.h"
@@ -15,7 +16,6 @@
 #include "request/dos_number.h"
 #include "request/number_to_words.h"
 #include "request/option_table.h"
-#include "request/problem_table.h"
 #include "request/request.h"
 #include "runtime/console.h"
 #include "startup/command_line_options.h"

@@ -9,9 +9,9 @@
 #include "base/counted_string.h"
 #include "core/czech_notation.h"
 #include "core/number_words.h"
+#include "core/problem_table.h"
 #include "real/real.h"
 #include "request/option_table.h"
-#include "request/problem_table.h"
 
 // What is spelt: a whole number, or an amount of money in units and hundredths.
 enum class Subject : std::uint8_t { kNumber, kAmount };
