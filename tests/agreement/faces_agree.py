@@ -315,6 +315,33 @@ def shape(answer, words):
     return "anomaly"
 
 
+LINE_LIMIT = 255
+
+
+def in_common_domain(data, option_set, faces):
+    """The groups of faces that must agree on one input, by what each face can be given.
+
+    The library's range code and the module's error are how they say the DOS "Sorry!" from 10^9
+    on. A column takes lines of at most 255 bytes and names a longer one "line too long", where
+    the other faces read a text of any length. The programs read the 8-bit bytes of a text that
+    is not UTF-8 in the console's alphabet, the library and the module take UTF-8 alone: such a
+    text is held within each of the two groups."""
+    faces = dict(faces)
+    if option_set.dos:
+        for face in ("library", "python"):
+            if faces.get(face) == "P too-large":
+                faces[face] = "W Sorry!"
+    groups = {}
+    if len(data) > LINE_LIMIT:
+        groups["line limit"] = {"lines": faces.pop("lines")}
+        groups["line limit"]["expected"] = "P too-long"
+    if not valid_utf8(data):
+        programs = {face: faces.pop(face) for face in ("lines", "csv") if face in faces}
+        groups["programs"] = programs
+    groups["faces"] = faces
+    return groups
+
+
 class Differences:
     """The differences found, by class: the set's spelling and each face's kind of answer."""
 
@@ -352,9 +379,10 @@ def main():
     index = {data: k for k, data in enumerate(table)}
     work = tempfile.mkdtemp(prefix="faces-agree-")
     try:
-        # The module beside the library it is to load, as an installed copy has it.
-        shutil.copy(os.path.join(args.python_module, "slovy.py"), work)
-        os.symlink(os.path.abspath(args.library), os.path.join(work, "libslovy.so.1"))
+        # The package with the library it is to load beside it, as an installed copy has it.
+        package = os.path.join(work, "slovy")
+        shutil.copytree(os.path.join(args.python_module, "slovy"), package)
+        os.symlink(os.path.abspath(args.library), os.path.join(package, "libslovy.so.1"))
 
         sample_rng = random.Random(SAMPLE_SEED)
         arguments = [k for k, data in enumerate(table) if command_line(data)]
@@ -408,7 +436,8 @@ def main():
             faces = {face: answers[name, face][k] for face in ("lines", "csv", "library", "python")}
             if name in page:
                 faces["page"] = page[name][k]
-            differences.check(data, name, family, faces)
+            for face, answer in in_common_domain(data, option_set, faces).items():
+                differences.check(data, name, family, answer)
     for k, data in enumerate(table):
         differences.check(data, "cashsplit --current", "list",
                           {face: answers["cash", face][k]
