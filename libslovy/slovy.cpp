@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -16,7 +17,10 @@
 #include "core/czech_notation.h"
 #include "core/exact_decimal.h"
 #include "core/number_words.h"
+#include "core/problem_table.h"
 #include "real/real_decimal_mantissa.h"
+#include "request/option_table.h"
+#include "request/request.h"
 
 namespace {
 
@@ -29,16 +33,13 @@ static_assert(SLOVY_CASH_ROWS == SLOVY_DENOMINATIONS_MAX, "both lists hold the l
 // The fields of a list before its rows: the least a caller's list must hold.
 constexpr std::size_t kCashListHead = offsetof(struct slovy_cash_list, rows);
 
-// The style options by the names a caller knows them by.
-struct NamedFlag {
-  std::string_view name;
-  unsigned flag;
-};
-constexpr NamedFlag kNamedFlags[] = {
-    {"dos", SLOVY_DOS},           {"hundreds", SLOVY_HUNDREDS}, {"joined", SLOVY_JOINED},
-    {"capital", SLOVY_CAPITAL},   {"eur", SLOVY_EUR},           {"full-name", SLOVY_FULL_NAME},
-    {"fraction", SLOVY_FRACTION},
-};
+// Each flag is its option's bit in the table of options, and each code of a problem the table of
+// problems' code.
+static_assert(SLOVY_DOS == CFlagNamed("dos") && SLOVY_HUNDREDS == CFlagNamed("hundreds") &&
+              SLOVY_JOINED == CFlagNamed("joined") && SLOVY_CAPITAL == CFlagNamed("capital") &&
+              SLOVY_EUR == CFlagNamed("eur") && SLOVY_FULL_NAME == CFlagNamed("full-name") &&
+              SLOVY_FRACTION == CFlagNamed("fraction"));
+static_assert(SLOVY_ERROR_SYNTAX == kCSyntaxError && SLOVY_ERROR_RANGE == kCRangeError);
 
 constexpr unsigned kWordFlags = SLOVY_DOS | SLOVY_HUNDREDS | SLOVY_JOINED | SLOVY_CAPITAL;
 constexpr unsigned kMoneyFlags =
@@ -50,12 +51,6 @@ constexpr NotationBytes kUtf8Only{};
 
 // A cash list is made for an amount below 10^15 Kč.
 constexpr std::uint64_t kPastLargestCashCrowns = kPastLargestCurrentHalere / 100;
-
-std::uint64_t LimitOf(unsigned flags) {
-  return kSpellings[static_cast<std::size_t>((flags & SLOVY_DOS) ? Spelling::kDos
-                                                                 : Spelling::kToday)]
-      .limit;
-}
 
 WordStyle WordStyleOf(unsigned flags) {
   return {.spelling = (flags & SLOVY_DOS) ? Spelling::kDos : Spelling::kToday,
@@ -152,6 +147,27 @@ std::span<const std::uint8_t> TextBytes(const char* text, std::size_t length) {
   return {reinterpret_cast<const std::uint8_t*>(text), length};
 }
 
+// The C code of a problem, as the table of problems gives it.
+int CodeOf(Problem problem) {
+  return std::find_if(std::begin(kProblemTable), std::end(kProblemTable),
+                      [problem](const ProblemEntry& entry) { return entry.problem == problem; })
+      ->cCode;
+}
+
+// The words that `request` gives for `text`, in UTF-8, or the code of what leaves it without any:
+// a text that is no number, with the byte where it stops being one, or a value past the words.
+int RequestedWords(Answer& answer, Request request, std::span<const std::uint8_t> text) {
+  request.style.encoding = WordEncoding::kUtf8;
+  const RequestAnswer words = AnswerRequest(request, text, kUtf8Only);
+  if (words.pastLimit) return SLOVY_ERROR_RANGE;
+  if (words.problem) {
+    const int code = CodeOf(*words.problem);
+    return code == SLOVY_ERROR_SYNTAX ? answer.Refused(words.problemAt) : code;
+  }
+  const std::span<const std::uint8_t> bytes = words.words.Bytes();
+  return answer.Text(bytes.data(), bytes.size());
+}
+
 std::uint64_t Magnitude(std::int64_t number) {
   const auto bits = static_cast<std::uint64_t>(number);
   return number < 0 ? ~bits + 1 : bits;
@@ -243,13 +259,8 @@ int slovy_words_text(const char* text, size_t length, unsigned flags, char* buf,
   Answer answer(buf, size, needed, error_at);
   if (text == nullptr || answer.BufferMissing()) return SLOVY_ERROR_NULL;
   if (!StyleTaken(flags, kWordFlags)) return SLOVY_ERROR_STYLE;
-  const NotationReading reading = ReadCzechNotation(TextBytes(text, length), kUtf8Only);
-  if (!reading.value) return answer.Unread(reading);
-  const std::optional<std::uint64_t> whole = WholeMagnitudeBelow(*reading.value, LimitOf(flags));
-  if (!whole) return SLOVY_ERROR_RANGE;
-  return WordsInto(answer, [&](std::uint8_t* out) {
-    return WriteNumberWords(out, reading.value->Negative(), *whole, WordStyleOf(flags));
-  });
+  return RequestedWords(answer, RequestOf(OptionsOfCFlags(flags), kLibraryFace),
+                        TextBytes(text, length));
 }
 
 int slovy_money(const char* text, size_t length, unsigned flags, char* buf, size_t size,
@@ -257,15 +268,13 @@ int slovy_money(const char* text, size_t length, unsigned flags, char* buf, size
   Answer answer(buf, size, needed, error_at);
   if (text == nullptr || answer.BufferMissing()) return SLOVY_ERROR_NULL;
   if (!StyleTaken(flags, kMoneyFlags)) return SLOVY_ERROR_STYLE;
-  const NotationReading reading = ReadCzechNotation(TextBytes(text, length), kUtf8Only);
-  if (!reading.value) return answer.Unread(reading);
-  const std::optional<std::uint64_t> hundredths =
-      HundredthsBelow(*reading.value, LimitOf(flags) * kHundredthsPerUnit);
-  if (!hundredths) return SLOVY_ERROR_RANGE;
-  return WordsInto(answer, [&](std::uint8_t* out) {
-    return WriteMoneyWords(out, reading.value->Negative(), *hundredths, WordStyleOf(flags),
-                           MoneyWordingOf(flags));
-  });
+  OptionSet options = OptionsOfCFlags(flags);
+  options.Add(Option::kMoney);
+  // The call asks for an amount in every spelling: with SLOVY_DOS one read and spelt as the DOS
+  // programs read and spelt a number, which the request of the DOS option alone never is.
+  Request request = RequestOf(options, kLibraryFace);
+  request.subject = Subject::kAmount;
+  return RequestedWords(answer, request, TextBytes(text, length));
 }
 
 int slovy_money_minor(int64_t hundredths, unsigned flags, char* buf, size_t size, size_t* needed) {
@@ -350,12 +359,7 @@ size_t slovy_size(int what) {
 }
 
 unsigned slovy_flag(const char* name) {
-  if (name == nullptr) return 0;
-  const std::string_view wanted(name);
-  for (const NamedFlag& named : kNamedFlags) {
-    if (named.name == wanted) return named.flag;
-  }
-  return 0;
+  return name == nullptr ? 0 : CFlagNamed(name);
 }
 
 const char* slovy_error_message(int code) {

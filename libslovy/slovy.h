@@ -50,7 +50,12 @@ enum slovy_code {
 /* The style: flags or-ed together, 0 for today's spelling in crowns. A flag that a call does not
  * take gives SLOVY_ERROR_STYLE, so a later flag is an addition, never a change. */
 /* The DOS spelling (jedno sto, dvěstě, milión), below 10^9; without it today's (sto, dvě stě,
- * milion), below 10^12. For a breakdown, the DOS list of 17 denominations. */
+ * milion), below 10^12. For slovy_words_text and slovy_money a text read as numwords --lines
+ * reads it, into the DOS real type: [+|-]digits[.digits][E[+|-]digits] after blanks, at most 255
+ * bytes, so "1234,56" is SLOVY_ERROR_SYNTAX at byte 0, and a value the type rounds to 10^9 or
+ * more ("999999999.9999999999") SLOVY_ERROR_RANGE, where the program writes "Sorry!"; slovy_money
+ * spells that value as an amount, its hundredths rounded half away from zero from the value the
+ * type holds ("1.005" is "jedna koruna"). For a breakdown, the DOS list of 17 denominations. */
 #define SLOVY_DOS 0x01u
 /* With SLOVY_DOS: 1100 to 1999 below the millions said as hundreds (dvanáctset třicet čtyři). */
 #define SLOVY_HUNDREDS 0x02u

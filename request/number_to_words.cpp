@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 
 #include "core/number_words.h"
 
@@ -12,8 +11,6 @@ bool HundredsStyle = false;
 namespace {
 
 using Text = CountedString<255>;
-
-constexpr std::string_view kSorry = "Sorry!";
 
 // Past every limit of the speller: a magnitude of 2^40 or more.
 constexpr std::uint64_t kBeyondEveryLimit = UINT64_MAX;

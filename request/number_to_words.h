@@ -1,11 +1,15 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "base/counted_string.h"
 #include "core/czech_words.h"
 #include "core/number_words.h"
 #include "real/real.h"
+
+// The words of a value from the spelling's limit on, as the DOS programs said them.
+inline constexpr std::string_view kSorry = "Sorry!";
 
 // Set in about one run in seven: a remainder from 1100 to 1999 after the millions is then said as
 // eleven to nineteen hundreds (dvanáctset) instead of one thousand and hundreds. Only the plain

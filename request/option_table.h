@@ -107,19 +107,21 @@ inline constexpr OptionEntry kOptionTable[] = {
     // clang-format on
 };
 
+// std::find_if, not std::ranges::find_if: the libc++ 14 of Debian's em++ has no ranges::find_if.
 // The entry of the option the C library names `name` ("full-name"), of the one the page names
 // `word` ("plny-nazev"); none when there is no such option.
 constexpr const OptionEntry* OptionOfCName(std::string_view name) {
-  const auto found = std::ranges::find_if(kOptionTable, [name](const OptionEntry& entry) {
-    return entry.cFlag != 0 && entry.cName == name;
-  });
+  const auto found = std::find_if(
+      std::begin(kOptionTable), std::end(kOptionTable),
+      [name](const OptionEntry& entry) { return entry.cFlag != 0 && entry.cName == name; });
   return found == std::end(kOptionTable) ? nullptr : &*found;
 }
 
 constexpr const OptionEntry* OptionOfPageWord(std::string_view word) {
-  const auto found = std::ranges::find_if(kOptionTable, [word](const OptionEntry& entry) {
-    return !entry.pageWord.empty() && entry.pageWord == word;
-  });
+  const auto found = std::find_if(std::begin(kOptionTable), std::end(kOptionTable),
+                                  [word](const OptionEntry& entry) {
+                                    return !entry.pageWord.empty() && entry.pageWord == word;
+                                  });
   return found == std::end(kOptionTable) ? nullptr : &*found;
 }
 

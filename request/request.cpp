@@ -23,11 +23,11 @@ Text WrittenWords(Write write) {
 }
 
 RequestAnswer Refused(Problem problem, std::size_t at) {
-  return {.words = {}, .problem = problem, .problemAt = at};
+  return {.words = {}, .problem = problem, .problemAt = at, .pastLimit = false};
 }
 
 RequestAnswer Answered(const Text& words) {
-  return {.words = words, .problem = std::nullopt, .problemAt = 0};
+  return {.words = words, .problem = std::nullopt, .problemAt = 0, .pastLimit = false};
 }
 
 // What a text past the words is: a number or an amount too large.
@@ -90,7 +90,9 @@ RequestAnswer AnswerRequest(const Request& request, std::span<const std::uint8_t
   if (text.size() > kDosTextLimit) return Refused(Problem::kNotANumber, 0);
   const std::optional<Real> value = ReadNumber(text);
   if (!value) return Refused(Problem::kNotANumber, 0);
-  return Answered(WordsOfValue(request, *value));
+  RequestAnswer answer = Answered(WordsOfValue(request, *value));
+  answer.pastLimit = answer.words == Text(kSorry);
+  return answer;
 }
 
 CountedString<255> WordsOfValue(const Request& request, Real value) {

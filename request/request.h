@@ -44,10 +44,13 @@ Request RequestOf(const OptionSet& options, std::uint8_t face);
 
 // The words of a request, or the problem that leaves it without any and the 0-based byte of the
 // text where it lies: where the Czech notation refused the text, and 0 where it is the whole text.
+// `pastLimit` marks the DOS reader's value from 10^9 on, whose words are "Sorry!": the programs
+// write them as words, the library gives its range code.
 struct RequestAnswer {
   CountedString<255> words;
   std::optional<Problem> problem;
   std::size_t problemAt = 0;
+  bool pastLimit = false;
 };
 
 // The words of `text` as `request` asks, in its encoding: the DOS reader's words of the value's

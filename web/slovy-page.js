@@ -4,17 +4,17 @@
 // Every text from the user or the query string reaches the page as textContent.
 
 (function () {
-  // The options as the query string's "volby" names them, and the style flag of libslovy
-  // (slovy.h's SLOVY_*) each one sets. "penize" has none: it asks for slovy_money in place of
-  // slovy_words_text.
+  // The options as the query string's "volby" names them, and the name of the library's option
+  // each one is, whose flag slovy_flag gives at start-up. "penize" has none: it asks for
+  // slovy_money in place of slovy_words_text.
   const kVolby = {
-    penize: 0,
-    dos: 0x01, // SLOVY_DOS
-    dohromady: 0x04, // SLOVY_JOINED
-    velke: 0x08, // SLOVY_CAPITAL
-    eur: 0x10, // SLOVY_EUR
-    'plny-nazev': 0x20, // SLOVY_FULL_NAME
-    zlomek: 0x40, // SLOVY_FRACTION
+    penize: null,
+    dos: 'dos',
+    dohromady: 'joined',
+    velke: 'capital',
+    eur: 'eur',
+    'plny-nazev': 'full-name',
+    zlomek: 'fraction',
   };
   // The options that ask for an amount: each one turns "penize" on, and "dos" turns them off.
   const kPenezni = ['penize', 'plny-nazev', 'zlomek', 'eur'];
@@ -43,15 +43,9 @@
     for (const name of Object.keys(kVolby)) volba(name).checked = volby.includes(name);
   }
 
-  // An amount when an option asks for one and "dos" is off; the flags of the options that the
-  // call then takes.
+  // An amount when an option asks for one and "dos" is off.
   function jePenezni(volby) {
     return !volby.includes('dos') && volby.some((name) => kPenezni.includes(name));
-  }
-
-  function priznakyVoleb(volby, penize) {
-    return volby.filter((name) => penize || !kPenezni.includes(name))
-      .reduce((bits, name) => bits | (kVolby[name] || 0), 0);
   }
 
   // The query string: castka fills the input, volby the options; with no query string the form
@@ -184,9 +178,24 @@
       }
     }
 
+    // The library's flag of each option that has one, by its page word.
+    const kPriznak = {};
+    for (const [slovo, nazev] of Object.entries(kVolby)) {
+      if (nazev === null) continue;
+      kPriznak[slovo] = naHalde(nazev, (vstup) => core._slovy_flag(vstup));
+      if (kPriznak[slovo] === 0) throw new Error('libslovy has no option ' + nazev);
+    }
+
+    // The flags of the options in `volby` that the call takes: the wording ones for an amount.
+    function priznakyVoleb(volby, penize) {
+      return volby.filter((name) => penize || !kPenezni.includes(name))
+        .reduce((bits, name) => bits | (kPriznak[name] || 0), 0);
+    }
+
     // What the page shows for `text` with the options named in `volby`: the words, or a message
-    // marked as an error when the text is no number or too large for the words. Past the DOS
-    // spelling's limit the DOS words are "Sorry!", as the programs write.
+    // marked as an error when the text is no number or too large for the words. With "dos" the
+    // text is read as the DOS programs read it, and past the DOS spelling's limit the DOS words
+    // are "Sorry!", as the programs write.
     function odpoved(text, volby) {
       const penize = jePenezni(volby);
       const priznaky = priznakyVoleb(volby, penize);

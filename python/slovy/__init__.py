@@ -9,9 +9,9 @@ amount in crowns, from libslovy (libslovy.so.1) through ctypes.
 
 The defaults are today's spelling, crowns and today's notes and coins. A text that is no number,
 a number too large for the style (an int beyond 64 bits too), or a style a call does not take
-raises SlovyError, a ValueError, with the library's message; an argument of a type a call does
-not take (a bool, a float) raises TypeError. Every call may be made from many threads at once and
-from a signal handler: each has its own buffer.
+raises SlovyError, a ValueError, which says the problem as numwords does ("not a number:
+'12a'"); an argument of a type a call does not take (a bool, a float) raises TypeError. Every
+call may be made from many threads at once and from a signal handler: each has its own buffer.
 """
 
 from __future__ import annotations
@@ -28,13 +28,15 @@ __all__ = ["words", "money", "money_minor", "read", "breakdown", "cash_list", "C
 # What the calls take as a text in the Czech notation.
 Text = Union[str, bytes, bytearray, Decimal, int]
 
-# The most of an input that an error message quotes.
+# The most characters of an input that an error message quotes.
 _QUOTED = 60
 
 
 class SlovyError(ValueError):
     """What the library refuses: its message (`problem`), the input, and the 0-based byte
-    position where the input stops being a number (`position`, None where it has none).
+    position where the input stops being a number (`position`, None where it has none). The
+    error says the problem as numwords and cashsplit say it, with the input quoted as they quote
+    it: its first 60 characters, every control byte and every byte that is not UTF-8 as \\xNN.
 
     >>> try:
     ...     slovy.money("12a")
@@ -42,28 +44,80 @@ class SlovyError(ValueError):
     ...     print(error.problem, error.position)
     ...     print(error)
     the text is not a number 2
-    the text is not a number: '12a' at 2
-    >>> len(str(slovy.SlovyError("the text is not a number", "9" * 10_000_000, 7)))
-    96
+    not a number: '12a'
+    >>> print(slovy.SlovyError("the text is not a number", "1\\t2", 1, "not a number"))
+    not a number: '1\\x092'
     """
 
     def __init__(self, problem: str, text: Optional[Text] = None,
-                 position: Optional[int] = None) -> None:
+                 position: Optional[int] = None, said: Optional[str] = None) -> None:
         super().__init__(problem, text, position)
         self.problem = problem
         self.text = text
         self.position = position
+        self._said = said
 
     def __str__(self) -> str:
-        if self.position is None:
+        if self._said is None:
             return self.problem
-        shown = self.text if isinstance(self.text, (str, bytes)) else str(self.text)
-        quoted = repr(shown[:_QUOTED]) + ("..." if len(shown) > _QUOTED else "")
-        return f"{self.problem}: {quoted} at {self.position}"
+        return f"{self._said}: {_quoted(_input_bytes(self.text))}"
 
 
-def _fail(code: int, text: Optional[Text] = None, position: Optional[int] = None) -> NoReturn:
-    raise SlovyError(_c.message(code), text, position if code == _c.ERROR_SYNTAX else None)
+# The problems as the programs say them, before the quoted input.
+_NOT_A_NUMBER = "not a number"
+_NUMBER_TOO_LARGE = "number too large"
+_AMOUNT_TOO_LARGE = "amount too large"
+
+
+def _input_bytes(text: Optional[Text]) -> bytes:
+    if isinstance(text, (bytes, bytearray)):
+        return bytes(text)
+    return str(text).encode("utf-8", "surrogateescape")
+
+
+def _character_length(data: bytes, at: int) -> int:
+    """The bytes of the UTF-8 character at `at`, 0 where none starts there: no longer sequence
+    than the character needs, no surrogate, nothing past U+10FFFF."""
+    lead = data[at]
+    length = 2 if 0xC2 <= lead <= 0xDF else 3 if 0xE0 <= lead <= 0xEF else \
+        4 if 0xF0 <= lead <= 0xF4 else 0
+    if length == 0:
+        return 0
+    try:
+        data[at:at + length].decode("utf-8")
+    except UnicodeDecodeError:
+        return 0
+    return length
+
+
+def _quoted(data: bytes) -> str:
+    """An input as a message quotes it: between single quotes, its first 60 characters (of
+    UTF-8, or a byte that is none), control bytes and bytes that are not UTF-8 as \\xNN."""
+    parts = []
+    at = 0
+    while at < len(data) and len(parts) < _QUOTED:
+        byte = data[at]
+        length = 1
+        if byte < 0x20 or byte == 0x7F:
+            parts.append(f"\\x{byte:02X}")
+        elif byte < 0x80:
+            parts.append(chr(byte))
+        else:
+            length = _character_length(data, at)
+            if length:
+                parts.append(data[at:at + length].decode("utf-8"))
+            else:
+                length = 1
+                parts.append(f"\\x{byte:02X}")
+        at += length
+    return "'" + "".join(parts) + "'"
+
+
+def _fail(code: int, text: Optional[Text] = None, position: Optional[int] = None,
+          too_large: str = _NUMBER_TOO_LARGE) -> NoReturn:
+    said = {_c.ERROR_SYNTAX: _NOT_A_NUMBER, _c.ERROR_RANGE: too_large}.get(code)
+    raise SlovyError(_c.message(code), text, position if code == _c.ERROR_SYNTAX else None,
+                     said if text is not None else None)
 
 
 def _is_int(value: object) -> bool:
@@ -81,11 +135,11 @@ def _encoded(value: Text, what: str) -> bytes:
     raise TypeError(f"{what} must be a str, bytes, Decimal or int, not {type(value).__name__}")
 
 
-def _whole(number: int, what: str) -> int:
+def _whole(number: int, what: str, too_large: str) -> int:
     if not _is_int(number):
         raise TypeError(f"{what} must be an int, not {type(number).__name__}")
     if not _c.INT64_MIN <= number <= _c.INT64_MAX:
-        _fail(_c.ERROR_RANGE)
+        _fail(_c.ERROR_RANGE, number, too_large=too_large)
     return number
 
 
@@ -104,31 +158,34 @@ def _money_flags(dos: bool, joined: bool, capital: bool, currency: str, full_nam
             | _c.FRACTION * bool(fraction))
 
 
-def _call_text(function: _c.Function, text: Text, what: str, flags: int) -> str:
+def _call_text(function: _c.Function, text: Text, what: str, flags: int,
+               too_large: str) -> str:
     data = _encoded(text, what)
     buf = ctypes.create_string_buffer(_c.WORDS_SIZE)
     error_at = ctypes.c_size_t()
     code = function(data, len(data), flags, buf, _c.WORDS_SIZE, None, ctypes.byref(error_at))
     if code:
-        _fail(code, text, error_at.value)
+        _fail(code, text, error_at.value, too_large)
     return buf.value.decode()
 
 
-def _call_whole(function: _c.Function, number: int, flags: int) -> str:
+def _call_whole(function: _c.Function, number: int, flags: int, too_large: str) -> str:
     buf = ctypes.create_string_buffer(_c.WORDS_SIZE)
     code = function(number, flags, buf, _c.WORDS_SIZE, None)
     if code:
-        _fail(code)
+        _fail(code, number, too_large=too_large)
     return buf.value.decode()
 
 
 def words(number: Text, *, dos: bool = False, hundreds: bool = False, joined: bool = False,
           capital: bool = False) -> str:
-    """The words of an int, or of the whole part of a text in the Czech notation.
+    """The words of an int, or of the whole part of a text in the Czech notation; with dos=True
+    of a text as the DOS programs read it (1234.56, 1e3, no groups and no decimal comma), the
+    words of `numwords --lines`.
 
     >>> slovy.words(21, joined=True)
     'dvacetjedna'
-    >>> slovy.words("1 234,56", dos=True, hundreds=True)
+    >>> slovy.words("1234.56", dos=True, hundreds=True)
     'dvanáctset třicet čtyři'
     >>> slovy.words(True)
     Traceback (most recent call last):
@@ -136,14 +193,16 @@ def words(number: Text, *, dos: bool = False, hundreds: bool = False, joined: bo
     """
     flags = _words_flags(dos, hundreds, joined, capital)
     if _is_int(number):
-        return _call_whole(_c.slovy_words, _whole(number, "number"), flags)
-    return _call_text(_c.slovy_words_text, number, "number", flags)
+        return _call_whole(_c.slovy_words, _whole(number, "number", _NUMBER_TOO_LARGE), flags,
+                           _NUMBER_TOO_LARGE)
+    return _call_text(_c.slovy_words_text, number, "number", flags, _NUMBER_TOO_LARGE)
 
 
 def money(amount: Text, *, dos: bool = False, joined: bool = False, capital: bool = False,
           currency: str = "CZK", full_name: bool = False, fraction: bool = False) -> str:
     """An amount in words, from a text in the Czech notation (or a Decimal), rounded to whole
-    hundredths from the digits as written, halves away from zero.
+    hundredths from the digits as written, halves away from zero; with dos=True a text read as
+    the DOS programs read a number, into their real type, and spelt in the DOS spelling.
 
     >>> slovy.money(Decimal("1.005"))
     'jedna koruna jeden haléř'
@@ -151,7 +210,7 @@ def money(amount: Text, *, dos: bool = False, joined: bool = False, capital: boo
     'dvě eura 50/100'
     """
     flags = _money_flags(dos, joined, capital, currency, full_name, fraction)
-    return _call_text(_c.slovy_money, amount, "amount", flags)
+    return _call_text(_c.slovy_money, amount, "amount", flags, _AMOUNT_TOO_LARGE)
 
 
 def money_minor(hundredths: int, *, dos: bool = False, joined: bool = False,
@@ -163,7 +222,8 @@ def money_minor(hundredths: int, *, dos: bool = False, joined: bool = False,
     'dvě eura jeden cent'
     """
     flags = _money_flags(dos, joined, capital, currency, full_name, fraction)
-    return _call_whole(_c.slovy_money_minor, _whole(hundredths, "hundredths"), flags)
+    return _call_whole(_c.slovy_money_minor, _whole(hundredths, "hundredths", _AMOUNT_TOO_LARGE),
+                       flags, _AMOUNT_TOO_LARGE)
 
 
 def read(text: Text) -> Decimal:
@@ -221,7 +281,7 @@ def cash_list(amount: Text, *, current: bool = True) -> CashList:
     code = _c.slovy_cash_list(data, len(data), 0 if current else _c.DOS, ctypes.byref(cash),
                               ctypes.byref(error_at))
     if code:
-        _fail(code, amount, error_at.value)
+        _fail(code, amount, error_at.value, _AMOUNT_TOO_LARGE)
     rows = cash.rows[:cash.count]
     negative = bool(cash.negative)
     return CashList(

@@ -12,14 +12,16 @@ import sys
 # The denominations of today's list, in crowns, largest first.
 _DENOMINATIONS = (5000, 2000, 1000, 500, 200, 100, 50, 20, 10, 5, 2, 1)
 
+# The problems as the module's messages name them, in the programs' words.
 _PROBLEMS = {
-    "the text is not a number": "not-a-number",
-    "the number is too large for the style": "too-large",
+    "not a number": "not-a-number",
+    "number too large": "too-large",
+    "amount too large": "too-large",
 }
 
 
 def _problem(error):
-    message = str(error).split(":", 1)[0]
+    message = str(error).split(": '", 1)[0]
     return "P " + _PROBLEMS.get(message, "other " + message)
 
 

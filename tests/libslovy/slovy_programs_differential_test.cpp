@@ -1,9 +1,11 @@
 // The library's words against the programs' own output for the same inputs and options: numwords
 // --lines over 100,000 seeded inputs in every style, as decimal texts in the Czech notation for
-// today's modes and as integers for the DOS spelling, and the DOS hundreds style through the
-// program's body with a clock that draws it. One speller behind both, so every line must agree;
-// a number past a style's range is the range code in the library, and in the program "Sorry!" in
-// the DOS spelling and an empty line, named on standard error, in today's.
+// today's modes, and as integers and as the texts the DOS reader takes (or refuses) for the DOS
+// spelling, and the DOS hundreds style through the program's body with a clock that draws it. One
+// request behind both, so every line must agree; a number past a style's range is the range code
+// in the library, and in the program "Sorry!" in the DOS spelling and an empty line, named on
+// standard error, in today's; a text that is no number the syntax code, and an empty line, named
+// on standard error, in the program.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,9 +33,10 @@ constexpr int kInputs = 100'000;
 #endif
 
 // The line the program writes for what the library gives: past the range "Sorry!" in the DOS
-// spelling and an empty line in today's.
+// spelling and an empty line in today's, and an empty line for a text that is no number.
 std::string LibraryWords(int code, const char* words, bool dos) {
   if (code == SLOVY_ERROR_RANGE) return dos ? "Sorry!" : "";
+  if (code == SLOVY_ERROR_SYNTAX) return "";
   return code == SLOVY_OK ? words : "error " + std::to_string(code);
 }
 
@@ -48,6 +51,41 @@ std::int64_t DosInteger(std::mt19937_64& random) {
       return -static_cast<std::int64_t>(random() % 1'000'000'000);
     default:
       return static_cast<std::int64_t>(random() % 4'000'000'000) - 2'000'000'000;
+  }
+}
+
+std::string Digits(std::mt19937_64& random, int count) {
+  std::string digits(static_cast<std::size_t>(count), '0');
+  for (char& digit : digits) digit = static_cast<char>('0' + random() % 10);
+  return digits;
+}
+
+// A text as the DOS reader takes one: an integer, with blanks before it now and then, a decimal
+// fraction, a mantissa and an exponent, nines that the real type rounds up to 10^9 or keeps below
+// it; and now and then one in the Czech notation, with a decimal comma or groups, which it
+// refuses.
+std::string DosText(std::mt19937_64& random) {
+  switch (random() % 6) {
+    case 0:
+      return std::to_string(DosInteger(random));
+    case 1:
+      return std::string(random() % 3, ' ') + std::to_string(DosInteger(random));
+    case 2:
+      return std::to_string(DosInteger(random)) + "." +
+             Digits(random, 1 + static_cast<int>(random() % 12));
+    case 3: {
+      const std::string signs[] = {"", "-", "+"};
+      return signs[random() % 3] + Digits(random, 1) + "." +
+             Digits(random, 1 + static_cast<int>(random() % 5)) + (random() % 2 ? "e" : "E") +
+             signs[random() % 3] + std::to_string(random() % 10);
+    }
+    case 4:
+      return "999999999." + std::string(1 + random() % 12, '9');
+    default: {
+      const std::string whole = std::to_string(random() % 1'000'000);
+      return random() % 2 ? whole + "," + Digits(random, 2)
+                          : whole.substr(0, 1) + " " + Digits(random, 3);
+    }
   }
 }
 
@@ -97,7 +135,7 @@ std::vector<std::string> Lines(const std::string& text) {
 struct Style {
   std::vector<std::string> options;
   unsigned flags;
-  enum class Call { kDosWords, kTextWords, kMoney } call;
+  enum class Call { kDosWords, kDosText, kTextWords, kMoney } call;
 };
 
 TEST(SlovyAgainstNumwords, EveryStyleOverSeededInputs) {
@@ -107,6 +145,9 @@ TEST(SlovyAgainstNumwords, EveryStyleOverSeededInputs) {
       {{"--joined"}, SLOVY_DOS | SLOVY_JOINED, Call::kDosWords},
       {{"--capital"}, SLOVY_DOS | SLOVY_CAPITAL, Call::kDosWords},
       {{"--joined", "--capital"}, SLOVY_DOS | SLOVY_JOINED | SLOVY_CAPITAL, Call::kDosWords},
+      {{}, SLOVY_DOS, Call::kDosText},
+      {{"--joined"}, SLOVY_DOS | SLOVY_JOINED, Call::kDosText},
+      {{"--capital"}, SLOVY_DOS | SLOVY_CAPITAL, Call::kDosText},
       {{"--modern"}, 0, Call::kTextWords},
       {{"--modern", "--joined"}, SLOVY_JOINED, Call::kTextWords},
       {{"--modern", "--capital"}, SLOVY_CAPITAL, Call::kTextWords},
@@ -129,6 +170,7 @@ TEST(SlovyAgainstNumwords, EveryStyleOverSeededInputs) {
     std::string input;
     std::vector<std::string> expected;
     std::size_t pastTheRange = 0;
+    std::size_t notANumber = 0;
     char buf[SLOVY_WORDS_SIZE];
     for (int k = 0; k < kInputs; ++k) {
       if (style.call == Call::kDosWords) {
@@ -139,15 +181,17 @@ TEST(SlovyAgainstNumwords, EveryStyleOverSeededInputs) {
         expected.push_back(LibraryWords(code, buf, true));
         continue;
       }
-      const std::string text = CzechText(random);
+      const bool dos = style.call == Call::kDosText;
+      const std::string text = dos ? DosText(random) : CzechText(random);
       input += text + "\n";
-      const int code = style.call == Call::kTextWords
-                           ? slovy_words_text(text.data(), text.size(), style.flags, buf,
-                                              sizeof buf, nullptr, nullptr)
-                           : slovy_money(text.data(), text.size(), style.flags, buf, sizeof buf,
-                                         nullptr, nullptr);
+      const int code = style.call == Call::kMoney
+                           ? slovy_money(text.data(), text.size(), style.flags, buf, sizeof buf,
+                                         nullptr, nullptr)
+                           : slovy_words_text(text.data(), text.size(), style.flags, buf,
+                                              sizeof buf, nullptr, nullptr);
       pastTheRange += code == SLOVY_ERROR_RANGE;
-      expected.push_back(LibraryWords(code, buf, false));
+      notANumber += code == SLOVY_ERROR_SYNTAX;
+      expected.push_back(LibraryWords(code, buf, dos));
     }
     ProgramInput program{.arguments = style.options,
                          .standardInput = input,
@@ -155,13 +199,17 @@ TEST(SlovyAgainstNumwords, EveryStyleOverSeededInputs) {
                          .outputLimit = std::size_t{64} << 20};
     program.arguments.insert(program.arguments.begin(), "--lines");
     const ProgramRun run = RunProgram(NumwordsPath(), program);
-    // Today's spellings name every line past the range, and end with status 1 after them.
-    const bool today = style.call != Call::kDosWords;
-    ASSERT_EQ(run.exitCode, today ? 1 : 0) << run.standardError.substr(0, 200);
-    if (today) {
-      EXPECT_EQ(static_cast<std::size_t>(
-                    std::count(run.standardError.begin(), run.standardError.end(), '\n')),
-                pastTheRange);
+    // Today's spellings name every line past the range, every style a line that is no number,
+    // and each ends with status 1 after them.
+    const bool today = style.call == Call::kTextWords || style.call == Call::kMoney;
+    const std::size_t named = (today ? pastTheRange : 0) + notANumber;
+    ASSERT_EQ(run.exitCode, named > 0 ? 1 : 0) << run.standardError.substr(0, 200);
+    EXPECT_EQ(static_cast<std::size_t>(
+                  std::count(run.standardError.begin(), run.standardError.end(), '\n')),
+              named);
+    if (style.call == Call::kDosText) {
+      EXPECT_GT(notANumber, 0u) << style.flags;
+      EXPECT_LT(notANumber, std::size_t{kInputs / 3}) << style.flags;
     }
     const std::vector<std::string> lines = Lines(run.standardOutput);
     ASSERT_EQ(lines.size(), expected.size());

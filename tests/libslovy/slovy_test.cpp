@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -126,7 +127,7 @@ TEST(SlovyWords, WholePartOfATextInTheCzechNotation) {
         "devadesát devět milionů devět set devadesát devět "
         "tisíc devět set devadesát devět"}},
       {"1e12", kToday, {SLOVY_ERROR_RANGE, ""}},
-      {"1 000 000 000", SLOVY_DOS, {SLOVY_ERROR_RANGE, ""}},
+      {"1000000000", SLOVY_DOS, {SLOVY_ERROR_RANGE, ""}},
       {"12a", kToday, {SLOVY_ERROR_SYNTAX, ""}},
   };
   for (const TextCase& c : cases) {
@@ -169,6 +170,85 @@ TEST(SlovyMoney, TextsInEveryWording) {
   for (const TextCase& c : cases) {
     EXPECT_EQ(Money(c.text, c.flags), c.expected) << c.text << " flags " << c.flags;
   }
+}
+
+// With SLOVY_DOS a text is read as numwords --lines reads it, into the DOS real type, and a value
+// from 10^9 on, where the program writes "Sorry!", is the range code. The DOS reader names no byte:
+// a text it refuses is not a number from its first byte on.
+struct DosCase {
+  std::string_view text;
+  unsigned flags;
+  Outcome expected;
+  std::size_t errorAt;
+};
+
+template <typename Call>
+void ExpectDosCases(std::span<const DosCase> cases, Call call) {
+  for (const DosCase& c : cases) {
+    std::size_t errorAt = 99;
+    const Outcome outcome = Into([&](char* buf, std::size_t size, std::size_t* needed) {
+      return call(c.text.data(), c.text.size(), c.flags, buf, size, needed, &errorAt);
+    });
+    EXPECT_EQ(outcome, c.expected) << c.text << " flags " << c.flags;
+    EXPECT_EQ(errorAt, c.errorAt) << c.text;
+  }
+}
+
+TEST(SlovyDos, WordsOfATextAsTheDosReaderReadsIt) {
+  const std::string longest = std::string(254, '0') + "7";
+  const std::string tooLong = std::string(255, '0') + "7";
+  const DosCase cases[] = {
+      {"999999999.9999999999", SLOVY_DOS, {SLOVY_ERROR_RANGE, ""}, 0},
+      {"1234,56", SLOVY_DOS, {SLOVY_ERROR_SYNTAX, ""}, 0},
+      {"1e3", SLOVY_DOS, {SLOVY_OK, "jeden tisíc"}, 0},
+      {"1e3", kToday, {SLOVY_OK, "tisíc"}, 0},
+      {"1234.56", SLOVY_DOS | SLOVY_HUNDREDS, {SLOVY_OK, "dvanáctset třicet čtyři"}, 0},
+      {"-21", SLOVY_DOS | SLOVY_JOINED, {SLOVY_OK, "mínus dvacetjedna"}, 0},
+      {"  100", SLOVY_DOS | SLOVY_CAPITAL, {SLOVY_OK, "Jedno sto"}, 0},
+      {"999999999.9",
+       SLOVY_DOS,
+       {SLOVY_OK,
+        "devětset devadesát devět miliónů devětset devadesát devět tisíc devětset "
+        "devadesát devět"},
+       0},
+      {"1000000000", SLOVY_DOS, {SLOVY_ERROR_RANGE, ""}, 0},
+      {"1e39", SLOVY_DOS, {SLOVY_ERROR_SYNTAX, ""}, 0},
+      {"1 000 000 000", SLOVY_DOS, {SLOVY_ERROR_SYNTAX, ""}, 0},
+      {"7 Kč", SLOVY_DOS, {SLOVY_ERROR_SYNTAX, ""}, 0},
+      {"12a", SLOVY_DOS, {SLOVY_ERROR_SYNTAX, ""}, 0},
+      {"12a", kToday, {SLOVY_ERROR_SYNTAX, ""}, 2},
+      {longest, SLOVY_DOS, {SLOVY_OK, "sedm"}, 0},
+      {tooLong, SLOVY_DOS, {SLOVY_ERROR_SYNTAX, ""}, 0},
+  };
+  ExpectDosCases(cases, slovy_words_text);
+}
+
+// An amount with SLOVY_DOS: read as the DOS reader reads a number, and spelt in the DOS spelling
+// with the money nouns, its hundredths rounded half away from zero from the value read.
+TEST(SlovyDos, AnAmountAsTheDosReaderReadsIt) {
+  const DosCase cases[] = {
+      {"1234.56",
+       SLOVY_DOS,
+       {SLOVY_OK, "jeden tisíc dvěstě třicet čtyři koruny padesát šest haléřů"},
+       0},
+      {"1234,56", SLOVY_DOS, {SLOVY_ERROR_SYNTAX, ""}, 0},
+      {"100", SLOVY_DOS | SLOVY_FULL_NAME, {SLOVY_OK, "jedno sto korun českých"}, 0},
+      {"-5", SLOVY_DOS | SLOVY_CAPITAL, {SLOVY_OK, "Mínus pět korun"}, 0},
+      {"2.5e1", SLOVY_DOS | SLOVY_EUR, {SLOVY_OK, "dvacet pět eur"}, 0},
+      {"0.125", SLOVY_DOS | SLOVY_FRACTION, {SLOVY_OK, "nula korun 13/100"}, 0},
+      // The real type holds 1.005 a little below it: no haléř, where the exact reader says one.
+      {"1.005", SLOVY_DOS, {SLOVY_OK, "jedna koruna"}, 0},
+      {"999999999.99",
+       SLOVY_DOS,
+       {SLOVY_OK,
+        "devětset devadesát devět miliónů devětset devadesát devět tisíc devětset "
+        "devadesát devět korun devadesát devět haléřů"},
+       0},
+      {"1e9", SLOVY_DOS, {SLOVY_ERROR_RANGE, ""}, 0},
+      {"999999999.9999999999", SLOVY_DOS, {SLOVY_ERROR_RANGE, ""}, 0},
+      {"1 234", SLOVY_DOS, {SLOVY_ERROR_SYNTAX, ""}, 0},
+  };
+  ExpectDosCases(cases, slovy_money);
 }
 
 TEST(SlovyMoney, WholeHundredths) {

@@ -15,7 +15,7 @@ constexpr int kThreads = 8;
 constexpr int kRounds = 200;
 
 // One pass over every function with inputs and styles that reach each path of the library, the
-// DOS list's loop in the real type included, as one text to compare.
+// DOS reader and the DOS list's loop in the real type included, as one text to compare.
 std::string EveryCall(std::uint64_t seed) {
   std::string all;
   std::array<char, SLOVY_VALUE_SIZE> buf;
@@ -31,6 +31,12 @@ std::string EveryCall(std::uint64_t seed) {
   add(slovy_words_text(text.data(), text.size(), 0, buf.data(), buf.size(), nullptr, nullptr));
   add(slovy_money(text.data(), text.size(), SLOVY_FULL_NAME, buf.data(), buf.size(), nullptr,
                   nullptr));
+  // The DOS reader into the real type, as words and as an amount.
+  const std::string dosText = std::to_string(number) + "." + std::to_string(seed % 100);
+  add(slovy_words_text(dosText.data(), dosText.size(), SLOVY_DOS | SLOVY_HUNDREDS, buf.data(),
+                       buf.size(), nullptr, nullptr));
+  add(slovy_money(dosText.data(), dosText.size(), SLOVY_DOS | SLOVY_CAPITAL, buf.data(), buf.size(),
+                  nullptr, nullptr));
   add(slovy_money_minor(number, SLOVY_EUR | SLOVY_FRACTION, buf.data(), buf.size(), nullptr));
   add(slovy_read(text.data(), text.size(), buf.data(), buf.size(), nullptr, nullptr));
   for (const unsigned flags : {0u, unsigned{SLOVY_DOS}}) {

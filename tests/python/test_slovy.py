@@ -4,6 +4,8 @@ calls re-entered from a signal handler and made from threads. Run against the in
 PYTHONPATH=PREFIX/lib/python3/dist-packages python3 -m unittest test_slovy"""
 
 import doctest
+import inspect
+import pathlib
 import signal
 import threading
 import unittest
@@ -87,15 +89,15 @@ class Errors(unittest.TestCase):
     def test_problem_position_and_message(self):
         cases = [
             (lambda: slovy.money("12a"), "the text is not a number", 2,
-             "the text is not a number: '12a' at 2"),
+             "not a number: '12a'"),
             (lambda: slovy.read(b"1 2"), "the text is not a number", 3,
-             "the text is not a number: b'1 2' at 3"),
+             "not a number: '1 2'"),
             (lambda: slovy.words("1e12"), "the number is too large for the style", None,
-             "the number is too large for the style"),
+             "number too large: '1e12'"),
             (lambda: slovy.words(1, hundreds=True), "the call does not take that style", None,
              "the call does not take that style"),
             (lambda: slovy.cash_list("x", current=False), "the text is not a number", 0,
-             "the text is not a number: 'x' at 0"),
+             "not a number: 'x'"),
         ]
         for call, problem, position, message in cases:
             with self.subTest(message=message):
@@ -110,14 +112,56 @@ class Errors(unittest.TestCase):
         with self.assertRaises(slovy.SlovyError) as raised:
             slovy.money("x" * 10_000_000)
         self.assertEqual(raised.exception.position, 0)
-        self.assertEqual(str(raised.exception), "the text is not a number: '" + "x" * 60 + "'... at 0")
+        self.assertEqual(str(raised.exception), "not a number: '" + "x" * 60 + "'")
         with self.assertRaises(slovy.SlovyError) as raised:
             slovy.read("1" * 60 + "x")
-        self.assertEqual(str(raised.exception),
-                         "the text is not a number: '" + "1" * 60 + "'... at 60")
+        self.assertEqual(raised.exception.position, 60)
+        self.assertEqual(str(raised.exception), "not a number: '" + "1" * 60 + "'")
         with self.assertRaises(slovy.SlovyError) as raised:
             slovy.read("1" * 59 + "x")
-        self.assertEqual(str(raised.exception), "the text is not a number: '" + "1" * 59 + "x' at 59")
+        self.assertEqual(str(raised.exception), "not a number: '" + "1" * 59 + "x'")
+
+
+    def test_the_problem_as_the_programs_say_it(self):
+        cases = [
+            (lambda: slovy.words(10**12), "number too large: '1000000000000'"),
+            (lambda: slovy.words(2**70), "number too large: '1180591620717411303424'"),
+            (lambda: slovy.words("1 000 000 000 000"), "number too large: '1 000 000 000 000'"),
+            (lambda: slovy.words(10**9, dos=True), "number too large: '1000000000'"),
+            (lambda: slovy.money("1e12"), "amount too large: '1e12'"),
+            (lambda: slovy.money(Decimal("999999999999.995")),
+             "amount too large: '999999999999.995'"),
+            (lambda: slovy.money_minor(2**63), "amount too large: '9223372036854775808'"),
+            (lambda: slovy.cash_list("1e15"), "amount too large: '1e15'"),
+            (lambda: slovy.words("dvě"), "not a number: 'dvě'"),
+            (lambda: slovy.words("1\t2\x7f"), "not a number: '1\\x092\\x7F'"),
+            (lambda: slovy.read(b"12\x87"), "not a number: '12\\x87'"),
+            (lambda: slovy.read(b"\xed\xa0\x80"), "not a number: '\\xED\\xA0\\x80'"),
+            (lambda: slovy.money("5 Kč x"), "not a number: '5 Kč x'"),
+            (lambda: slovy.words("č" * 61), "not a number: '" + "č" * 60 + "'"),
+        ]
+        for call, message in cases:
+            with self.subTest(message=message):
+                with self.assertRaises(slovy.SlovyError) as raised:
+                    call()
+                self.assertEqual(str(raised.exception), message)
+
+    def test_dos_reads_a_text_as_numwords_lines_does(self):
+        self.assertEqual(slovy.words("1e3", dos=True), "jeden tisíc")
+        self.assertEqual(slovy.words("1234.56", dos=True), "jeden tisíc dvěstě třicet čtyři")
+        cases = [
+            (lambda: slovy.words("1234,56", dos=True), 0, "not a number: '1234,56'"),
+            (lambda: slovy.words("999999999.9999999999", dos=True), None,
+             "number too large: '999999999.9999999999'"),
+            (lambda: slovy.money("1234,56", dos=True), 0, "not a number: '1234,56'"),
+            (lambda: slovy.money("1e9", dos=True), None, "amount too large: '1e9'"),
+        ]
+        for call, position, message in cases:
+            with self.subTest(message=message):
+                with self.assertRaises(slovy.SlovyError) as raised:
+                    call()
+                self.assertEqual(raised.exception.position, position)
+                self.assertEqual(str(raised.exception), message)
 
 
 class Money(unittest.TestCase):
@@ -147,7 +191,7 @@ class Money(unittest.TestCase):
             "čtyřicet čtyři tisíce čtyři sta čtyřicet čtyři koruny české čtyřicet čtyři haléře")
 
     def test_the_library_message_in_the_error(self):
-        with self.assertRaisesRegex(ValueError, "not a number: '12a' at 2"):
+        with self.assertRaisesRegex(ValueError, "^not a number: '12a'$"):
             slovy.money("12a")
         with self.assertRaisesRegex(ValueError, "too large"):
             slovy.money("1e12")
@@ -190,8 +234,9 @@ class Reader(unittest.TestCase):
     def test_exact_values(self):
         self.assertEqual(slovy.read("1.234.567,89 Kč"), Decimal("1234567.89"))
         self.assertEqual(slovy.read(b"5e21"), Decimal("5e21"))
-        with self.assertRaisesRegex(ValueError, "at 3"):
+        with self.assertRaisesRegex(ValueError, "^not a number: '1 2'$") as raised:
             slovy.read("1 2")
+        self.assertEqual(raised.exception.position, 3)
 
 
 class Threads(unittest.TestCase):
@@ -268,6 +313,20 @@ class ReenteredFromASignalHandler(unittest.TestCase):
             signal.signal(signal.SIGALRM, previous)
         self.assertEqual(wrong, [])
         self.assertEqual(set(handled), {"sedm"} if handled else set())
+
+
+class Keywords(unittest.TestCase):
+    def test_every_keyword_is_one_the_readme_documents(self):
+        readme = pathlib.Path(__file__).resolve().parents[2] / "README.md"
+        text = readme.read_text(encoding="utf-8")
+        section = text[text.index("The Python package `slovy`"):text.index("## In the browser")]
+        for function in (slovy.words, slovy.money, slovy.money_minor, slovy.read,
+                         slovy.breakdown, slovy.cash_list):
+            for name, parameter in inspect.signature(function).parameters.items():
+                if parameter.kind is not inspect.Parameter.KEYWORD_ONLY:
+                    continue
+                with self.subTest(function=function.__name__, keyword=name):
+                    self.assertIn(f"{name}=", section)
 
 
 class Documentation(unittest.TestCase):

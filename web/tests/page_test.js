@@ -104,14 +104,21 @@ const kOptionSets = [
 ];
 
 // What the page shows on load for a query string, written by hand: each wording option alone
-// makes the text an amount, "dos" takes them away, and a number too large for today's words is
-// a message marked as an error, while the DOS words say "Sorry!" from 10^9 on.
+// makes the text an amount, "dos" takes them away and reads the text as the DOS programs do (no
+// decimal comma, no groups: 999999999.9999999999 is 10^9 in their real type), and a number too
+// large for today's words is a message marked as an error, while the DOS words say "Sorry!" from
+// 10^9 on.
 const kQueryAnswers = [
   { query: '?castka=12&volby=eur', shown: 'dvanáct eur' },
   { query: '?castka=1,5&volby=eur', shown: 'jedno euro padesát centů' },
   { query: '?castka=12&volby=zlomek', shown: 'dvanáct korun 00/100' },
   { query: '?castka=2&volby=plny-nazev', shown: 'dvě koruny české' },
-  { query: '?castka=12,5&volby=dos,eur', shown: 'dvanáct' },
+  { query: '?castka=12.5&volby=dos,eur', shown: 'dvanáct' },
+  { query: '?castka=12,5&volby=dos,eur', shown: 'Není číslo', error: true },
+  { query: '?castka=1234,56&volby=dos', shown: 'Není číslo', error: true },
+  { query: '?castka=1 234&volby=dos', shown: 'Není číslo', error: true },
+  { query: '?castka=1e3&volby=dos', shown: 'jeden tisíc' },
+  { query: '?castka=999999999.9999999999&volby=dos', shown: 'Sorry!' },
   {
     query: '?castka=999999999999&volby=',
     shown: 'devět set devadesát devět miliard devět set devadesát devět milionů ' +
@@ -231,7 +238,7 @@ async function main() {
       assert.equal(await page.$eval('#castka', (e) => e.getAttribute('aria-invalid')), 'true');
       await page.click('#volba-dos');
       await page.$eval('#castka', (e) => { e.value = ''; });
-      await page.type('#castka', '1234,56');
+      await page.type('#castka', '1234.56');
       assert.equal(await page.$eval('#castka', (e) => e.getAttribute('aria-invalid')), 'false');
       assert.equal(await text(page, '#slovy'), 'jeden tisíc dvěstě třicet čtyři');
       assert.equal(await page.$eval('#volba-penize', (e) => e.checked), false);
@@ -286,12 +293,13 @@ async function main() {
         const count = Math.floor(1000 / kOptionSets.length) + (set < 1000 % kOptionSets.length);
         const amounts = Array.from({ length: count }, () => seededAmount(random, dos));
         const args = [...numwordsOptions(volby), '--lines'];
-        const expected = runProgram('numwords', args,
-          amounts.map((a) => (dos ? a.plain : a.czech)).join('\n') + '\n');
-        const shown = await page.evaluate((texts, options) =>
-          texts.map((t) => window.slovy.slova(t, options)), amounts.map((a) => a.czech), volby);
-        amounts.forEach((amount, k) => assert.equal(shown[k], pageAnswer(expected[k], volby),
-          `${amount.czech} with ${volby.join(',') || 'no options'}`));
+        // The DOS reader takes the DOS form, in the page as in numwords.
+        const texts = amounts.map((a) => (dos ? a.plain : a.czech));
+        const expected = runProgram('numwords', args, texts.join('\n') + '\n');
+        const shown = await page.evaluate((inputs, options) =>
+          inputs.map((t) => window.slovy.slova(t, options)), texts, volby);
+        texts.forEach((text, k) => assert.equal(shown[k], pageAnswer(expected[k], volby),
+          `${text} with ${volby.join(',') || 'no options'}`));
       }
       await page.close();
     });
