@@ -15,6 +15,13 @@ const puppeteer = require('puppeteer-core');
 
 const [pageFolder, requestFile, answersFile] = process.argv.slice(2);
 
+// The page's messages, by the problem each names.
+const kPageProblems = {
+  'Není číslo': 'P not-a-number',
+  'Příliš velké číslo': 'P too-large',
+  'Příliš velká částka': 'P too-large',
+};
+
 async function main() {
   const request = JSON.parse(fs.readFileSync(requestFile, 'utf8'));
   const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'slovy-faces-'));
@@ -32,10 +39,10 @@ async function main() {
     await page.waitForSelector('html[data-pripraveno="ano"]');
     await page.evaluate((inputs) => { window.agreementInputs = inputs; }, request.inputs);
     for (const volby of request.sets) {
-      const answers = await page.evaluate((options) => window.agreementInputs.map((text) => {
-        const words = window.slovy.slova(text, options);
-        return words === null ? 'P not-a-number' : 'W ' + words;
-      }).join('\n') + '\n', volby);
+      const answers = await page.evaluate((options, kProblems) => window.agreementInputs.map((text) => {
+        const shown = window.slovy.slova(text, options);
+        return kProblems[shown] || 'W ' + shown;
+      }).join('\n') + '\n', volby, kPageProblems);
       fs.writeSync(out, answers);
     }
   } finally {
