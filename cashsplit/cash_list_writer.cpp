@@ -95,6 +95,14 @@ ReadyText ReadyLineAsWritten(std::string_view text) {
   return ReadyText::Of(line.Bytes());
 }
 
+// Two blanks and the label when there is one. The label is the user's own text, in the alphabet it
+// was typed in.
+void AppendLabel(ListLines& lines, std::span<const std::uint8_t> label) {
+  if (label.empty()) return;
+  lines.Append(std::span<const std::uint8_t>(kLabelGap));
+  lines.Append(label);
+}
+
 // The value of a count when it fits in 64 bits.
 std::optional<std::uint64_t> SmallValue(const ExactCount& count) {
   return count.OneLimb();
@@ -119,7 +127,7 @@ CashListWriter::CashListWriter(Lists lists)
       colon_(ReadyAsWritten(": ")),
       linesLeftOutHeading_(ReadyAsWritten(kLinesLeftOutHeading)) {
   for (std::size_t k = 0; k < kLeftOutProblems.size(); ++k) {
-    reasons_[k] = ReadyLineAsWritten(KamenickyReasonOf(kLeftOutProblems[k]));
+    reasons_[k] = ReadyAsWritten(KamenickyReasonOf(kLeftOutProblems[k]));
   }
   rowsReady_ = lists == Lists::kMany;
   if (!rowsReady_) return;
@@ -149,11 +157,7 @@ void CashListWriter::AppendAmountLine(ListLines& lines, const ReadyText& heading
   lines.Append(heading);
   lines.Append(DecimalField(halere, 2, 7).Bytes());
   lines.Append(crowns_);
-  // The label is the user's own text, in the alphabet it was typed in.
-  if (!label.empty()) {
-    lines.Append(std::span<const std::uint8_t>(kLabelGap));
-    lines.Append(label);
-  }
+  AppendLabel(lines, label);
   lines.Append(lineEnd_);
   lines.EndLine(place);
 }
@@ -215,7 +219,8 @@ void CashListWriter::WriteList(const BasicCashList<Count>& list,
   lines.Write();
 }
 
-void CashListWriter::WriteLeftOutLine(std::uint64_t lineNumber, LineOutcome reason) const {
+void CashListWriter::WriteLeftOutLine(std::uint64_t lineNumber, LineOutcome reason,
+                                      std::span<const std::uint8_t> label) const {
   ListLines lines;
   lines.Append(lineEnd_);
   lines.EndLine(kEmptyLinePlace);
@@ -223,6 +228,8 @@ void CashListWriter::WriteLeftOutLine(std::uint64_t lineNumber, LineOutcome reas
   lines.Append(DecimalField(BasicSignedCount<std::uint64_t>{false, lineNumber}, 0, 0).Bytes());
   lines.Append(colon_);
   lines.Append(reasons_[ReasonIndex(reason)]);
+  AppendLabel(lines, label);
+  lines.Append(lineEnd_);
   lines.EndLine(kLeftOutLinePlace);
   lines.Write();
 }

@@ -35,8 +35,10 @@ class CashListWriter {
 
   // In place of the list of line `lineNumber` of a column, which `reason` leaves out: an empty
   // line and "Řádek N: " with the reason in Czech ("není číslo", "záporná částka", "příliš velká
-  // částka", "příliš dlouhý řádek"), so that a reader of the lists sees the gap.
-  void WriteLeftOutLine(std::uint64_t lineNumber, LineOutcome reason) const;
+  // částka", "příliš dlouhý řádek"), and two blanks and `label` as it is when there is one, so
+  // that a reader of the lists sees the gap and whose it is.
+  void WriteLeftOutLine(std::uint64_t lineNumber, LineOutcome reason,
+                        std::span<const std::uint8_t> label = {}) const;
 
   // "Vynecháno řádků: N", after the totals of a column that left N lines out.
   void WriteLinesLeftOut(std::uint64_t count) const;
@@ -82,7 +84,7 @@ class CashListWriter {
   ReadyText remainderHeading_;
   ReadyText lineHeading_;
   ReadyText colon_;
-  std::array<ReadyText, 4> reasons_;  // with their line ends
+  std::array<ReadyText, 4> reasons_;
   ReadyText linesLeftOutHeading_;
   bool rowsReady_ = false;
   std::array<ReadyText, kFirstReadyRow[kSlotCount]> readyRows_;

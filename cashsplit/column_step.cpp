@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "base/counted_string.h"
 #include "cash_lists/cash_totals.h"
@@ -12,10 +13,12 @@
 #include "cashsplit/cash_list_writer.h"
 #include "cashsplit/report_segment.h"
 #include "column/column_driver.h"
+#include "console_alphabet/console_alphabet.h"
 #include "core/problem_table.h"
 #include "real/real.h"
 #include "request/dos_number.h"
 #include "runtime/report_place.h"
+#include "startup/quoted_input.h"
 
 namespace {
 
@@ -65,21 +68,38 @@ std::optional<std::size_t> LabelTab(std::span<const std::uint8_t> bytes) {
   return std::nullopt;
 }
 
-LineOutcome WriteListOfLine(const ColumnLine& line, CashStyle style, const CashListWriter& writer,
-                            CashTotals& totals) {
-  if (!line.tooLong && line.text.Empty()) return LineOutcome::kHandled;
-  LineOutcome outcome = LineOutcome::kLineTooLong;
-  if (!line.tooLong) {
-    const std::span<const std::uint8_t> bytes = line.text.Bytes();
-    if (const std::optional<std::size_t> tab = LabelTab(bytes)) {
-      CountedString<255> amount;
-      amount.Append(bytes.subspan(*tab + 1));
-      outcome = WriteListOfAmount(amount, bytes.first(*tab), style, writer, totals);
-    } else {
-      outcome = WriteListOfAmount(line.text, {}, style, writer, totals);
-    }
+// A label as it goes to a terminal, which would take a control in it as a command: with its
+// controls escaped, as the alphabet's text has them.
+std::string LabelOnTerminal(std::span<const std::uint8_t> label) {
+  return Utf8TextSelected() ? EscapedUtf8Text(label) : EscapedEightBitText(label);
+}
+
+// A line too long has no label: its last TAB may lie past the bytes kept of it.
+LineOutcome WriteListOfLine(const ColumnLine& line, CashStyle style, bool toTerminal,
+                            const CashListWriter& writer, CashTotals& totals) {
+  if (line.tooLong) {
+    writer.WriteLeftOutLine(line.number, LineOutcome::kLineTooLong);
+    return LineOutcome::kLineTooLong;
   }
-  if (outcome != LineOutcome::kHandled) writer.WriteLeftOutLine(line.number, outcome);
+  if (line.text.Empty()) return LineOutcome::kHandled;
+  const std::span<const std::uint8_t> bytes = line.text.Bytes();
+  const std::optional<std::size_t> tab = LabelTab(bytes);
+  std::span<const std::uint8_t> label = tab ? bytes.first(*tab) : std::span<const std::uint8_t>();
+  std::string escapedLabel;
+  if (toTerminal && !label.empty()) {
+    escapedLabel = LabelOnTerminal(label);
+    label =
+        std::span(reinterpret_cast<const std::uint8_t*>(escapedLabel.data()), escapedLabel.size());
+  }
+  LineOutcome outcome = LineOutcome::kHandled;
+  if (tab) {
+    CountedString<255> amount;
+    amount.Append(bytes.subspan(*tab + 1));
+    outcome = WriteListOfAmount(amount, label, style, writer, totals);
+  } else {
+    outcome = WriteListOfAmount(line.text, {}, style, writer, totals);
+  }
+  if (outcome != LineOutcome::kHandled) writer.WriteLeftOutLine(line.number, outcome, label);
   return outcome;
 }
 
@@ -87,13 +107,14 @@ LineOutcome WriteListOfLine(const ColumnLine& line, CashStyle style, const CashL
 
 void WriteListsOfAmountLines(platform::Services& services, CashStyle style) {
   const CashListWriter writer(CashListWriter::Lists::kMany);
+  const bool toTerminal = services.IsTerminal(platform::kStandardOutput);
   CashTotals totals;
   RunColumn(services, {.name = "cashsplit",
                        .lineRead = kAmountLineRead,
                        .outputFlushed = kMessageFlushed,
                        .step =
-                           [style, &writer, &totals](const ColumnLine& line) {
-                             return WriteListOfLine(line, style, writer, totals);
+                           [style, toTerminal, &writer, &totals](const ColumnLine& line) {
+                             return WriteListOfLine(line, style, toTerminal, writer, totals);
                            },
                        .end =
                            [&writer, &totals](std::uint64_t linesLeftOut) {

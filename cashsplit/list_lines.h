@@ -31,8 +31,9 @@ struct ReadyText {
 // either way.
 class ListLines {
  public:
-  // The most bytes a line may have between two line ends, its line end included.
-  static constexpr std::size_t kLongestLine = 768;
+  // The most bytes a line may have between two line ends, its line end included: a line with a
+  // label of 255 bytes, each written as \xNN to a terminal, and its amount.
+  static constexpr std::size_t kLongestLine = 4 * 255 + 256;
 
   void Append(std::span<const std::uint8_t> bytes) {
     assert(bytes.size() <= bytes_.size() - size_);

@@ -57,6 +57,9 @@ class Services {
   // the order written: before standard input is read, before the console device is written and
   // before the program ends, however it ends.
   virtual bool IsCharacterDevice(int handle) const = 0;
+  // True when the handle is open on a terminal, which takes some bytes as commands, whatever it
+  // shows.
+  virtual bool IsTerminal(int handle) const = 0;
   // True when both handles are open on one file (the same device and inode), where what is
   // written to either meets in one stream; false when either is closed.
   virtual bool SameFile(int handle, int other) const = 0;

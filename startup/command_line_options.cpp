@@ -92,7 +92,7 @@ CommandLineOptions ReadProgramOptions(platform::Services& services, std::string_
     if (!values.empty()) {
       EndWithUsageError(
           services, program,
-          "unknown value in '" + std::string(read.unknownOption) + "'; the values are " + values);
+          "unknown value in " + QuotedOption(read.unknownOption) + "; the values are " + values);
     }
     EndWithUnknownOption(services, program, read.unknownOption);
   }

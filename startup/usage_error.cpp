@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+#include "startup/quoted_input.h"
+
 namespace {
 
 // Nothing is left to tell the user when standard error fails too, so a failure is not looked at.
@@ -14,6 +16,11 @@ void WriteToStandardError(platform::Services& services, std::string_view text) {
 }
 
 }  // namespace
+
+std::string QuotedOption(std::string_view option) {
+  return QuotedInput(
+      std::span(reinterpret_cast<const std::uint8_t*>(option.data()), option.size()));
+}
 
 void WriteProgramMessage(platform::Services& services, std::string_view program,
                          std::string_view message) {
@@ -34,7 +41,5 @@ void EndWithUsageError(platform::Services& services, std::string_view program,
 
 void EndWithUnknownOption(platform::Services& services, std::string_view program,
                           std::string_view option) {
-  std::string problem("unknown option '");
-  problem.append(option).append("'");
-  EndWithUsageError(services, program, problem);
+  EndWithUsageError(services, program, "unknown option " + QuotedOption(option));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/services.h"
@@ -17,6 +18,9 @@ inline constexpr std::uint8_t kUsageErrorStatus = 2;
 // each line ended by LF, and exits with status 2.
 [[noreturn]] void EndWithUsageError(platform::Services& services, std::string_view program,
                                     std::string_view problem);
+
+// An option from the command line as a message quotes it, as QuotedInput quotes what was typed.
+std::string QuotedOption(std::string_view option);
 
 // The problem of an option the program does not know: "unknown option '--foo'".
 [[noreturn]] void EndWithUnknownOption(platform::Services& services, std::string_view program,

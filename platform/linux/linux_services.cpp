@@ -181,6 +181,10 @@ bool LinuxServices::IsCharacterDevice(int handle) const {
   return fstat(handle, &status) == 0 && S_ISCHR(status.st_mode);
 }
 
+bool LinuxServices::IsTerminal(int handle) const {
+  return isatty(handle) == 1;
+}
+
 bool LinuxServices::SameFile(int handle, int other) const {
   struct stat first {};
   struct stat second {};

@@ -39,6 +39,7 @@ class LinuxServices final : public Services {
   std::optional<std::string_view> FindEnvironmentEntry(
       const std::function<bool(std::string_view)>& matches) const override;
   bool IsCharacterDevice(int handle) const override;
+  bool IsTerminal(int handle) const override;
   bool SameFile(int handle, int other) const override;
   Transfer Read(int handle, std::span<std::uint8_t> buffer) override;
   Transfer Write(int handle, std::span<const std::uint8_t> bytes) override;

@@ -353,6 +353,39 @@ TEST(CashsplitLines, LeavesOutALineItCannotTakeAndCountsIt) {
   }
 }
 
+// A line left out names its label, as the list of a line names it: two blanks, then the label as
+// it was typed (here in Kamenický, the alphabet of the output). A line of more than 255 bytes
+// names none, since its last TAB may lie past the bytes the column keeps of it.
+TEST(CashsplitLines, ALabelledLineLeftOutNamesItsLabel) {
+  const std::string tooLong = "Nov\xA0k Jan\t" + std::string(300, '7');
+  const std::string empty = TotalsList({"   0.00", "", {}, ""});
+  const LeftOutCase cases[] = {
+      {{"--lines"},
+       KamenickyBytes("Novák Jan\t-5\nEva Malá \t abc\n") + tooLong + "\n",
+       LeftOutLine(1, "záporná částka  Novák Jan") + LeftOutLine(2, "není číslo  Eva Malá ") +
+           LeftOutLine(3, "příliš dlouhý řádek") + empty + LinesLeftOut(3),
+       "cashsplit: line 1: negative amount: 'Nov\\xA0k Jan\\x09-5'\n"
+       "cashsplit: line 2: not a number: 'Eva Mal\\xA0 \\x09 abc'\n"
+       "cashsplit: line 3: line too long\n"},
+      {{"--current", "--lines"},
+       KamenickyBytes("Novák Jan\t-5\nEva\tx\n\tLída\t1e15\n") + tooLong + "\n",
+       LeftOutLine(1, "záporná částka  Novák Jan") + LeftOutLine(2, "není číslo  Eva") +
+           LeftOutLine(3, "příliš velká částka  \tLída") + LeftOutLine(4, "příliš dlouhý řádek") +
+           empty + LinesLeftOut(4),
+       "cashsplit: line 1: negative amount: 'Nov\\xA0k Jan\\x09-5'\n"
+       "cashsplit: line 2: not a number: 'Eva\\x09x'\n"
+       "cashsplit: line 3: amount too large: '\\x09L\\xA1da\\x091e15'\n"
+       "cashsplit: line 4: line too long\n"},
+  };
+  for (const LeftOutCase& c : cases) {
+    SCOPED_TRACE(c.options[0]);
+    const ProgramRun run = RunCashsplit(c.options, c.input);
+    EXPECT_EQ(run.standardOutput, c.output);
+    EXPECT_EQ(run.standardError, c.messages);
+    EXPECT_EQ(run.exitCode, 1);
+  }
+}
+
 struct EndOfFileCase {
   std::vector<std::string> options;
   std::string input;

@@ -247,6 +247,7 @@ class MeetingStreams final : public platform::Services {
     return fake_.FindEnvironmentEntry(matches);
   }
   bool IsCharacterDevice(int handle) const override { return fake_.IsCharacterDevice(handle); }
+  bool IsTerminal(int handle) const override { return fake_.IsTerminal(handle); }
   bool SameFile(int, int) const override { return true; }
   platform::Transfer Read(int handle, std::span<std::uint8_t> buffer) override {
     return fake_.Read(handle, buffer);

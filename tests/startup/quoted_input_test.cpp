@@ -11,8 +11,8 @@ std::string Quoted(const std::string& text) {
   return QuotedInput(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-// What the user typed comes back readable: UTF-8 as it is, control bytes and bytes that are no
-// UTF-8 as \xNN, at most 60 characters, never cut inside a character.
+// What the user typed comes back readable: UTF-8 as it is, the bytes of controls (C0, DEL, C1,
+// bidi) and bytes that are no UTF-8 as \xNN, at most 60 characters, never cut inside a character.
 TEST(QuotedInput, QuotesReadablyAndCutsAtACharacter) {
   const std::string sixtyLetters(60, 'a');
   const struct {
@@ -33,6 +33,14 @@ TEST(QuotedInput, QuotesReadablyAndCutsAtACharacter) {
        "5",
        "'\xE2\x88\x92"
        "5'"},  // U+2212 minus
+      {"\xC2\x9B"
+       "31m",
+       "'\\xC2\\x9B31m'"},                                             // C1 CSI
+      {"\xC2\x80\xC2\x9F\xC2\xA0", "'\\xC2\\x80\\xC2\\x9F\xC2\xA0'"},  // C1, then no-break space
+      {"a\xE2\x80\xAE"
+       "b",
+       "'a\\xE2\\x80\\xAEb'"},  // U+202E right-to-left override
+      {std::string(59, 'a') + "\xE2\x81\xA6z", "'" + std::string(59, 'a') + "\\xE2\\x81\\xA6'"},
       {sixtyLetters + "b", "'" + sixtyLetters + "'"},
       {std::string(59, 'a') + "čč", "'" + std::string(59, 'a') + "č'"},
       {std::string(59, 'a') + "\x01\x02", "'" + std::string(59, 'a') + "\\x01'"},

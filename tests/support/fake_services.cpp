@@ -43,6 +43,10 @@ bool FakeServices::IsCharacterDevice(int handle) const {
   return handle == platform::kStandardOutput && outputIsDevice;
 }
 
+bool FakeServices::IsTerminal(int handle) const {
+  return handle == platform::kStandardOutput && outputIsTerminal;
+}
+
 bool FakeServices::SameFile(int handle, int other) const {
   const auto isStandardStream = [](int h) {
     return h == platform::kStandardOutput || h == platform::kStandardError;

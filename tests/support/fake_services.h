@@ -43,6 +43,8 @@ class FakeServices final : public platform::Services {
   platform::ErrorCode inputError = 0;
 
   bool outputIsDevice = false;
+  // Standard output is a terminal (a device too: set outputIsDevice with it).
+  bool outputIsTerminal = false;
   // Standard output and standard error are one file, as when both go to one terminal or `2>&1`
   // sends them to one file.
   bool sameFile = false;
@@ -72,6 +74,7 @@ class FakeServices final : public platform::Services {
   std::optional<std::string_view> FindEnvironmentEntry(
       const std::function<bool(std::string_view)>& matches) const override;
   bool IsCharacterDevice(int handle) const override;
+  bool IsTerminal(int handle) const override;
   bool SameFile(int handle, int other) const override;
   platform::Transfer Read(int handle, std::span<std::uint8_t> buffer) override;
   platform::Transfer Write(int handle, std::span<const std::uint8_t> bytes) override;
