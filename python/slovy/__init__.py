@@ -90,25 +90,32 @@ def _character_length(data: bytes, at: int) -> int:
     return length
 
 
+# The characters a message writes as the \\xNN of their bytes, besides those below U+0020: DEL
+# and the C1 controls, and the controls of the writing direction, so that a message shown on a
+# terminal carries nothing that changes what follows it.
+_ESCAPED = frozenset(range(0x7F, 0xA0)) | {0x061C, 0x200E, 0x200F} | \
+    frozenset(range(0x202A, 0x202F)) | frozenset(range(0x2066, 0x206A))
+
+
+def _escaped(character: bytes) -> str:
+    return "".join(f"\\x{byte:02X}" for byte in character)
+
+
 def _quoted(data: bytes) -> str:
     """An input as a message quotes it: between single quotes, its first 60 characters (of
-    UTF-8, or a byte that is none), control bytes and bytes that are not UTF-8 as \\xNN."""
+    UTF-8, or a byte that is none), bytes that are not UTF-8 and the bytes of control
+    characters as \\xNN."""
     parts = []
     at = 0
     while at < len(data) and len(parts) < _QUOTED:
-        byte = data[at]
-        length = 1
-        if byte < 0x20 or byte == 0x7F:
-            parts.append(f"\\x{byte:02X}")
-        elif byte < 0x80:
-            parts.append(chr(byte))
-        else:
-            length = _character_length(data, at)
-            if length:
-                parts.append(data[at:at + length].decode("utf-8"))
-            else:
-                length = 1
-                parts.append(f"\\x{byte:02X}")
+        length = 1 if data[at] < 0x80 else _character_length(data, at)
+        if not length:
+            parts.append(_escaped(data[at:at + 1]))
+            at += 1
+            continue
+        character = data[at:at + length]
+        code = ord(character.decode("utf-8"))
+        parts.append(_escaped(character) if code < 0x20 or code in _ESCAPED else chr(code))
         at += length
     return "'" + "".join(parts) + "'"
 

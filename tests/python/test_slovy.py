@@ -138,6 +138,10 @@ class Errors(unittest.TestCase):
             (lambda: slovy.read(b"12\x87"), "not a number: '12\\x87'"),
             (lambda: slovy.read(b"\xed\xa0\x80"), "not a number: '\\xED\\xA0\\x80'"),
             (lambda: slovy.money("5 Kč x"), "not a number: '5 Kč x'"),
+            (lambda: slovy.money("\x9b31m"), "not a number: '\\xC2\\x9B31m'"),
+            (lambda: slovy.money("\u202e12"), "not a number: '\\xE2\\x80\\xAE12'"),
+            (lambda: slovy.money("\u2066\u061c\u200f\u00a0x"),
+             "not a number: '\\xE2\\x81\\xA6\\xD8\\x9C\\xE2\\x80\\x8F\u00a0x'"),
             (lambda: slovy.words("č" * 61), "not a number: '" + "č" * 60 + "'"),
         ]
         for call, message in cases:
