@@ -20,10 +20,11 @@ std::optional<std::size_t> ColumnNumber(std::string_view text) {
   return column;
 }
 
-// The delimiter that --delimiter= names: one byte, not a quote or a line end, or TAB for the tab
-// that a shell line hardly passes as it is.
+// The delimiter that --delimiter= names: one byte, not a quote or a line end, or the tab, named
+// TAB or typed as it is ($'\t'), which the command line splits its arguments at as at a blank, so
+// that the value arrives empty.
 std::optional<std::uint8_t> DelimiterNamed(std::string_view text) {
-  if (text == "TAB") return '\t';
+  if (text == "TAB" || text.empty()) return '\t';
   if (text.size() != 1 || text[0] == '"' || text[0] == '\r' || text[0] == '\n') {
     return std::nullopt;
   }
