@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "base/counted_string.h"
 #include "cash_lists/cash_list.h"
 #include "cash_lists/dos_cash_list.h"
 #include "cashsplit/report_segment.h"
 #include "core/csv_cash_table.h"
 #include "core/czech_notation.h"
+#include "core/exact_decimal.h"
 #include "core/problem_table.h"
 #include "csv/csv_driver.h"
 #include "real/real.h"
@@ -36,13 +36,22 @@ static_assert(kDosColumns.size() <= kMostCsvCashColumns);
 
 constexpr CsvCashColumns kDosList{kDosColumns, kDosNames, "Zbytek"};
 
-// The DOS list of a field: the pieces of each denomination and what they leave.
-CsvCashReading DosCsvCounts(CsvBytes field) {
-  if (field.size() > CountedString<255>::kMaximum) return {.problem = Problem::kNotANumber};
-  CountedString<255> text;
-  text.Append(field);
-  const std::optional<Real> amount = ReadNumber(text);
-  if (!amount) return {.problem = Problem::kNotANumber};
+// The DOS list of a field in the Czech notation, its bytes above 127 read with `bytes`: the
+// pieces of each denomination and what they leave. The exact value goes into the real type as
+// the DOS reader rounds its text.
+CsvCashReading DosCsvCounts(CsvBytes field, const NotationBytes& bytes) {
+  const NotationReading reading = ReadCzechNotation(field, bytes);
+  if (reading.tooLarge) return {.problem = Problem::kAmountTooLarge};
+  if (!reading.value) return {.problem = Problem::kNotANumber};
+  const DecimalText text = CanonicalText(*reading.value);
+  const std::optional<Real> amount =
+      ReadNumber(CsvBytes(reinterpret_cast<const std::uint8_t*>(text.bytes.data()), text.length));
+  if (!amount) {
+    // Past the range of the type, or below its smallest value.
+    const bool large =
+        static_cast<std::int64_t>(reading.value->Digits().size()) + reading.value->Exponent() > 0;
+    return {.problem = large ? Problem::kAmountTooLarge : Problem::kNotANumber};
+  }
   if (amount->IsNegative()) return {.problem = Problem::kNegativeAmount};
   const CashList list = DosCashList(*amount);
   CsvCashCounts counts;
@@ -64,7 +73,9 @@ void WriteCsvCashColumns(platform::Services& services, CashStyle style, const Cs
           ? CsvCashTable(
                 kTodaysCsvColumns, csv.column,
                 [&bytes](CsvBytes value) { return TodaysCsvCounts(value, bytes); }, QuotedInput)
-          : CsvCashTable(kDosList, csv.column, DosCsvCounts, QuotedInput);
+          : CsvCashTable(
+                kDosList, csv.column,
+                [&bytes](CsvBytes value) { return DosCsvCounts(value, bytes); }, QuotedInput);
   RunCsv(services,
          {.name = "cashsplit",
           .rowRead = kCsvRowRead,

@@ -63,17 +63,20 @@ std::string CsvCashTable::Row(const CsvRow& row, CsvWriter& out) {
   if (row.first) inputFields_ = row.fields.size();
   std::optional<CsvCashCounts> counts;
   std::string problem;
+  bool amount = false;  // the field holds an amount, though perhaps one with no list
   if (row.fields.size() <= column_) {
     problem = "no column " + std::to_string(column_ + 1);
   } else {
     FieldValue(row.Field(column_), value_);
     const CsvCashReading read = read_(value_);
     counts = read.counts;
+    amount = counts || read.problem != Problem::kNotANumber;
     if (!counts) problem = std::string(MessageOf(read.problem)) + ": " + quote_(value_);
   }
   if (row.first) {
-    WriteHeader(row, out, !counts);
-    if (!counts) return {};
+    // A first row of a negative or too large amount is a row of the file, with its problem.
+    WriteHeader(row, out, !amount);
+    if (!amount) return {};
   }
   out.Start(row.bytes);
   if (counts) {

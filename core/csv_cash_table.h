@@ -53,8 +53,9 @@ extern const CsvCashColumns kTodaysCsvColumns;
 CsvCashReading TodaysCsvCounts(CsvBytes field, const NotationBytes& bytes);
 
 // The step of a filter that adds the columns of a list to every row, its amount in field
-// `column` (from 0), and its end step. The header is the first row when that field reads no
-// list, and otherwise a row of empty names for the input's fields; then the columns' names. A
+// `column` (from 0), and its end step. The header is the first row when it has no such field or
+// that field is not an amount, and otherwise a row of empty names for the input's fields; then
+// the columns' names. A
 // row whose field reads no list keeps its fields and gets empty added fields, and is not summed.
 // The amount column has a decimal comma when the row's field holds a comma, and the sums that of
 // the first row summed.

@@ -10,53 +10,112 @@ constexpr std::uint8_t kSemicolon = ';';
 constexpr std::uint8_t kTab = '\t';
 constexpr std::uint8_t kComma = ',';
 
-// The position of the next quote or, outside quotes, the next LF, from `from` on.
-std::size_t NextMark(CsvBytes held, std::size_t from, bool inQuotes) {
-  for (std::size_t k = from; k < held.size(); ++k) {
-    if (held[k] == kCsvQuote || (!inQuotes && held[k] == kLineFeed)) return k;
+constexpr std::uint8_t kLf[] = {kLineFeed};
+constexpr std::uint8_t kCrLf[] = {kCarriageReturn, kLineFeed};
+constexpr std::uint8_t kCr[] = {kCarriageReturn};
+
+// What a byte is in a row.
+enum class ByteRole : std::uint8_t { kPart, kDelimiter, kLineEnd };
+
+// Reads one byte of a row: a quote at the start of a field opens quotes, inside them a quote
+// closes them unless it is doubled, and outside them the delimiter ends the field and a CR or LF
+// the row; every other byte, a quote inside a field among them, is a part of the field.
+ByteRole ReadByte(std::uint8_t byte, const CsvDelimiters& delimiters, CsvFieldState& state) {
+  if (state == CsvFieldState::kQuoted) {
+    if (byte == kCsvQuote) state = CsvFieldState::kQuoteInQuotes;
+    return ByteRole::kPart;
   }
-  return held.size();
+  if (byte == kCsvQuote &&
+      (state == CsvFieldState::kStart || state == CsvFieldState::kQuoteInQuotes)) {
+    state = CsvFieldState::kQuoted;
+    return ByteRole::kPart;
+  }
+  if (delimiters.Splits(byte)) {
+    state = CsvFieldState::kStart;
+    return ByteRole::kDelimiter;
+  }
+  if (byte == kLineFeed || byte == kCarriageReturn) {
+    state = CsvFieldState::kStart;
+    return ByteRole::kLineEnd;
+  }
+  state = CsvFieldState::kPlain;
+  return ByteRole::kPart;
+}
+
+bool IsDigit(std::uint8_t byte) {
+  return byte >= '0' && byte <= '9';
+}
+
+// A comma between two digits, as in 1234,56, is a decimal comma rather than a delimiter.
+bool BetweenDigits(CsvBytes row, std::size_t k) {
+  return k > 0 && k + 1 < row.size() && IsDigit(row[k - 1]) && IsDigit(row[k + 1]);
 }
 
 }  // namespace
 
-// A quote opens or closes a quoted field, and a doubled quote inside one closes and opens it
-// again, so the quotes alone tell whether an LF lies inside a field. (In a valid file only a
-// quoted field holds quotes; the same count of them splits the fields, so the rows and the fields
-// of any file agree.)
-std::optional<std::size_t> FindRowEnd(CsvBytes held, bool& inQuotes) {
-  for (std::size_t k = NextMark(held, 0, inQuotes); k < held.size();
-       k = NextMark(held, k + 1, inQuotes)) {
-    if (held[k] == kLineFeed) return k;
-    inQuotes = !inQuotes;
+CsvDelimiters::CsvDelimiters(std::optional<std::uint8_t> delimiter) {
+  if (delimiter) bytes_.set(*delimiter);
+}
+
+CsvDelimiters CsvDelimiters::Candidates() {
+  CsvDelimiters candidates;
+  candidates.bytes_.set(kSemicolon);
+  candidates.bytes_.set(kTab);
+  candidates.bytes_.set(kComma);
+  return candidates;
+}
+
+std::optional<std::size_t> FindRowEnd(CsvBytes held, const CsvDelimiters& delimiters,
+                                      CsvFieldState& state) {
+  for (std::size_t k = 0; k < held.size(); ++k) {
+    if (ReadByte(held[k], delimiters, state) == ByteRole::kLineEnd) return k;
   }
   return std::nullopt;
 }
 
-std::uint8_t DetectDelimiter(CsvBytes row) {
-  bool inQuotes = false;
-  bool tab = false;
-  for (const std::uint8_t byte : row) {
-    if (byte == kCsvQuote) {
-      inQuotes = !inQuotes;
-    } else if (!inQuotes && byte == kSemicolon) {
-      return kSemicolon;
-    } else if (!inQuotes && byte == kTab) {
-      tab = true;
-    }
-  }
-  return tab ? kTab : kComma;
+CsvLineEnd LineEndAt(CsvBytes held, std::size_t at) {
+  if (held[at] == kLineFeed) return CsvLineEnd::kLf;
+  return at + 1 < held.size() && held[at + 1] == kLineFeed ? CsvLineEnd::kCrLf : CsvLineEnd::kCr;
 }
 
-void SplitFields(CsvBytes row, std::uint8_t delimiter, std::vector<CsvField>& fields) {
-  fields.clear();
-  std::size_t start = 0;
-  bool inQuotes = false;
+CsvBytes BytesOf(CsvLineEnd lineEnd) {
+  switch (lineEnd) {
+    case CsvLineEnd::kLf:
+      return kLf;
+    case CsvLineEnd::kCrLf:
+      return kCrLf;
+    case CsvLineEnd::kCr:
+      return kCr;
+    case CsvLineEnd::kNone:
+      break;
+  }
+  return {};
+}
+
+std::optional<std::uint8_t> DetectDelimiter(CsvBytes row) {
+  const CsvDelimiters candidates = CsvDelimiters::Candidates();
+  CsvFieldState state = CsvFieldState::kStart;
+  bool tab = false;
+  bool comma = false;
   for (std::size_t k = 0; k < row.size(); ++k) {
-    const std::uint8_t byte = row[k];
-    if (byte == kCsvQuote) {
-      inQuotes = !inQuotes;
-    } else if (!inQuotes && byte == delimiter) {
+    if (ReadByte(row[k], candidates, state) != ByteRole::kDelimiter) continue;
+    if (row[k] == kSemicolon) return kSemicolon;
+    tab = tab || row[k] == kTab;
+    comma = comma || (row[k] == kComma && !BetweenDigits(row, k));
+  }
+  if (tab) return kTab;
+  if (comma) return kComma;
+  return std::nullopt;
+}
+
+void SplitFields(CsvBytes row, std::optional<std::uint8_t> delimiter,
+                 std::vector<CsvField>& fields) {
+  fields.clear();
+  const CsvDelimiters delimiters(delimiter);
+  CsvFieldState state = CsvFieldState::kStart;
+  std::size_t start = 0;
+  for (std::size_t k = 0; k < row.size(); ++k) {
+    if (ReadByte(row[k], delimiters, state) == ByteRole::kDelimiter) {
       fields.push_back({start, k - start});
       start = k + 1;
     }

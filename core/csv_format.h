@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -8,8 +9,10 @@
 
 #include "core/utf8.h"
 
-// The rows of a spreadsheet file as RFC 4180 writes them: fields split by a delimiter, a field in
-// double quotes holding the delimiter, line breaks and doubled quotes, rows ended by CR LF or LF.
+// The rows of a spreadsheet file as spreadsheets write and read them: fields split by a
+// delimiter, a field that starts with a double quote holding the delimiter, line ends and
+// doubled quotes up to its closing quote, and rows ended by CR LF, LF or a lone CR. A quote
+// anywhere else in a field is a plain byte (monitor 27").
 
 using CsvBytes = std::span<const std::uint8_t>;
 
@@ -18,17 +21,48 @@ inline constexpr std::uint8_t kCsvQuote = '"';
 // The three bytes of the UTF-8 byte order mark, which a file may start with.
 inline constexpr std::uint8_t kUtf8ByteOrderMark[] = {0xEF, 0xBB, 0xBF};
 
-// Where a row ends in `held`, the next bytes of the input: the position of the LF that ends it,
-// or none when `held` ends first. An LF inside quotes belongs to its field; every quote opens or
-// closes quotes, wherever it stands. `inQuotes` carries
-// the state from one part of a row to the next: false at the start of a row, and true after the
-// last part when a quoted field is still open.
-std::optional<std::size_t> FindRowEnd(CsvBytes held, bool& inQuotes);
+// The bytes that split the fields of a row: the file's delimiter, none in a file of one column,
+// or, in the first row before its delimiter is known, each byte that may be it.
+class CsvDelimiters {
+ public:
+  // The delimiter, or none for a file of one column.
+  explicit CsvDelimiters(std::optional<std::uint8_t> delimiter);
+  // ';', TAB and ',': where a quote may open a field of a first row.
+  static CsvDelimiters Candidates();
+
+  bool Splits(std::uint8_t byte) const { return bytes_[byte]; }
+
+ private:
+  CsvDelimiters() = default;
+  std::bitset<256> bytes_;
+};
+
+// Where the reading of a row stands after one of its bytes: at the start of a field, in a field
+// without quotes (or after the closing quote of one), inside quotes, or at a quote inside quotes,
+// which closes them unless another quote follows.
+enum class CsvFieldState : std::uint8_t { kStart, kPlain, kQuoted, kQuoteInQuotes };
+
+// Where a row ends in `held`, the next bytes of the input: the position of the CR or LF that
+// ends it, outside quotes, or none when `held` ends first. `state` carries the reading from one
+// part of a row to the next: kStart at the start of a row, and kStart again after its end.
+std::optional<std::size_t> FindRowEnd(CsvBytes held, const CsvDelimiters& delimiters,
+                                      CsvFieldState& state);
+
+// How a row ended.
+enum class CsvLineEnd : std::uint8_t { kNone, kLf, kCrLf, kCr };
+
+// The line end that starts at `at`, the CR or LF where FindRowEnd found a row's end: a CR with
+// an LF after it in `held` is CR LF.
+CsvLineEnd LineEndAt(CsvBytes held, std::size_t at);
+
+// The bytes of a line end.
+CsvBytes BytesOf(CsvLineEnd lineEnd);
 
 // The delimiter of a file whose first row is `row`: ';' when the row holds one outside quotes,
-// else a TAB when it holds one, else ','. A Czech spreadsheet writes ';', and a one-column file
-// of amounts with a decimal comma must not be split at its commas.
-std::uint8_t DetectDelimiter(CsvBytes row);
+// else a TAB when it holds one, else ',' when it holds one that is not between two digits; none,
+// a file of one column, otherwise. A Czech spreadsheet writes ';', and a one-column file of
+// amounts with a decimal comma (1234,56) must not be split at its commas.
+std::optional<std::uint8_t> DetectDelimiter(CsvBytes row);
 
 // One field of a row: where it lies in the row's bytes, its quotes included.
 struct CsvField {
@@ -36,10 +70,11 @@ struct CsvField {
   std::size_t length = 0;
 };
 
-// Splits `row`, a row without its line end, at every `delimiter` outside quotes into `fields`,
-// which it clears first; quotes are counted as FindRowEnd counts them. A row always has at least
-// one field, the empty row one empty field.
-void SplitFields(CsvBytes row, std::uint8_t delimiter, std::vector<CsvField>& fields);
+// Splits `row`, a row without its line end, at every `delimiter` outside quotes (none: a file of
+// one column) into `fields`, which it clears first; quotes count as FindRowEnd counts them. A row
+// always has at least one field, the empty row one empty field.
+void SplitFields(CsvBytes row, std::optional<std::uint8_t> delimiter,
+                 std::vector<CsvField>& fields);
 
 // The value of a field as written in the row: the field as it is, or for one that starts with a
 // quote, the text between its quotes with every doubled quote made one, and anything after the

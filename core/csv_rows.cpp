@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr std::uint8_t kCarriageReturn = '\r';
-constexpr std::uint8_t kLineEndCrLf[] = {'\r', '\n'};
-
 bool StartsWithByteOrderMark(CsvBytes row) {
   return row.size() >= std::size(kUtf8ByteOrderMark) &&
          std::equal(std::begin(kUtf8ByteOrderMark), std::end(kUtf8ByteOrderMark), row.begin());
@@ -37,18 +34,13 @@ void CsvWriter::End(CsvBytes lineEnd) {
   sink_(row_);
 }
 
-bool CsvRowHandler::Handle(CsvBytes row, bool endedByLineFeed) {
+bool CsvRowHandler::Handle(CsvBytes row, CsvLineEnd end) {
   ++rowNumber_;
-  CsvBytes lineEnd;
-  if (endedByLineFeed) {
-    const bool crLf = !row.empty() && row.back() == kCarriageReturn;
-    if (crLf) row = row.first(row.size() - 1);
-    lineEnd = crLf ? CsvBytes(kLineEndCrLf) : CsvBytes(kCsvLineFeed);
-  }
-  if (rowNumber_ == 1) fileLineEnd_ = endedByLineFeed ? lineEnd : CsvBytes(kCsvLineFeed);
+  const CsvBytes lineEnd = BytesOf(end);
+  if (rowNumber_ == 1 && end != CsvLineEnd::kNone) fileLineEnd_ = lineEnd;
   const bool utf8 = steps_.encoding == CsvEncoding::kUtf8;
   if (utf8 && !IsValidUtf8(row)) {
-    report_(rowNumber_, MessageOf(Problem::kInvalidUtf8));
+    report_(rowNumber_, MessageOf(steps_.notUtf8));
     return false;
   }
   CsvBytes text = row;
@@ -69,9 +61,11 @@ bool CsvRowHandler::Handle(CsvBytes row, bool endedByLineFeed) {
   }
   const bool first = !writer_;
   if (first) {
-    writer_.emplace(steps_.delimiter.value_or(DetectDelimiter(text)), fileLineEnd_, steps_.sink);
+    delimiter_ = steps_.delimiter ? steps_.delimiter : DetectDelimiter(text);
+    delimiters_ = CsvDelimiters(delimiter_);
+    writer_.emplace(delimiter_.value_or(kOneColumnDelimiter), fileLineEnd_, steps_.sink);
   }
-  SplitFields(text, writer_->Delimiter(), fields_);
+  SplitFields(text, delimiter_, fields_);
   const std::string problem = steps_.step({.number = rowNumber_,
                                            .bytes = row,
                                            .text = text,
@@ -84,18 +78,19 @@ bool CsvRowHandler::Handle(CsvBytes row, bool endedByLineFeed) {
 }
 
 bool HandleCsvFile(CsvBytes file, CsvRowHandler& handler, const CsvRowHandler::Report& report) {
-  bool inQuotes = false;
+  CsvFieldState state = CsvFieldState::kStart;
   std::size_t start = 0;
   for (;;) {
     const CsvBytes rest = file.subspan(start);
-    const std::optional<std::size_t> end = FindRowEnd(rest, inQuotes);
+    const std::optional<std::size_t> end = FindRowEnd(rest, handler.Delimiters(), state);
     if (!end) break;
-    if (!handler.Handle(rest.first(*end), true)) return false;
-    start += *end + 1;
+    const CsvLineEnd lineEnd = LineEndAt(rest, *end);
+    if (!handler.Handle(rest.first(*end), lineEnd)) return false;
+    start += *end + BytesOf(lineEnd).size();
   }
-  if (inQuotes) {
+  if (state == CsvFieldState::kQuoted) {
     report(handler.RowsHandled() + 1, MessageOf(Problem::kQuoteNotEnded));
     return false;
   }
-  return start == file.size() || handler.Handle(file.subspan(start), false);
+  return start == file.size() || handler.Handle(file.subspan(start), CsvLineEnd::kNone);
 }

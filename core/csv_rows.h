@@ -11,13 +11,15 @@
 #include <vector>
 
 #include "core/csv_format.h"
+#include "core/problem_table.h"
 
 // The rows of a spreadsheet file as a program's step sees them, and the rows it writes back,
 // with no console: whoever reads the file hands its rows in, and takes the written rows from a
 // sink.
 
-// The line end of a file whose first row has none.
-inline constexpr std::uint8_t kCsvLineFeed[] = {'\n'};
+// The delimiter of the rows written for a file of one column: the one a Czech spreadsheet
+// writes, which a decimal comma does not clash with.
+inline constexpr std::uint8_t kOneColumnDelimiter = ';';
 
 // The encoding of a spreadsheet file, which its rows are written back in.
 enum class CsvEncoding { kUtf8, kCp1250 };
@@ -28,7 +30,7 @@ struct CsvRow {
   CsvBytes bytes;  // as read, without its line end: the file's byte order mark heads row 1
   CsvBytes text;   // the same without the byte order mark: what the fields split
   std::span<const CsvField> fields;  // in `text`, at least one
-  CsvBytes lineEnd;                  // CR LF, LF, or nothing for a last row without one
+  CsvBytes lineEnd;                  // CR LF, LF, CR, or nothing for a last row without one
   bool first = false;  // the first row that is not empty: a header, when its amount is no number
 
   CsvBytes Field(std::size_t k) const { return text.subspan(fields[k].start, fields[k].length); }
@@ -71,30 +73,38 @@ class CsvWriter {
 };
 
 // What a program does with the rows of a file: the file's delimiter (none: detected from the
-// first row that is not empty) and encoding, its step for a row that is not empty, which writes
-// rows of `out` and says what is wrong with the row ("not a number: '12a'") or nothing, and
-// where the rows written go.
+// first row that is not empty) and encoding, the problem it names a row with that is not valid
+// UTF-8 in a UTF-8 file, its step for a row that is not empty, which writes rows of `out` and
+// says what is wrong with the row ("not a number: '12a'") or nothing, and where the rows written
+// go.
 struct CsvRowSteps {
   std::optional<std::uint8_t> delimiter;
   CsvEncoding encoding = CsvEncoding::kUtf8;
+  Problem notUtf8 = Problem::kInvalidUtf8;
   std::function<std::string(const CsvRow& row, CsvWriter& out)> step;
   CsvRowSink sink;
 };
 
 // Hands the rows of a file, one at a time and numbered from 1, to the program's step: takes the
-// line end off each, the byte order mark off the first, writes an empty row back as it is, and
-// finds the delimiter at the first row that is not empty. Calls `report` for a row the step
-// finds wrong, and for one that is not valid UTF-8 in a UTF-8 file, which ends the reading.
+// byte order mark off the first, writes an empty row back as it is, and finds the delimiter at
+// the first row that is not empty. Calls `report` for a row the step finds wrong, and for one
+// that is not valid UTF-8 in a UTF-8 file, which ends the reading.
 class CsvRowHandler {
  public:
   using Report = std::function<void(std::uint64_t row, std::string_view problem)>;
 
   CsvRowHandler(const CsvRowSteps& steps, Report report)
-      : steps_(steps), report_(std::move(report)) {}
+      : steps_(steps),
+        report_(std::move(report)),
+        delimiters_(steps.delimiter ? CsvDelimiters(steps.delimiter)
+                                    : CsvDelimiters::Candidates()) {}
 
-  // Hands over one row, its line end not yet taken off: `endedByLineFeed` when an LF ended it,
-  // which `row` does not hold. False when the row ends the reading.
-  bool Handle(CsvBytes row, bool endedByLineFeed);
+  // Hands over one row, without the line end that ended it. False when the row ends the reading.
+  bool Handle(CsvBytes row, CsvLineEnd lineEnd);
+
+  // The bytes that split the fields of the next row, for finding where it ends: the file's
+  // delimiter once it is known, and until then every byte that may be it.
+  const CsvDelimiters& Delimiters() const { return delimiters_; }
 
   std::uint64_t RowsHandled() const { return rowNumber_; }
   bool AnyStep() const { return writer_.has_value(); }
@@ -104,9 +114,11 @@ class CsvRowHandler {
   const CsvRowSteps& steps_;
   Report report_;
   std::uint64_t rowNumber_ = 0;
-  CsvBytes fileLineEnd_ = CsvBytes(kCsvLineFeed);  // the line end of row 1
+  CsvBytes fileLineEnd_ = BytesOf(CsvLineEnd::kLf);  // the line end of row 1
+  CsvDelimiters delimiters_;
   std::vector<CsvField> fields_;
-  std::optional<CsvWriter> writer_;  // from the first row that is not empty on
+  std::optional<std::uint8_t> delimiter_;  // the file's, none for a file of one column
+  std::optional<CsvWriter> writer_;        // from the first row that is not empty on
 };
 
 // Hands every row of `file`, a whole file in memory, to `handler`: a quoted field that does not

@@ -10,13 +10,15 @@
 // and the Python module's exception.
 enum class Problem : std::uint8_t {
   kNotANumber,
-  kNumberTooLarge,  // a number past the words of today's spelling
-  kAmountTooLarge,  // an amount past the words, or past the cash lists
-  kNegativeAmount,  // an amount with no pieces to fetch: cashsplit's columns and files
-  kLineTooLong,     // a line of a column with more than 255 bytes
-  kTextAfterEnd,    // text after the Ctrl-Z that ended a column
-  kInvalidUtf8,     // a row of a UTF-8 spreadsheet file
-  kQuoteNotEnded,   // a quoted field of a spreadsheet file
+  kNumberTooLarge,      // a number past the words of today's spelling
+  kAmountTooLarge,      // an amount past the words, or past the cash lists
+  kNegativeAmount,      // an amount with no pieces to fetch: cashsplit's columns and files
+  kLineTooLong,         // a line of a column with more than 255 bytes
+  kTextAfterEnd,        // text after the Ctrl-Z that ended a column
+  kInvalidUtf8,         // a row of a UTF-8 spreadsheet file
+  kQuoteNotEnded,       // a quoted field of a spreadsheet file
+  kHasFraction,         // a number of a spreadsheet column spelt without --money
+  kNotUtf8MaybeCp1250,  // a row of a spreadsheet file read as UTF-8 on the command line
 };
 
 // The C library's codes, as its header numbers them.
@@ -45,6 +47,8 @@ inline constexpr ProblemEntry kProblemTable[] = {
     {Problem::kTextAfterEnd,   "text after the end-of-file byte",   false, "",                     0,             ""},
     {Problem::kInvalidUtf8,    "not valid UTF-8",                   false, "",                     0,             ""},
     {Problem::kQuoteNotEnded,  "a quoted field does not end",       false, "",                     0,             ""},
+    {Problem::kHasFraction,    "has a fraction: add --money",       false, "",                     0,             ""},
+    {Problem::kNotUtf8MaybeCp1250, "not valid UTF-8 (files that Excel saves as CSV are usually cp1250: add --encoding=cp1250)", false, "", 0, ""},
     // clang-format on
 };
 

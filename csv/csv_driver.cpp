@@ -18,6 +18,7 @@ class CsvRows {
         messages_(services, program.name, program.rowWritten),
         steps_{.delimiter = program.delimiter,
                .encoding = program.encoding,
+               .notUtf8 = Problem::kNotUtf8MaybeCp1250,
                .step = program.step,
                .sink =
                    [place = program.rowWritten](CsvBytes row) {
@@ -37,30 +38,40 @@ class CsvRows {
     for (;;) {
       const CsvBytes held = HeldInput();
       CheckInput(program_.rowRead);
+      if (crEnded_) {
+        // The row ended with the last byte read, a CR: an LF first in the next bytes makes it CR
+        // LF.
+        crEnded_ = false;
+        const bool crLf = !held.empty() && held[0] == '\n';
+        if (crLf) TakeInput(1);
+        if (!HandPending(crLf ? CsvLineEnd::kCrLf : CsvLineEnd::kCr)) return false;
+        continue;
+      }
       if (held.empty()) break;
-      const std::optional<std::size_t> end = FindRowEnd(held, inQuotes_);
-      if (!end) {
-        pending_.insert(pending_.end(), held.begin(), held.end());
+      const std::optional<std::size_t> end = FindRowEnd(held, handler_.Delimiters(), state_);
+      const CsvBytes part = held.first(end.value_or(held.size()));
+      if (!end || (*end + 1 == held.size() && held[*end] == '\r')) {
+        pending_.insert(pending_.end(), part.begin(), part.end());
+        crEnded_ = end.has_value();
         TakeInput(held.size());
         continue;
       }
-      const CsvBytes part = held.first(*end);
+      const CsvLineEnd lineEnd = LineEndAt(held, *end);
       bool handled = false;
       if (pending_.empty()) {
-        handled = handler_.Handle(part, true);
+        handled = handler_.Handle(part, lineEnd);
       } else {
         pending_.insert(pending_.end(), part.begin(), part.end());
-        handled = handler_.Handle(pending_, true);
-        pending_.clear();
+        handled = HandPending(lineEnd);
       }
-      TakeInput(*end + 1);
+      TakeInput(*end + BytesOf(lineEnd).size());
       if (!handled) return false;
     }
-    if (inQuotes_) {
+    if (state_ == CsvFieldState::kQuoted) {
       Report(handler_.RowsHandled() + 1, MessageOf(Problem::kQuoteNotEnded));
       return false;
     }
-    return pending_.empty() || handler_.Handle(pending_, false);
+    return pending_.empty() || handler_.Handle(pending_, CsvLineEnd::kNone);
   }
 
   bool AnyReported() const { return messages_.AnyWritten(); }
@@ -70,10 +81,18 @@ class CsvRows {
  private:
   const CsvProgram& program_;
   FilterMessages messages_;
-  std::vector<std::uint8_t> pending_;  // the head of a row that the buffer held no end of
+  std::vector<std::uint8_t> pending_;  // the bytes of the row being read
   CsvRowSteps steps_;
   CsvRowHandler handler_;
-  bool inQuotes_ = false;
+  CsvFieldState state_ = CsvFieldState::kStart;
+  bool crEnded_ = false;  // the bytes read last ended with the CR that ended the pending row
+
+  // Hands the pending row to the handler and starts the next one empty.
+  bool HandPending(CsvLineEnd lineEnd) {
+    const bool handled = handler_.Handle(pending_, lineEnd);
+    pending_.clear();
+    return handled;
+  }
 };
 
 }  // namespace

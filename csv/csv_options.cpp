@@ -20,8 +20,15 @@ std::optional<std::size_t> ColumnNumber(std::string_view text) {
   return column;
 }
 
-bool CanDelimit(std::string_view text) {
-  return text.size() == 1 && text[0] != '"' && text[0] != '\r' && text[0] != '\n';
+// The delimiter that --delimiter= names: one byte, not a quote or a line end, or the tab, named
+// TAB or typed as it is ($'\t'), which the command line splits its arguments at as at a blank, so
+// that the value arrives empty.
+std::optional<std::uint8_t> DelimiterNamed(std::string_view text) {
+  if (text == "TAB" || text.empty()) return '\t';
+  if (text.size() != 1 || text[0] == '"' || text[0] == '\r' || text[0] == '\n') {
+    return std::nullopt;
+  }
+  return static_cast<std::uint8_t>(text[0]);
 }
 
 }  // namespace
@@ -55,11 +62,11 @@ std::optional<CsvOptions> ReadCsvOptions(platform::Services& services, std::stri
                  .delimiter = std::nullopt,
                  .encoding = cp1250 ? CsvEncoding::kCp1250 : CsvEncoding::kUtf8};
   if (const std::optional<std::string_view> delimiter = options.ValueOf(Option::kDelimiter)) {
-    if (!CanDelimit(*delimiter)) {
+    csv.delimiter = DelimiterNamed(*delimiter);
+    if (!csv.delimiter) {
       EndWithUsageError(services, program,
-                        "--delimiter= takes one character, not a quote or a line end");
+                        "--delimiter= takes one character, not a quote or a line end, or TAB");
     }
-    csv.delimiter = static_cast<std::uint8_t>((*delimiter)[0]);
   }
   return csv;
 }

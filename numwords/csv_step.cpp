@@ -34,7 +34,13 @@ RequestAnswer WordsOfField(CsvBytes field, const Request& request, CsvEncoding e
 
 class CsvSpeller {
  public:
+  // A spreadsheet column is never DOS input: it is read in the Czech notation and spelt in
+  // today's words, whatever the options, and a number of it has no fraction.
   CsvSpeller(Request request, const CsvOptions& csv) : request_(request), csv_(csv) {
+    request_.reader = Reader::kCzechNotation;
+    request_.style.spelling = Spelling::kToday;
+    request_.style.hundreds = false;
+    request_.refusesFraction = true;
     request_.style.encoding =
         csv.encoding == CsvEncoding::kUtf8 ? WordEncoding::kUtf8 : WordEncoding::kKamenicky;
   }
@@ -58,7 +64,8 @@ class CsvSpeller {
         out.Add(kWordsHeader);
       } else {
         out.Add(CsvBytes());
-        problem = std::string(MessageOf(*answer.problem)) + ": " + QuotedInput(value_);
+        problem = std::string(MessageOf(*answer.problem));
+        if (EntryOf(*answer.problem).quotesInput) problem += ": " + QuotedInput(value_);
       }
     }
     out.End(row.lineEnd);

@@ -48,6 +48,8 @@ RequestAnswer WordsOfExactValue(const Request& request, const ExactDecimal& valu
       return WriteMoneyWords(out, value.Negative(), *hundredths, request.style, request.wording);
     }));
   }
+  // The last significant digit of a fraction other than zero lies below the units.
+  if (request.refusesFraction && value.Exponent() < 0) return Refused(Problem::kHasFraction, 0);
   const std::optional<std::uint64_t> whole = WholeMagnitudeBelow(value, limit);
   if (!whole) return Refused(TooLarge(request), 0);
   return Answered(WrittenWords([&](std::uint8_t* out) {

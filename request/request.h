@@ -29,6 +29,9 @@ struct Request {
   Reader reader = Reader::kDos;
   WordStyle style;
   MoneyWording wording;  // of an amount
+  // A number read in the Czech notation whose fraction is not zero is refused (kHasFraction)
+  // rather than spelt by its whole part: in a spreadsheet column a fraction means money.
+  bool refusesFraction = false;
 
   // The first magnitude in units that has no words: 10^9 in the DOS spelling, 10^12 in today's.
   std::uint64_t Limit() const;
@@ -56,7 +59,8 @@ struct RequestAnswer {
 // The words of `text` as `request` asks, in its encoding: the DOS reader's words of the value's
 // whole part, "Sorry!" from 10^9 on, as the DOS programs said it, or kNotANumber for a text it
 // refuses; the Czech notation's words of the exact value, its 8-bit bytes taken as `bytes` says,
-// or kNotANumber, and past the spelling's limit kNumberTooLarge or kAmountTooLarge.
+// or kNotANumber, kHasFraction as the request says, and past the spelling's limit
+// kNumberTooLarge or kAmountTooLarge.
 RequestAnswer AnswerRequest(const Request& request, std::span<const std::uint8_t> text,
                             const NotationBytes& bytes);
 

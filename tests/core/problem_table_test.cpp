@@ -28,6 +28,8 @@ constexpr Case kCases[] = {
     {Problem::kTextAfterEnd, ""},
     {Problem::kInvalidUtf8, ""},
     {Problem::kQuoteNotEnded, ""},
+    {Problem::kHasFraction, ""},
+    {Problem::kNotUtf8MaybeCp1250, ""},
 };
 
 TEST(ProblemTable, EveryProblemHasItsRowAndAMessage) {

@@ -32,50 +32,82 @@ std::vector<std::string> ValuesOf(std::string_view row, std::uint8_t delimiter) 
   return values;
 }
 
-TEST(CsvRows, EndAtTheFirstLineFeedOutsideQuotes) {
+TEST(CsvRows, EndAtTheFirstLineEndOutsideQuotes) {
   struct Case {
     std::string_view held;
     std::optional<std::size_t> end;
-    bool inQuotesAfter;
+    CsvFieldState stateAfter;
   };
   const Case cases[] = {
-      {"a;b\nc", 3, false},
-      {"a;b\r\n", 4, false},
-      {"\"a\nb\";c\nd", 7, false},
-      {"\"a\"\"\nb\"\n", 7, false},  // a doubled quote stays inside the field
-      {"\"open\n", std::nullopt, true},
-      {"no end", std::nullopt, false},
-      {"", std::nullopt, false},
+      {"a;b\nc", 3, CsvFieldState::kStart},
+      {"a;b\r\n", 3, CsvFieldState::kStart},
+      {"a;b\rc;d\r", 3, CsvFieldState::kStart},  // a lone CR ends a row too
+      {"\"a\nb\";c\nd", 7, CsvFieldState::kStart},
+      {"\"a\"\"\nb\"\n", 7, CsvFieldState::kStart},  // a doubled quote stays inside the field
+      {"1;monitor 27\";100\n2", 17, CsvFieldState::kStart},  // a quote inside a field is a byte
+      {"1;\"a\"b\"\n", 7, CsvFieldState::kStart},  // and so is one after the closing quote
+      {"\"open\n", std::nullopt, CsvFieldState::kQuoted},
+      {"no end", std::nullopt, CsvFieldState::kPlain},
+      {"", std::nullopt, CsvFieldState::kStart},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.held);
-    bool inQuotes = false;
-    EXPECT_EQ(FindRowEnd(BytesOf(c.held), inQuotes), c.end);
-    EXPECT_EQ(inQuotes, c.inQuotesAfter);
+    CsvFieldState state = CsvFieldState::kStart;
+    EXPECT_EQ(FindRowEnd(BytesOf(c.held), CsvDelimiters(';'), state), c.end);
+    EXPECT_EQ(state, c.stateAfter);
   }
 }
 
 TEST(CsvRows, CarryTheQuotesFromOnePartOfARowToTheNext) {
-  bool inQuotes = false;
-  EXPECT_EQ(FindRowEnd(BytesOf("1;\"line\n"), inQuotes), std::nullopt);
-  EXPECT_TRUE(inQuotes);
-  EXPECT_EQ(FindRowEnd(BytesOf("break\";2\n3"), inQuotes), 8u);
-  EXPECT_FALSE(inQuotes);
+  CsvFieldState state = CsvFieldState::kStart;
+  EXPECT_EQ(FindRowEnd(BytesOf("1;\"line\n"), CsvDelimiters(';'), state), std::nullopt);
+  EXPECT_EQ(state, CsvFieldState::kQuoted);
+  EXPECT_EQ(FindRowEnd(BytesOf("break\";2\n3"), CsvDelimiters(';'), state), 8u);
+  EXPECT_EQ(state, CsvFieldState::kStart);
 }
 
-TEST(CsvDelimiter, IsASemicolonThenATabThenAComma) {
+TEST(CsvRows, EndWithCrLfLfOrALoneCr) {
   struct Case {
-    std::string_view firstRow;
-    char delimiter;
+    std::string_view held;
+    std::size_t at;
+    CsvLineEnd lineEnd;
   };
   const Case cases[] = {
-      {"a;b,c\td", ';'},   {"a\tb,c", '\t'},   {"a,b", ','},
-      {"1234,56", ','},    {"\"x;y\",z", ','},  // a ; inside quotes counts for nothing
-      {"\"a\tb\";c", ';'}, {"\"a\tb\"", ','},  {"", ','},
+      {"a\nb", 1, CsvLineEnd::kLf}, {"a\r\nb", 1, CsvLineEnd::kCrLf},
+      {"a\rb", 1, CsvLineEnd::kCr}, {"a\r\r\n", 1, CsvLineEnd::kCr},
+      {"a\r", 1, CsvLineEnd::kCr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.held);
+    EXPECT_EQ(LineEndAt(BytesOf(c.held), c.at), c.lineEnd);
+  }
+}
+
+TEST(CsvDelimiter, IsASemicolonThenATabThenACommaNotBetweenDigits) {
+  struct Case {
+    std::string_view firstRow;
+    std::optional<std::uint8_t> delimiter;
+  };
+  const Case cases[] = {
+      {"a;b,c\td", ';'},
+      {"a\tb,c", '\t'},
+      {"a,b", ','},
+      {"\"x;y\",z", ','},  // a ; inside quotes counts for nothing
+      {"\"a\tb\";c", ';'},
+      {"100.55,a", ','},
+      {"1,5,x", ','},
+      {",5", ','},
+      // Otherwise the file is one column: a decimal comma, or no delimiter at all.
+      {"1234,56", std::nullopt},
+      {"1,5,7", std::nullopt},
+      {"castka", std::nullopt},
+      {"\"a\tb\"", std::nullopt},
+      {"\"a,b\"", std::nullopt},
+      {"", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.firstRow);
-    EXPECT_EQ(DetectDelimiter(BytesOf(c.firstRow)), static_cast<std::uint8_t>(c.delimiter));
+    EXPECT_EQ(DetectDelimiter(BytesOf(c.firstRow)), c.delimiter);
   }
 }
 
@@ -93,6 +125,8 @@ TEST(CsvFields, SplitOutsideQuotesAndLoseTheirQuotes) {
       {"\"two\r\nlines\";x", {"two\r\nlines", "x"}},
       {"\"\"", {""}},
       {"\"a\"b;c", {"ab", "c"}},  // what follows the closing quote is kept
+      {"1;monitor 27\";100", {"1", "monitor 27\"", "100"}},  // a quote inside a field is a byte
+      {"a\"b\";c", {"a\"b\"", "c"}},
       {"1 234,56 K\xC4\x8D", {"1 234,56 K\xC4\x8D"}},
   };
   for (const Case& c : cases) {
@@ -143,8 +177,8 @@ TEST(CsvFields, WrittenAndReadBackAreTheSameValues) {
       AppendField(BytesOf(values[k]), delimiter, row);
     }
     const std::string text = TextOf(row) + "\n";
-    bool inQuotes = false;
-    ASSERT_EQ(FindRowEnd(BytesOf(text), inQuotes), text.size() - 1) << text;
+    CsvFieldState state = CsvFieldState::kStart;
+    ASSERT_EQ(FindRowEnd(BytesOf(text), CsvDelimiters(delimiter), state), text.size() - 1) << text;
     EXPECT_EQ(ValuesOf(TextOf(row), delimiter), values) << text;
   }
 }

@@ -65,28 +65,30 @@ TEST(NumwordsCsv, WordingOptionsAndStylesApplyToEveryRow) {
     std::string output;
   };
   const Case cases[] = {
-      // A first row whose field is a number is no header; LF stays LF, a comma file a comma one.
+      // A first row whose field is a number is no header; LF stays LF. A file of one column gets
+      // its words after a semicolon.
       {{"--csv=1", "--modern"},
        "21\n1000\n",
-       "21,dvacet jedna\n1000,tis\xC3\xAD"
+       "21;dvacet jedna\n1000;tis\xC3\xAD"
        "c\n"},
-      // The DOS spelling reads the DOS number.
+      {{"--csv=2", "--modern"}, "a,21\n", "a,21,dvacet jedna\n"},
+      // Without --modern the words are today's too: a column is never DOS input.
       {{"--csv=2"},
        "a\t1234\n",
-       "a\t1234\tjeden tis\xC3\xAD"
-       "c dv\xC4\x9Bst\xC4\x9B t\xC5\x99i"
+       "a\t1234\ttis\xC3\xAD"
+       "c dv\xC4\x9B st\xC4\x9B t\xC5\x99i"
        "cet \xC4\x8Dty\xC5\x99i\n"},
       {{"--csv=1", "--fraction", "--capital"},
        "1234.56\n",
-       "1234.56,Tis\xC3\xAD"
+       "1234.56;Tis\xC3\xAD"
        "c dv\xC4\x9B st\xC4\x9B t\xC5\x99icet \xC4\x8Dty\xC5\x99i koruny 56/100\n"},
-      {{"--csv=1", "--currency=EUR"}, "21\n", "21,dvacet jedno euro\n"},
+      {{"--csv=1", "--currency=EUR"}, "21\n", "21;dvacet jedno euro\n"},
       // Words that hold the delimiter are quoted.
       {{"--csv=1", "--modern", "--delimiter=a"}, "21\n", "21a\"dvacet jedna\"\n"},
       // A last row without a line end gets none.
       {{"--csv=2", "--modern"}, "a;5", "a;5;p\xC4\x9Bt"},
       // An empty row goes out as it came.
-      {{"--csv=1", "--modern"}, "1\n\n2\n", "1,jedna\n\n2,dva\n"},
+      {{"--csv=1", "--modern"}, "1\n\n2\n", "1;jedna\n\n2;dva\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);
@@ -115,8 +117,10 @@ TEST(NumwordsCsv, AnOpenQuoteOrBrokenUtf8EndsTheReadingAfterTheRowsBefore) {
     std::string error;
   };
   const Case cases[] = {
-      {"1\n2\n\"3\n4\n", "1,jedna\n2,dva\n", "numwords: row 3: a quoted field does not end\n"},
-      {"1\n2\xC4\n3\n", "1,jedna\n", "numwords: row 2: not valid UTF-8\n"},
+      {"1\n2\n\"3\n4\n", "1;jedna\n2;dva\n", "numwords: row 3: a quoted field does not end\n"},
+      {"1\n2\xC4\n3\n", "1;jedna\n",
+       "numwords: row 2: not valid UTF-8 (files that Excel saves as CSV are usually cp1250: add "
+       "--encoding=cp1250)\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.input);

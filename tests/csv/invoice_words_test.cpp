@@ -37,12 +37,11 @@ TEST(InvoiceWords, EveryRowOfTheExpectedFileSaysItsAmountAsTheRulesDo) {
   std::size_t rows = 0;
   std::vector<CsvField> fields;
   while (at < all.size()) {
-    bool inQuotes = false;
-    const std::optional<std::size_t> end = FindRowEnd(all.subspan(at), inQuotes);
+    CsvFieldState state = CsvFieldState::kStart;
+    const std::optional<std::size_t> end = FindRowEnd(all.subspan(at), CsvDelimiters(';'), state);
     ASSERT_TRUE(end.has_value());
-    CsvBytes row = all.subspan(at, *end);
-    if (!row.empty() && row.back() == '\r') row = row.first(row.size() - 1);
-    at += *end + 1;
+    const CsvBytes row = all.subspan(at, *end);
+    at += *end + BytesOf(LineEndAt(all.subspan(at), *end)).size();
     if (rows++ == 0) continue;  // the header
     SplitFields(row, ';', fields);
     ASSERT_EQ(fields.size(), 5u) << "row " << rows;

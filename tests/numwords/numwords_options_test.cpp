@@ -308,10 +308,12 @@ TEST(NumwordsOptions, PastTheWordsTodaysModesReportAnError) {
        "numwords: row 2: number too large: '1000000000000'\n"},
       {{"--money", "--csv=1"},
        "1e12\n\"1 000 000 000 000,00 Kč\"\n3\n",
-       "1e12,\n\"1 000 000 000 000,00 Kč\",\n3,tři koruny\n",
+       "1e12;\n\"1 000 000 000 000,00 Kč\";\n3;tři koruny\n",
        "numwords: row 1: amount too large: '1e12'\n"
        "numwords: row 2: amount too large: '1 000 000 000 000,00 Kč'\n"},
-      {{"--csv=1"}, "1e9\n", "1e9,Sorry!\n", ""},
+      // A spreadsheet column is spelt in today's words, never "Sorry!".
+      {{"--csv=1"}, "1e9\n", "1e9;miliarda\n", ""},
+      {{"--csv=1"}, "1e12\n", "1e12;\n", "numwords: row 1: number too large: '1e12'\n"},
   };
   for (const TooLargeCase& c : cases) {
     SCOPED_TRACE(c.arguments[0] + " " + c.arguments.back() + " " + c.input);
