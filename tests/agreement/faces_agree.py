@@ -107,6 +107,7 @@ MESSAGE_PROBLEMS = {
     "negative amount": "negative",
     "negative number": "negative",
     "line too long": "too-long",
+    "has a fraction: add --money": "has-fraction",
 }
 
 
@@ -318,6 +319,17 @@ def shape(answer, words):
 LINE_LIMIT = 255
 
 
+def spreadsheet_domain(option_set, faces):
+    """A spreadsheet column is read in today's notation whatever the options, and without an
+    amount a number with a fraction is refused there ("has a fraction: add --money"), where the
+    other faces say its whole part: the column stands with the others only where it is asked the
+    same."""
+    csv_answer = faces.get("csv")
+    if option_set.dos or csv_answer == "P has-fraction":
+        return {"csv": None}
+    return {}
+
+
 def in_common_domain(data, option_set, faces):
     """The groups of faces that must agree on one input, by what each face can be given.
 
@@ -331,6 +343,7 @@ def in_common_domain(data, option_set, faces):
         for face in ("library", "python"):
             if faces.get(face) == "P too-large":
                 faces[face] = "W Sorry!"
+    faces.update(spreadsheet_domain(option_set, faces))
     groups = {}
     if len(data) > LINE_LIMIT:
         groups["line limit"] = {"lines": faces.pop("lines")}
@@ -456,6 +469,7 @@ def main():
             if option_set.dos and batch == "P not-a-number":
                 batch = answers[name, face][zero]
             faces[face] = batch
+        faces.update(spreadsheet_domain(option_set, faces))
         if option_set.numwords == [] and single == hundred:
             continue
         if name in page:
