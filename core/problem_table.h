@@ -17,11 +17,13 @@ enum class Problem : std::uint8_t {
   kTextAfterEnd,    // text after the Ctrl-Z that ended a column
   kInvalidUtf8,     // a row of a UTF-8 spreadsheet file
   kQuoteNotEnded,   // a quoted field of a spreadsheet file
+  kWrongCurrency,   // an amount written in another currency than the one asked for
 };
 
 // The C library's codes, as its header numbers them.
 inline constexpr int kCRangeError = 3;
 inline constexpr int kCSyntaxError = 4;
+inline constexpr int kCCurrencyError = 6;
 
 struct ProblemEntry {
   Problem problem;
@@ -45,6 +47,7 @@ inline constexpr ProblemEntry kProblemTable[] = {
     {Problem::kTextAfterEnd,   "text after the end-of-file byte",   false, "",                     0,             ""},
     {Problem::kInvalidUtf8,    "not valid UTF-8",                   false, "",                     0,             ""},
     {Problem::kQuoteNotEnded,  "a quoted field does not end",       false, "",                     0,             ""},
+    {Problem::kWrongCurrency,  "currency does not match",           true,  "jiná měna",            kCCurrencyError, "SlovyError"},
     // clang-format on
 };
 

@@ -115,6 +115,12 @@ class Answer {
     return SLOVY_ERROR_SYNTAX;
   }
 
+  // A text whose amount is written in another currency than the call's.
+  int InAnotherCurrency(const NotationReading& reading) {
+    if (errorAt_ != nullptr) *errorAt_ = reading.currencyAt;
+    return SLOVY_ERROR_CURRENCY;
+  }
+
   // A text read to no value: a number too large to hold, or no number.
   int Unread(const NotationReading& reading) {
     if (reading.tooLarge) return SLOVY_ERROR_RANGE;
@@ -212,6 +218,9 @@ int BreakDownText(const char* text, std::size_t length, unsigned flags,
   if (!StyleTaken(flags, kBreakdownFlags)) return SLOVY_ERROR_STYLE;
   const NotationReading reading = ReadCzechNotation(TextBytes(text, length), kUtf8Only);
   if (!reading.value) return answer.Unread(reading);
+  if (WrittenInAnotherCurrency(reading, WrittenCurrency::kCzk)) {
+    return answer.InAnotherCurrency(reading);
+  }
   if (flags & SLOVY_DOS) {
     if (!WholeMagnitudeBelow(*reading.value, kPastLargestCashCrowns)) return SLOVY_ERROR_RANGE;
     cash = FullCashList(DosCashList(DosReal(*reading.value)), kDenominationHalere);
@@ -259,6 +268,9 @@ int slovy_money(const char* text, size_t length, unsigned flags, char* buf, size
   if (!StyleTaken(flags, kMoneyFlags)) return SLOVY_ERROR_STYLE;
   const NotationReading reading = ReadCzechNotation(TextBytes(text, length), kUtf8Only);
   if (!reading.value) return answer.Unread(reading);
+  const WrittenCurrency currency =
+      (flags & SLOVY_EUR) ? WrittenCurrency::kEur : WrittenCurrency::kCzk;
+  if (WrittenInAnotherCurrency(reading, currency)) return answer.InAnotherCurrency(reading);
   const std::optional<std::uint64_t> hundredths =
       HundredthsBelow(*reading.value, LimitOf(flags) * kHundredthsPerUnit);
   if (!hundredths) return SLOVY_ERROR_RANGE;
@@ -372,6 +384,8 @@ const char* slovy_error_message(int code) {
       return "the text is not a number";
     case SLOVY_ERROR_STYLE:
       return "the call does not take that style";
+    case SLOVY_ERROR_CURRENCY:
+      return "the currency does not match";
     default:
       return "unknown error code";
   }

@@ -3,7 +3,8 @@
 // today's modes and as integers for the DOS spelling, and the DOS hundreds style through the
 // program's body with a clock that draws it. One speller behind both, so every line must agree;
 // a number past a style's range is the range code in the library, and in the program "Sorry!" in
-// the DOS spelling and an empty line, named on standard error, in today's.
+// the DOS spelling and an empty line, named on standard error, in today's; so is an amount in the
+// other currency, now and then, with the currency code.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,9 +32,10 @@ constexpr int kInputs = 100'000;
 #endif
 
 // The line the program writes for what the library gives: past the range "Sorry!" in the DOS
-// spelling and an empty line in today's.
+// spelling and an empty line in today's, and an empty line for an amount in the other currency.
 std::string LibraryWords(int code, const char* words, bool dos) {
   if (code == SLOVY_ERROR_RANGE) return dos ? "Sorry!" : "";
+  if (code == SLOVY_ERROR_CURRENCY) return "";
   return code == SLOVY_OK ? words : "error " + std::to_string(code);
 }
 
@@ -51,9 +53,18 @@ std::int64_t DosInteger(std::mt19937_64& random) {
   }
 }
 
+// How a text writes a currency before the amount and after it.
+struct WrittenCurrencyForms {
+  std::string before;
+  std::string after;
+};
+const WrittenCurrencyForms kCrowns{"CZK ", " Kč"};
+const WrittenCurrencyForms kEuros{"EUR ", " €"};
+
 // A decimal text in one of the notations a Czech user writes: up to 13 digits before the mark
-// (so past today's 10^12 now and then), up to three after it, a sign, groups, a currency.
-std::string CzechText(std::mt19937_64& random) {
+// (so past today's 10^12 now and then), up to three after it, a sign, groups, a currency: mostly
+// the style's, euros when `euro`, and one in 32 the other one.
+std::string CzechText(std::mt19937_64& random, bool euro) {
   const int digits = 1 + static_cast<int>(random() % 13);
   std::string whole(static_cast<std::size_t>(digits), '0');
   whole[0] = static_cast<char>('1' + random() % 9);
@@ -80,10 +91,12 @@ std::string CzechText(std::mt19937_64& random) {
   }
   const std::string signs[] = {"", "", "-", "+", "\u2212"};
   const std::string sign = signs[random() % 5];
-  std::string text = random() % 4 == 1 ? "CZK " : "";
+  const WrittenCurrencyForms& currency = (random() % 32 == 0) != euro ? kEuros : kCrowns;
+  const bool before = random() % 4 == 1;
+  std::string text = before ? currency.before : "";
   text += sign;
   text += number;
-  if (text.empty() || (text[0] != 'C' && random() % 3 == 0)) text += " Kč";
+  if (!before && random() % 3 == 0) text += currency.after;
   return text;
 }
 
@@ -129,6 +142,7 @@ TEST(SlovyAgainstNumwords, EveryStyleOverSeededInputs) {
     std::string input;
     std::vector<std::string> expected;
     std::size_t pastTheRange = 0;
+    std::size_t inOtherCurrency = 0;
     char buf[SLOVY_WORDS_SIZE];
     for (int k = 0; k < kInputs; ++k) {
       if (style.call == Call::kDosWords) {
@@ -139,7 +153,7 @@ TEST(SlovyAgainstNumwords, EveryStyleOverSeededInputs) {
         expected.push_back(LibraryWords(code, buf, true));
         continue;
       }
-      const std::string text = CzechText(random);
+      const std::string text = CzechText(random, (style.flags & SLOVY_EUR) != 0);
       input += text + "\n";
       const int code = style.call == Call::kTextWords
                            ? slovy_words_text(text.data(), text.size(), style.flags, buf,
@@ -147,6 +161,7 @@ TEST(SlovyAgainstNumwords, EveryStyleOverSeededInputs) {
                            : slovy_money(text.data(), text.size(), style.flags, buf, sizeof buf,
                                          nullptr, nullptr);
       pastTheRange += code == SLOVY_ERROR_RANGE;
+      inOtherCurrency += code == SLOVY_ERROR_CURRENCY;
       expected.push_back(LibraryWords(code, buf, false));
     }
     ProgramInput program{.arguments = style.options,
@@ -155,13 +170,14 @@ TEST(SlovyAgainstNumwords, EveryStyleOverSeededInputs) {
                          .outputLimit = std::size_t{64} << 20};
     program.arguments.insert(program.arguments.begin(), "--lines");
     const ProgramRun run = RunProgram(NumwordsPath(), program);
-    // Today's spellings name every line past the range, and end with status 1 after them.
+    // Today's spellings name every line past the range or in the other currency, and end with
+    // status 1 after them.
     const bool today = style.call != Call::kDosWords;
     ASSERT_EQ(run.exitCode, today ? 1 : 0) << run.standardError.substr(0, 200);
     if (today) {
       EXPECT_EQ(static_cast<std::size_t>(
                     std::count(run.standardError.begin(), run.standardError.end(), '\n')),
-                pastTheRange);
+                pastTheRange + inOtherCurrency);
     }
     const std::vector<std::string> lines = Lines(run.standardOutput);
     ASSERT_EQ(lines.size(), expected.size());
@@ -180,6 +196,12 @@ TEST(SlovyAgainstNumwords, EveryStyleOverSeededInputs) {
     // The inputs reach past the range now and then, and mostly lie within it.
     EXPECT_GT(pastTheRange, 0u) << style.flags;
     EXPECT_LT(pastTheRange, std::size_t{kInputs / 3}) << style.flags;
+    // Amounts in the other currency are refused by both, and numbers read whatever currency.
+    if (style.call == Call::kMoney) {
+      EXPECT_GT(inOtherCurrency, 0u) << style.flags;
+    } else {
+      EXPECT_EQ(inOtherCurrency, 0u) << style.flags;
+    }
   }
 }
 
