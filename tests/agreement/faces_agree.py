@@ -6,8 +6,8 @@ through single runs of numwords, each against the batch answers.
 
 Each face's answer is put in one form: "W <words>", "B <rounded haléře> <pieces>..." for a
 list, or "P <problem>" with the problem one of not-a-number, too-large, negative, too-long,
-named from each face's own way of saying it. Faces are compared with each other only: none is
-the truth. On a difference the test prints each class of difference with its count and the
+wrong-currency, named from each face's own way of saying it. Faces are compared with each other
+only: none is the truth. On a difference the test prints each class of difference with its count and the
 first examples (input, option set, every face's answer), and fails.
 
 Usage: faces_agree.py --numwords PATH --cashsplit PATH --library-loop PATH --library PATH
@@ -107,6 +107,7 @@ MESSAGE_PROBLEMS = {
     "negative amount": "negative",
     "negative number": "negative",
     "line too long": "too-long",
+    "currency does not match": "wrong-currency",
 }
 
 
@@ -353,8 +354,9 @@ def main():
     work = tempfile.mkdtemp(prefix="faces-agree-")
     try:
         # The module beside the library it is to load, as an installed copy has it.
-        shutil.copy(os.path.join(args.python_module, "slovy.py"), work)
-        os.symlink(os.path.abspath(args.library), os.path.join(work, "libslovy.so.1"))
+        package = os.path.join(work, "slovy")
+        shutil.copytree(os.path.join(args.python_module, "slovy"), package)
+        os.symlink(os.path.abspath(args.library), os.path.join(package, "libslovy.so.1"))
 
         sample_rng = random.Random(SAMPLE_SEED)
         arguments = [k for k, data in enumerate(table) if command_line(data)]

@@ -15,6 +15,7 @@ _DENOMINATIONS = (5000, 2000, 1000, 500, 200, 100, 50, 20, 10, 5, 2, 1)
 _PROBLEMS = {
     "the text is not a number": "not-a-number",
     "the number is too large for the style": "too-large",
+    "the currency does not match": "wrong-currency",
 }
 
 
