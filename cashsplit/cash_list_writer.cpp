@@ -61,9 +61,9 @@ constexpr ReportPlace kLeftOutLinePlace{kCashsplitSegment, 0x000D};
 constexpr ReportPlace kLinesLeftOutPlace{kCashsplitSegment, 0x000E};
 
 // The problems whose Czech reasons name a line left out, in the order of ReasonIndex.
-constexpr std::array<Problem, 4> kLeftOutProblems = {Problem::kNotANumber, Problem::kNegativeAmount,
-                                                     Problem::kAmountTooLarge,
-                                                     Problem::kLineTooLong};
+constexpr std::array<Problem, 5> kLeftOutProblems = {
+    Problem::kNotANumber, Problem::kNegativeAmount, Problem::kAmountTooLarge, Problem::kLineTooLong,
+    Problem::kWrongCurrency};
 
 int ReasonIndex(LineOutcome reason) {
   switch (reason) {
@@ -73,6 +73,8 @@ int ReasonIndex(LineOutcome reason) {
       return 2;
     case LineOutcome::kLineTooLong:
       return 3;
+    case LineOutcome::kWrongCurrency:
+      return 4;
     default:
       return 0;
   }

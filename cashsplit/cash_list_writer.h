@@ -84,7 +84,7 @@ class CashListWriter {
   ReadyText remainderHeading_;
   ReadyText lineHeading_;
   ReadyText colon_;
-  std::array<ReadyText, 4> reasons_;
+  std::array<ReadyText, 5> reasons_;  // with their line ends
   ReadyText linesLeftOutHeading_;
   bool rowsReady_ = false;
   std::array<ReadyText, kFirstReadyRow[kSlotCount]> readyRows_;

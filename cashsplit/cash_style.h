@@ -12,8 +12,8 @@
 enum class CashStyle { kDos, kCurrent };
 
 // Today's list of an input line, read exactly as the Czech notation and shown to the haléř, or the
-// problem that leaves it without one: a line that is no number, or an amount from 10^15 Kč on
-// (kAmountTooLarge).
+// problem that leaves it without one: a line that is no number, an amount in euros (€ or EUR
+// written: kWrongCurrency), or an amount from 10^15 Kč on (kAmountTooLarge).
 struct CurrentListOfLine {
   std::optional<Problem> problem;
   TodaysCashList list;

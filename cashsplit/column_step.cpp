@@ -42,6 +42,7 @@ LineOutcome WriteListOfAmount(const CountedString<255>& amount, std::span<const 
     const CurrentListOfLine current = ListOfLineInCurrentStyle(amount);
     if (current.problem == Problem::kNotANumber) return LineOutcome::kNotANumber;
     if (current.problem == Problem::kAmountTooLarge) return LineOutcome::kAmountTooLarge;
+    if (current.problem == Problem::kWrongCurrency) return LineOutcome::kWrongCurrency;
     if (current.list.echoAmount.negative) return LineOutcome::kNegativeAmount;
     return Account(current.list, label, writer, totals);
   }

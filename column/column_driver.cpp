@@ -54,6 +54,8 @@ Problem ProblemOf(LineOutcome outcome) {
       return Problem::kAmountTooLarge;
     case LineOutcome::kNegativeAmount:
       return Problem::kNegativeAmount;
+    case LineOutcome::kWrongCurrency:
+      return Problem::kWrongCurrency;
     case LineOutcome::kLineTooLong:
       return Problem::kLineTooLong;
     default:

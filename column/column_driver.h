@@ -17,6 +17,7 @@ enum class LineOutcome {
   kNumberTooLarge,  // "number too large: '1e12'"
   kAmountTooLarge,  // "amount too large: '1e20'"
   kNegativeAmount,  // "negative amount: '-5'"
+  kWrongCurrency,   // "currency does not match: '12 €'"
   kLineTooLong,     // "line too long": more than 255 bytes
 };
 

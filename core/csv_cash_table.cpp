@@ -43,6 +43,9 @@ CsvCashReading TodaysCsvCounts(CsvBytes field, const NotationBytes& bytes) {
   const NotationReading reading = ReadCzechNotation(field, bytes);
   if (reading.tooLarge) return {.problem = Problem::kAmountTooLarge};
   if (!reading.value) return {.problem = Problem::kNotANumber};
+  if (WrittenInAnotherCurrency(reading, WrittenCurrency::kCzk)) {
+    return {.problem = Problem::kWrongCurrency};
+  }
   const std::optional<std::uint64_t> halere =
       HundredthsBelow(*reading.value, kPastLargestCurrentHalere);
   if (!halere) return {.problem = Problem::kAmountTooLarge};

@@ -48,8 +48,8 @@ extern const CsvCashColumns kTodaysCsvColumns;
 
 // Today's list of a field in the Czech notation, its bytes above 127 read with `bytes`: the
 // amount rounded to whole crowns, ties away from zero, and those crowns broken down, or
-// kNotANumber, kAmountTooLarge (from 10^15 Kč on) or kNegativeAmount (one that does not round to
-// 0).
+// kNotANumber, kWrongCurrency (€ or EUR written), kAmountTooLarge (from 10^15 Kč on) or
+// kNegativeAmount (one that does not round to 0).
 CsvCashReading TodaysCsvCounts(CsvBytes field, const NotationBytes& bytes);
 
 // The step of a filter that adds the columns of a list to every row, its amount in field

@@ -159,6 +159,7 @@ class NotationParser {
     reading.value.reset();
     reading.tooLarge = false;
     reading.currency = WrittenCurrency::kNone;
+    reading.currencyAt = 0;
     SkipBlanks();
     if (!ReadNumber()) {
       reading.refusedAt = refusedAt_;
@@ -180,6 +181,7 @@ class NotationParser {
     ExactDecimal::FromDigits(negative_, digits_.Digits(), Exponent(), reading.value);
     reading.refusedAt = 0;
     reading.currency = currency_;
+    reading.currencyAt = currencyAt_;
   }
 
  private:
@@ -223,6 +225,7 @@ class NotationParser {
   // Kč, Kč., CZK, € or EUR, from its first character on. Before the amount the point of Kč. is
   // taken only with a blank after it.
   bool ReadCurrency(bool beforeAmount) {
+    currencyAt_ = in_.Position();
     if (in_.Take('K')) {
       if (!in_.Take(kSmallCCaron)) return Refuse();
       if (in_.Peek() == '.' && (!beforeAmount || IsSpaceBetween(in_.PeekNext()))) in_.Advance();
@@ -415,6 +418,7 @@ class NotationParser {
   bool signed_ = false;
   bool currencyBefore_ = false;
   WrittenCurrency currency_ = WrittenCurrency::kNone;
+  std::size_t currencyAt_ = 0;
   bool grouped_ = false;
   // One point alone after a first group, before three digits: see ReadPointOrPointGroups.
   bool pointMayGroup_ = false;
@@ -497,6 +501,7 @@ bool ReadPlainNumber(std::span<const std::uint8_t> text, NotationReading& readin
   reading.refusedAt = 0;
   reading.tooLarge = false;
   reading.currency = WrittenCurrency::kNone;
+  reading.currencyAt = 0;
   return true;
 }
 

@@ -79,9 +79,17 @@ struct NotationReading {
   bool tooLarge;
   // With a value: the currency written before or after the amount; kNone otherwise.
   WrittenCurrency currency;
+  // With a currency written: the 0-based byte where it begins; 0 otherwise.
+  std::size_t currencyAt;
 };
 
 NotationReading ReadCzechNotation(std::span<const std::uint8_t> text, const NotationBytes& bytes);
+
+// Whether a reading's amount is written in another currency than `expected`; one written without
+// a currency is in any.
+constexpr bool WrittenInAnotherCurrency(const NotationReading& reading, WrittenCurrency expected) {
+  return reading.currency != WrittenCurrency::kNone && reading.currency != expected;
+}
 
 inline NotationReading ReadCzechNotation(std::string_view text, const NotationBytes& bytes) {
   return ReadCzechNotation(

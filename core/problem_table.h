@@ -19,11 +19,13 @@ enum class Problem : std::uint8_t {
   kQuoteNotEnded,       // a quoted field of a spreadsheet file
   kHasFraction,         // a number of a spreadsheet column spelt without --money
   kNotUtf8MaybeCp1250,  // a row of a spreadsheet file read as UTF-8 on the command line
+  kWrongCurrency,       // an amount written in another currency than the one asked for
 };
 
 // The C library's codes, as its header numbers them.
 inline constexpr int kCRangeError = 3;
 inline constexpr int kCSyntaxError = 4;
+inline constexpr int kCCurrencyError = 6;
 
 struct ProblemEntry {
   Problem problem;
@@ -49,6 +51,7 @@ inline constexpr ProblemEntry kProblemTable[] = {
     {Problem::kQuoteNotEnded,  "a quoted field does not end",       false, "",                     0,             ""},
     {Problem::kHasFraction,    "has a fraction: add --money",       false, "",                     0,             ""},
     {Problem::kNotUtf8MaybeCp1250, "not valid UTF-8 (files that Excel saves as CSV are usually cp1250: add --encoding=cp1250)", false, "", 0, ""},
+    {Problem::kWrongCurrency,  "currency does not match",           true,  "jiná měna",            kCCurrencyError, "SlovyError"},
     // clang-format on
 };
 

@@ -39,7 +39,8 @@ static_assert(SLOVY_DOS == CFlagNamed("dos") && SLOVY_HUNDREDS == CFlagNamed("hu
               SLOVY_JOINED == CFlagNamed("joined") && SLOVY_CAPITAL == CFlagNamed("capital") &&
               SLOVY_EUR == CFlagNamed("eur") && SLOVY_FULL_NAME == CFlagNamed("full-name") &&
               SLOVY_FRACTION == CFlagNamed("fraction"));
-static_assert(SLOVY_ERROR_SYNTAX == kCSyntaxError && SLOVY_ERROR_RANGE == kCRangeError);
+static_assert(SLOVY_ERROR_SYNTAX == kCSyntaxError && SLOVY_ERROR_RANGE == kCRangeError &&
+              SLOVY_ERROR_CURRENCY == kCCurrencyError);
 
 constexpr unsigned kWordFlags = SLOVY_DOS | SLOVY_HUNDREDS | SLOVY_JOINED | SLOVY_CAPITAL;
 constexpr unsigned kMoneyFlags =
@@ -105,9 +106,14 @@ class Answer {
     return SLOVY_OK;
   }
 
-  int Refused(std::size_t at) {
+  int Refused(std::size_t at, int code = SLOVY_ERROR_SYNTAX) {
     if (errorAt_ != nullptr) *errorAt_ = at;
-    return SLOVY_ERROR_SYNTAX;
+    return code;
+  }
+
+  // A text whose amount is written in another currency than the call's.
+  int InAnotherCurrency(const NotationReading& reading) {
+    return Refused(reading.currencyAt, SLOVY_ERROR_CURRENCY);
   }
 
   // A text read to no value: a number too large to hold, or no number.
@@ -155,14 +161,17 @@ int CodeOf(Problem problem) {
 }
 
 // The words that `request` gives for `text`, in UTF-8, or the code of what leaves it without any:
-// a text that is no number, with the byte where it stops being one, or a value past the words.
+// a text that is no number, with the byte where it stops being one, an amount in another
+// currency, with the byte where its currency starts, or a value past the words.
 int RequestedWords(Answer& answer, Request request, std::span<const std::uint8_t> text) {
   request.style.encoding = WordEncoding::kUtf8;
   const RequestAnswer words = AnswerRequest(request, text, kUtf8Only);
   if (words.pastLimit) return SLOVY_ERROR_RANGE;
   if (words.problem) {
     const int code = CodeOf(*words.problem);
-    return code == SLOVY_ERROR_SYNTAX ? answer.Refused(words.problemAt) : code;
+    // A text that is no number, or an amount in another currency, has its place in the text.
+    const bool placed = code == SLOVY_ERROR_SYNTAX || code == SLOVY_ERROR_CURRENCY;
+    return placed ? answer.Refused(words.problemAt, code) : code;
   }
   const std::span<const std::uint8_t> bytes = words.words.Bytes();
   return answer.Text(bytes.data(), bytes.size());
@@ -228,6 +237,9 @@ int BreakDownText(const char* text, std::size_t length, unsigned flags,
   if (!StyleTaken(flags, kBreakdownFlags)) return SLOVY_ERROR_STYLE;
   const NotationReading reading = ReadCzechNotation(TextBytes(text, length), kUtf8Only);
   if (!reading.value) return answer.Unread(reading);
+  if (WrittenInAnotherCurrency(reading, WrittenCurrency::kCzk)) {
+    return answer.InAnotherCurrency(reading);
+  }
   if (flags & SLOVY_DOS) {
     if (!WholeMagnitudeBelow(*reading.value, kPastLargestCashCrowns)) return SLOVY_ERROR_RANGE;
     cash = FullCashList(DosCashList(DosReal(*reading.value)), kDenominationHalere);
@@ -376,6 +388,8 @@ const char* slovy_error_message(int code) {
       return "the text is not a number";
     case SLOVY_ERROR_STYLE:
       return "the call does not take that style";
+    case SLOVY_ERROR_CURRENCY:
+      return "the currency does not match";
     default:
       return "unknown error code";
   }

@@ -11,7 +11,8 @@
  * A text in is `length` bytes at `text`, with no NUL needed, or a NUL-terminated string when
  * `length` is SLOVY_NUL_TERMINATED. A text that is no number gives SLOVY_ERROR_SYNTAX and the
  * 0-based byte position of the first character not accepted through `error_at` (which may be
- * NULL; it is 0 after any other outcome).
+ * NULL; it is 0 after any other outcome but SLOVY_ERROR_CURRENCY, where it is the first byte of
+ * the currency written).
  *
  * The library keeps no state, reads no environment, never prints and never exits: every
  * function is reentrant and may be called from many threads at once. */
@@ -40,11 +41,14 @@ SLOVY_API const char* slovy_version(void);
 
 enum slovy_code {
   SLOVY_OK = 0,
-  SLOVY_ERROR_NULL = 1,   /* a pointer the call needs is NULL */
-  SLOVY_ERROR_BUFFER = 2, /* the buffer is too small for the text; `needed` says how long */
-  SLOVY_ERROR_RANGE = 3,  /* the number lies beyond what the style has words or a list for */
-  SLOVY_ERROR_SYNTAX = 4, /* the text is no number; `error_at` says where it stops being one */
-  SLOVY_ERROR_STYLE = 5   /* a style flag that the call does not take */
+  SLOVY_ERROR_NULL = 1,    /* a pointer the call needs is NULL */
+  SLOVY_ERROR_BUFFER = 2,  /* the buffer is too small for the text; `needed` says how long */
+  SLOVY_ERROR_RANGE = 3,   /* the number lies beyond what the style has words or a list for */
+  SLOVY_ERROR_SYNTAX = 4,  /* the text is no number; `error_at` says where it stops being one */
+  SLOVY_ERROR_STYLE = 5,   /* a style flag that the call does not take */
+  SLOVY_ERROR_CURRENCY = 6 /* an amount written in another currency than the call's: Kč or CZK
+                              with SLOVY_EUR, € or EUR without it or for a cash list; `error_at`
+                              says where the currency begins */
 };
 
 /* The style: flags or-ed together, 0 for today's spelling in crowns. A flag that a call does not
@@ -92,7 +96,8 @@ SLOVY_API int slovy_words_text(const char* text, size_t length, unsigned flags, 
  * 0 ("nula korun" when both are). From a text in the Czech notation, rounded to whole hundredths
  * from the digits as typed, halves away from zero (1,005 is one crown and one haléř); or from a
  * whole number of hundredths. Flags: SLOVY_DOS, SLOVY_JOINED, SLOVY_CAPITAL, SLOVY_EUR,
- * SLOVY_FULL_NAME, SLOVY_FRACTION. */
+ * SLOVY_FULL_NAME, SLOVY_FRACTION. A currency written must be the call's: Kč or CZK for crowns,
+ * € or EUR with SLOVY_EUR; another gives SLOVY_ERROR_CURRENCY. */
 SLOVY_API int slovy_money(const char* text, size_t length, unsigned flags, char* buf, size_t size,
                           size_t* needed, size_t* error_at);
 SLOVY_API int slovy_money_minor(int64_t hundredths, unsigned flags, char* buf, size_t size,
@@ -126,7 +131,8 @@ struct slovy_cash {
  * the amount to haléře from the digits as typed, then to whole crowns, and breaks the crowns
  * down into 5000 Kč to 1 Kč. The DOS list (SLOVY_DOS) counts as the DOS program did, in its
  * real type, over 5000 Kč to 0.10 Kč (50 and 20 stand twice, the second ones never take a
- * piece), and gives the exact remainder. A negative amount takes no pieces. */
+ * piece), and gives the exact remainder. A negative amount takes no pieces. An amount written
+ * with € or EUR gives SLOVY_ERROR_CURRENCY. */
 SLOVY_API int slovy_breakdown(const char* text, size_t length, unsigned flags,
                               struct slovy_cash* cash, size_t* error_at);
 

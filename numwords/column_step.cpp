@@ -44,6 +44,8 @@ LineOutcome OutcomeOf(Problem problem) {
       return LineOutcome::kNumberTooLarge;
     case Problem::kAmountTooLarge:
       return LineOutcome::kAmountTooLarge;
+    case Problem::kWrongCurrency:
+      return LineOutcome::kWrongCurrency;
     default:
       return LineOutcome::kNotANumber;
   }

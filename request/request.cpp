@@ -35,6 +35,11 @@ Problem TooLarge(const Request& request) {
   return request.subject == Subject::kAmount ? Problem::kAmountTooLarge : Problem::kNumberTooLarge;
 }
 
+// The currency of an amount's words, as a text writes it.
+WrittenCurrency WrittenCurrencyOf(Currency currency) {
+  return currency == Currency::kEur ? WrittenCurrency::kEur : WrittenCurrency::kCzk;
+}
+
 // The words of an exact value, as today's modes say it: its whole part, or for an amount its
 // hundredths rounded half away from zero from the digits as typed (1.005 is one crown and one
 // haléř); past the limit the problem of a number or of an amount too large.
@@ -87,6 +92,11 @@ RequestAnswer AnswerRequest(const Request& request, std::span<const std::uint8_t
     const NotationReading reading = ReadCzechNotation(text, bytes);
     if (reading.tooLarge) return Refused(TooLarge(request), reading.refusedAt);
     if (!reading.value) return Refused(Problem::kNotANumber, reading.refusedAt);
+    // A number's words name no currency, so only an amount can be in the wrong one.
+    if (request.subject == Subject::kAmount &&
+        WrittenInAnotherCurrency(reading, WrittenCurrencyOf(request.wording.currency))) {
+      return Refused(Problem::kWrongCurrency, reading.currencyAt);
+    }
     return WordsOfExactValue(request, *reading.value);
   }
   if (text.size() > kDosTextLimit) return Refused(Problem::kNotANumber, 0);

@@ -60,7 +60,10 @@ struct RequestAnswer {
 // whole part, "Sorry!" from 10^9 on, as the DOS programs said it, or kNotANumber for a text it
 // refuses; the Czech notation's words of the exact value, its 8-bit bytes taken as `bytes` says,
 // or kNotANumber, kHasFraction as the request says, and past the spelling's limit
-// kNumberTooLarge or kAmountTooLarge.
+// kNumberTooLarge or kAmountTooLarge. An amount
+// written with a currency other than the request's (Kč or CZK with euros asked, € or EUR with
+// crowns) is kWrongCurrency, at the currency's first byte; a number is read whatever currency
+// it is written with, since its words name none.
 RequestAnswer AnswerRequest(const Request& request, std::span<const std::uint8_t> text,
                             const NotationBytes& bytes);
 

@@ -20,11 +20,12 @@
   const kPenezni = ['penize', 'plny-nazev', 'zlomek', 'eur'];
   // The codes of libslovy's calls (slovy.h's enum slovy_code) that the page answers itself, and
   // the room of every text of its words and money calls (SLOVY_WORDS_SIZE).
-  const kKod = { ok: 0, buffer: 2, range: 3, syntax: 4 };
+  const kKod = { ok: 0, buffer: 2, range: 3, syntax: 4, currency: 6 };
   const kVelikostSlov = 256;
   const kNeniCislo = 'Není číslo';
   const kPrilisVelkeCislo = 'Příliš velké číslo';
   const kPrilisVelkaCastka = 'Příliš velká částka';
+  const kJinaMena = 'Jiná měna';
   // The programs' own word for a number past the DOS spelling's limit.
   const kSorry = 'Sorry!';
   const kNeniCastka = 'není částka';
@@ -193,9 +194,9 @@
     }
 
     // What the page shows for `text` with the options named in `volby`: the words, or a message
-    // marked as an error when the text is no number or too large for the words. With "dos" the
-    // text is read as the DOS programs read it, and past the DOS spelling's limit the DOS words
-    // are "Sorry!", as the programs write.
+    // marked as an error when the text is no number, an amount in the other currency, or too
+    // large for the words. With "dos" the text is read as the DOS programs read it, and past the
+    // DOS spelling's limit the DOS words are "Sorry!", as the programs write.
     function odpoved(text, volby) {
       const penize = jePenezni(volby);
       const priznaky = priznakyVoleb(volby, penize);
@@ -205,6 +206,7 @@
         const kod = volani(vstup, delka, priznaky, vystup, kVelikostSlov, 0, 0);
         if (kod === kKod.ok) return { text: core.UTF8ToString(vystup), chyba: false };
         if (kod === kKod.syntax) return { text: kNeniCislo, chyba: true };
+        if (kod === kKod.currency) return { text: kJinaMena, chyba: true };
         if (kod === kKod.range && volby.includes('dos')) return { text: kSorry, chyba: false };
         if (kod === kKod.range) {
           return { text: penize ? kPrilisVelkaCastka : kPrilisVelkeCislo, chyba: true };

@@ -67,6 +67,7 @@ class SlovyError(ValueError):
 _NOT_A_NUMBER = "not a number"
 _NUMBER_TOO_LARGE = "number too large"
 _AMOUNT_TOO_LARGE = "amount too large"
+_WRONG_CURRENCY = "currency does not match"
 
 
 def _input_bytes(text: Optional[Text]) -> bytes:
@@ -122,8 +123,10 @@ def _quoted(data: bytes) -> str:
 
 def _fail(code: int, text: Optional[Text] = None, position: Optional[int] = None,
           too_large: str = _NUMBER_TOO_LARGE) -> NoReturn:
-    said = {_c.ERROR_SYNTAX: _NOT_A_NUMBER, _c.ERROR_RANGE: too_large}.get(code)
-    raise SlovyError(_c.message(code), text, position if code == _c.ERROR_SYNTAX else None,
+    said = {_c.ERROR_SYNTAX: _NOT_A_NUMBER, _c.ERROR_RANGE: too_large,
+            _c.ERROR_CURRENCY: _WRONG_CURRENCY}.get(code)
+    placed = code in (_c.ERROR_SYNTAX, _c.ERROR_CURRENCY)
+    raise SlovyError(_c.message(code), text, position if placed else None,
                      said if text is not None else None)
 
 

@@ -6,8 +6,8 @@ through single runs of numwords, each against the batch answers.
 
 Each face's answer is put in one form: "W <words>", "B <rounded haléře> <pieces>..." for a
 list, or "P <problem>" with the problem one of not-a-number, too-large, negative, too-long,
-named from each face's own way of saying it. Faces are compared with each other only: none is
-the truth. On a difference the test prints each class of difference with its count and the
+wrong-currency, named from each face's own way of saying it. Faces are compared with each other
+only: none is the truth. On a difference the test prints each class of difference with its count and the
 first examples (input, option set, every face's answer), and fails.
 
 Usage: faces_agree.py --numwords PATH --cashsplit PATH --library-loop PATH --library PATH
@@ -108,6 +108,7 @@ MESSAGE_PROBLEMS = {
     "negative number": "negative",
     "line too long": "too-long",
     "has a fraction: add --money": "has-fraction",
+    "currency does not match": "wrong-currency",
 }
 
 

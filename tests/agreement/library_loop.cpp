@@ -27,6 +27,8 @@ std::string Problem(int code) {
       return "P not-a-number";
     case SLOVY_ERROR_RANGE:
       return "P too-large";
+    case SLOVY_ERROR_CURRENCY:
+      return "P wrong-currency";
     default:
       return "P code " + std::to_string(code);
   }

@@ -20,6 +20,7 @@ const kPageProblems = {
   'Není číslo': 'P not-a-number',
   'Příliš velké číslo': 'P too-large',
   'Příliš velká částka': 'P too-large',
+  'Jiná měna': 'P wrong-currency',
 };
 
 async function main() {

@@ -17,6 +17,7 @@ _PROBLEMS = {
     "not a number": "not-a-number",
     "number too large": "too-large",
     "amount too large": "too-large",
+    "currency does not match": "wrong-currency",
 }
 
 

@@ -10,8 +10,8 @@
 namespace {
 
 // Every problem, with its Czech reason in Kamenický as cashsplit writes it after "Řádek N: ",
-// byte for byte from the alphabet's code chart (á A0, č 87, í A1, ř A9, š A8, ý 98); empty for a
-// problem that has no Czech reason.
+// byte for byte from the alphabet's code chart (á A0, č 87, ě 88, í A1, ř A9, š A8, ý 98); empty
+// for a problem that has no Czech reason.
 struct Case {
   Problem problem;
   std::string_view kamenickyReason;
@@ -30,6 +30,7 @@ constexpr Case kCases[] = {
     {Problem::kQuoteNotEnded, ""},
     {Problem::kHasFraction, ""},
     {Problem::kNotUtf8MaybeCp1250, ""},
+    {Problem::kWrongCurrency, "jin\xA0 m\x88na"},
 };
 
 TEST(ProblemTable, EveryProblemHasItsRowAndAMessage) {

@@ -5,7 +5,8 @@
 // request behind both, so every line must agree; a number past a style's range is the range code
 // in the library, and in the program "Sorry!" in the DOS spelling and an empty line, named on
 // standard error, in today's; a text that is no number the syntax code, and an empty line, named
-// on standard error, in the program.
+// on standard error, in the program; so is an amount in the other currency, now and then, with
+// the currency code.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,7 +37,7 @@ constexpr int kInputs = 100'000;
 // spelling and an empty line in today's, and an empty line for a text that is no number.
 std::string LibraryWords(int code, const char* words, bool dos) {
   if (code == SLOVY_ERROR_RANGE) return dos ? "Sorry!" : "";
-  if (code == SLOVY_ERROR_SYNTAX) return "";
+  if (code == SLOVY_ERROR_SYNTAX || code == SLOVY_ERROR_CURRENCY) return "";
   return code == SLOVY_OK ? words : "error " + std::to_string(code);
 }
 
@@ -90,8 +91,17 @@ std::string DosText(std::mt19937_64& random) {
 }
 
 // A decimal text in one of the notations a Czech user writes: up to 13 digits before the mark
-// (so past today's 10^12 now and then), up to three after it, a sign, groups, a currency.
-std::string CzechText(std::mt19937_64& random) {
+// How a text writes a currency before the amount and after it.
+struct WrittenCurrencyForms {
+  std::string before;
+  std::string after;
+};
+const WrittenCurrencyForms kCrowns{"CZK ", " Kč"};
+const WrittenCurrencyForms kEuros{"EUR ", " €"};
+
+// (so past today's 10^12 now and then), up to three after it, a sign, groups, a currency: mostly
+// the style's, euros when `euro`, and one in 32 the other one.
+std::string CzechText(std::mt19937_64& random, bool euro) {
   const int digits = 1 + static_cast<int>(random() % 13);
   std::string whole(static_cast<std::size_t>(digits), '0');
   whole[0] = static_cast<char>('1' + random() % 9);
@@ -118,10 +128,12 @@ std::string CzechText(std::mt19937_64& random) {
   }
   const std::string signs[] = {"", "", "-", "+", "\u2212"};
   const std::string sign = signs[random() % 5];
-  std::string text = random() % 4 == 1 ? "CZK " : "";
+  const WrittenCurrencyForms& currency = (random() % 32 == 0) != euro ? kEuros : kCrowns;
+  const bool before = random() % 4 == 1;
+  std::string text = before ? currency.before : "";
   text += sign;
   text += number;
-  if (text.empty() || (text[0] != 'C' && random() % 3 == 0)) text += " Kč";
+  if (!before && random() % 3 == 0) text += currency.after;
   return text;
 }
 
@@ -171,6 +183,7 @@ TEST(SlovyAgainstNumwords, EveryStyleOverSeededInputs) {
     std::vector<std::string> expected;
     std::size_t pastTheRange = 0;
     std::size_t notANumber = 0;
+    std::size_t inOtherCurrency = 0;
     char buf[SLOVY_WORDS_SIZE];
     for (int k = 0; k < kInputs; ++k) {
       if (style.call == Call::kDosWords) {
@@ -182,7 +195,8 @@ TEST(SlovyAgainstNumwords, EveryStyleOverSeededInputs) {
         continue;
       }
       const bool dos = style.call == Call::kDosText;
-      const std::string text = dos ? DosText(random) : CzechText(random);
+      const std::string text =
+          dos ? DosText(random) : CzechText(random, (style.flags & SLOVY_EUR) != 0);
       input += text + "\n";
       const int code = style.call == Call::kMoney
                            ? slovy_money(text.data(), text.size(), style.flags, buf, sizeof buf,
@@ -191,6 +205,7 @@ TEST(SlovyAgainstNumwords, EveryStyleOverSeededInputs) {
                                               sizeof buf, nullptr, nullptr);
       pastTheRange += code == SLOVY_ERROR_RANGE;
       notANumber += code == SLOVY_ERROR_SYNTAX;
+      inOtherCurrency += code == SLOVY_ERROR_CURRENCY;
       expected.push_back(LibraryWords(code, buf, dos));
     }
     ProgramInput program{.arguments = style.options,
@@ -200,9 +215,9 @@ TEST(SlovyAgainstNumwords, EveryStyleOverSeededInputs) {
     program.arguments.insert(program.arguments.begin(), "--lines");
     const ProgramRun run = RunProgram(NumwordsPath(), program);
     // Today's spellings name every line past the range, every style a line that is no number,
-    // and each ends with status 1 after them.
+    // and amounts a line in the other currency; each ends with status 1 after them.
     const bool today = style.call == Call::kTextWords || style.call == Call::kMoney;
-    const std::size_t named = (today ? pastTheRange : 0) + notANumber;
+    const std::size_t named = (today ? pastTheRange : 0) + notANumber + inOtherCurrency;
     ASSERT_EQ(run.exitCode, named > 0 ? 1 : 0) << run.standardError.substr(0, 200);
     EXPECT_EQ(static_cast<std::size_t>(
                   std::count(run.standardError.begin(), run.standardError.end(), '\n')),
@@ -210,6 +225,12 @@ TEST(SlovyAgainstNumwords, EveryStyleOverSeededInputs) {
     if (style.call == Call::kDosText) {
       EXPECT_GT(notANumber, 0u) << style.flags;
       EXPECT_LT(notANumber, std::size_t{kInputs / 3}) << style.flags;
+    }
+    // Amounts in the other currency are refused by both, and numbers read whatever currency.
+    if (style.call == Call::kMoney) {
+      EXPECT_GT(inOtherCurrency, 0u) << style.flags;
+    } else {
+      EXPECT_EQ(inOtherCurrency, 0u) << style.flags;
     }
     const std::vector<std::string> lines = Lines(run.standardOutput);
     ASSERT_EQ(lines.size(), expected.size());

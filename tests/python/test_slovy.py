@@ -98,6 +98,10 @@ class Errors(unittest.TestCase):
              "the call does not take that style"),
             (lambda: slovy.cash_list("x", current=False), "the text is not a number", 0,
              "not a number: 'x'"),
+            (lambda: slovy.money("EUR 12"), "the currency does not match", 0,
+             "currency does not match: 'EUR 12'"),
+            (lambda: slovy.cash_list("12 €"), "the currency does not match", 3,
+             "currency does not match: '12 €'"),
         ]
         for call, problem, position, message in cases:
             with self.subTest(message=message):
@@ -138,6 +142,8 @@ class Errors(unittest.TestCase):
             (lambda: slovy.read(b"12\x87"), "not a number: '12\\x87'"),
             (lambda: slovy.read(b"\xed\xa0\x80"), "not a number: '\\xED\\xA0\\x80'"),
             (lambda: slovy.money("5 Kč x"), "not a number: '5 Kč x'"),
+            (lambda: slovy.money("12 €"), "currency does not match: '12 €'"),
+            (lambda: slovy.money("12 Kč", currency="EUR"), "currency does not match: '12 Kč'"),
             (lambda: slovy.money("\x9b31m"), "not a number: '\\xC2\\x9B31m'"),
             (lambda: slovy.money("\u202e12"), "not a number: '\\xE2\\x80\\xAE12'"),
             (lambda: slovy.money("\u2066\u061c\u200f\u00a0x"),

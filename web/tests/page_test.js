@@ -75,8 +75,9 @@ function mulberry32(seed) {
   };
 }
 
-// An amount in the DOS form the DOS reader takes too, and the same amount in a Czech notation.
-function seededAmount(random, dos) {
+// An amount in the DOS form the DOS reader takes too, and the same amount in a Czech notation,
+// in euros when `euro`.
+function seededAmount(random, dos, euro) {
   const digits = 1 + Math.floor(random() * (dos ? 9 : 14));
   let whole = String(1 + Math.floor(random() * 9));
   for (let k = 1; k < digits; k += 1) whole += Math.floor(random() * 10);
@@ -91,8 +92,8 @@ function seededAmount(random, dos) {
   const czech = [
     plain,
     negative + grouped + (fraction ? ',' + fraction : ''),
-    negative + whole + (fraction ? ',' + fraction : ',-') + ' Kč',
-    negative + grouped + (fraction ? ',' + fraction : '') + ' CZK',
+    negative + whole + (fraction ? ',' + fraction : ',-') + (euro ? ' €' : ' Kč'),
+    negative + grouped + (fraction ? ',' + fraction : '') + (euro ? ' EUR' : ' CZK'),
   ][form];
   return { plain, czech };
 }
@@ -271,6 +272,8 @@ async function main() {
       await page.type('#castka', '25');
       assert.equal(await text(page, '#slovy'), 'dvacet pět korun');
       assert.equal(await page.evaluate(() => window.slovy.slova('12', ['eur'])), 'dvanáct eur');
+      assert.equal(await page.evaluate(() => window.slovy.slova('12 Kč', ['eur'])), 'Jiná měna');
+      assert.equal(await page.evaluate(() => window.slovy.slova('12 €', ['penize'])), 'Jiná měna');
 
       let lines = fixture;
       while (lines.length < 2000000) lines += fixture;
@@ -291,7 +294,7 @@ async function main() {
         const volby = kOptionSets[set];
         const dos = volby.includes('dos');
         const count = Math.floor(1000 / kOptionSets.length) + (set < 1000 % kOptionSets.length);
-        const amounts = Array.from({ length: count }, () => seededAmount(random, dos));
+        const amounts = Array.from({ length: count }, () => seededAmount(random, dos, volby.includes('eur')));
         const args = [...numwordsOptions(volby), '--lines'];
         // The DOS reader takes the DOS form, in the page as in numwords.
         const texts = amounts.map((a) => (dos ? a.plain : a.czech));
