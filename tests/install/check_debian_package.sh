@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian packages from a configured build tree with CPack and checks them as a user
-# would meet them: the programs' package, libslovy1, libslovy-dev and python3-slovy, each with its
-# control fields and exact contents, their documents, the programs, the library and the Python
-# module unpacked into a scratch root with dpkg -x and run from there, and lintian's verdict when
-# lintian is installed.
+# would meet them: the programs' package, libslovy1, libslovy-dev, python3-slovy and, where em++ is
+# installed and so builds the page, slovy-web, each with its control fields and exact contents,
+# their documents, the programs, the library, the Python module and the page unpacked into a
+# scratch root with dpkg -x and run or opened from there, libslovy1 and python3-slovy installed
+# with dpkg and purged again, and lintian's verdict when lintian is installed.
 # Usage: check_debian_package.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 
@@ -11,6 +12,8 @@ build_dir=$1
 source_dir=$2
 
 packages=(czech-console-programs libslovy1 libslovy-dev python3-slovy)
+# The build makes the page wherever em++ is installed, and then its package too.
+! command -v em++ >/dev/null || packages+=(slovy-web)
 for package in "${packages[@]}"; do rm -f "$build_dir/${package}"_*.deb; done
 (cd "$build_dir" && cpack -G DEB >/dev/null)
 declare -A debs
@@ -54,6 +57,17 @@ libc_depends=$(dpkg-deb -f "${debs[libslovy1]}" Depends)
   fail "python3-slovy depends on $(dpkg-deb -f "${debs[python3-slovy]}" Depends)"
 [ "$(dpkg-deb -f "${debs[python3-slovy]}" Architecture)" = all ] ||
   fail "python3-slovy is not for every architecture"
+# dpkg runs only maintainer scripts that are executable.
+for script in postinst prerm; do
+  dpkg-deb --ctrl-tarfile "${debs[python3-slovy]}" | tar -tv "./$script" 2>/dev/null |
+    grep -q '^-rwxr-xr-x root/root ' || fail "python3-slovy has no $script of mode 755"
+done
+if [ -n "${debs[slovy-web]:-}" ]; then
+  [ "$(dpkg-deb -f "${debs[slovy-web]}" Architecture)" = all ] ||
+    fail "slovy-web is not for every architecture"
+  [ -z "$(dpkg-deb -f "${debs[slovy-web]}" Depends)" ] ||
+    fail "slovy-web depends on $(dpkg-deb -f "${debs[slovy-web]}" Depends)"
+fi
 [ "$(dpkg-deb --ctrl-tarfile "${debs[libslovy1]}" | tar -xO ./shlibs)" = \
   "libslovy 1 libslovy1 (>= $version)" ] || fail "libslovy1 has no shlibs entry for libslovy.so.1"
 [ "$(dpkg-deb --ctrl-tarfile "${debs[libslovy1]}" | tar -xO ./triggers)" = \
@@ -100,6 +114,11 @@ expected_contents[python3-slovy]="-rw-r--r-- root/root ./usr/lib/python3/dist-pa
 -rw-r--r-- root/root ./usr/lib/python3/dist-packages/slovy/_library.py
 -rw-r--r-- root/root ./usr/lib/python3/dist-packages/slovy/py.typed
 $(doc_files python3-slovy)"
+expected_contents[slovy-web]="$(doc_files slovy-web)
+-rw-r--r-- root/root ./usr/share/slovy/web/index.html
+-rw-r--r-- root/root ./usr/share/slovy/web/slovy-core.js
+-rw-r--r-- root/root ./usr/share/slovy/web/slovy-page.js
+-rw-r--r-- root/root ./usr/share/slovy/web/slovy.css"
 for package in "${packages[@]}"; do
   expected=$(sort -k3 <<<"${expected_contents[$package]}")
   contents=$(dpkg-deb -c "${debs[$package]}" | awk '$1 !~ /^d/ { $3 = $4 = $5 = ""; print }' |
@@ -183,6 +202,77 @@ grep -qx "_INSTALLED_LIBDIR: Optional\[str\] = \"/usr/lib/$multiarch\"" \
 words=$(PYTHONPATH=$root/usr/lib/python3/dist-packages LD_LIBRARY_PATH=$libraries \
   /usr/bin/python3 -c 'import slovy; print(slovy.money("21,50"))')
 [ "$words" = "dvacet jedna koruna padesát haléřů" ] || fail "the packaged Python module said $words"
+
+# install_and_purge SCRATCH LIBRARY_DEB PYTHON_DEB, as root in a mount namespace of its own: /usr,
+# /etc and /var become overlays whose changes go to a tmpfs on SCRATCH and vanish with the
+# namespace, so the system stays as it was. It installs libslovy1 and python3-slovy with dpkg,
+# checks that the postinst compiled the module's bytecode and that the module runs, purges both,
+# and checks that no file of either is left, the bytecode included. It says FAIL for every fault
+# and exits with their number.
+install_and_purge() {
+  local scratch=$1 library_deb=$2 python_deb=$3 faults=0 dir source cached words left
+  mount -t tmpfs tmpfs "$scratch"
+  for dir in usr etc var; do
+    mkdir "$scratch/$dir.upper" "$scratch/$dir.work"
+    mount -t overlay overlay \
+      -o "lowerdir=/$dir,upperdir=$scratch/$dir.upper,workdir=$scratch/$dir.work" "/$dir"
+  done
+  fault() {
+    echo "FAIL: $*" >&2
+    faults=$((faults + 1))
+  }
+  if ! dpkg -i "$library_deb" "$python_deb" >"$scratch/dpkg.log" 2>&1; then
+    cat "$scratch/dpkg.log" >&2
+    fault "dpkg -i libslovy1 python3-slovy failed"
+    return "$faults"
+  fi
+  while read -r source; do
+    cached=$(python3 -c 'import importlib.util, sys; print(importlib.util.cache_from_source(sys.argv[1]))' "$source")
+    [ -f "$cached" ] || fault "after the install, $source has no bytecode $cached"
+  done < <(dpkg -L python3-slovy | grep '\.py$')
+  words=$(cd / && env -i PATH=/usr/bin:/bin PYTHONDONTWRITEBYTECODE=1 python3 -c \
+    'import slovy; print(slovy.__file__, slovy.money("21,50"))')
+  [ "$words" = "/usr/lib/python3/dist-packages/slovy/__init__.py dvacet jedna koruna padesát haléřů" ] ||
+    fault "the installed Python module said $words"
+  if ! dpkg --purge python3-slovy libslovy1 >"$scratch/dpkg.log" 2>&1 ||
+    grep -q 'warning' "$scratch/dpkg.log"; then
+    cat "$scratch/dpkg.log" >&2
+    fault "dpkg --purge python3-slovy libslovy1 failed or warned"
+  fi
+  # The overlay of /usr holds every file made or removed there since the namespace began.
+  left=$(cd "$scratch/usr.upper" && find . ! -type d)
+  [ -z "$left" ] || fault "after the purge /usr still differs in:"$'\n'"$left"
+  [ ! -e /usr/lib/python3/dist-packages/slovy ] ||
+    fault "after the purge /usr/lib/python3/dist-packages/slovy is still there"
+  ! dpkg-query -W python3-slovy libslovy1 >/dev/null 2>&1 || fault "dpkg still knows the packages"
+  return "$faults"
+}
+overlays=$(mktemp -d "${TMPDIR:-/tmp}/installed-packages.XXXXXX")
+trap 'rm -rf "$root" "$overlays"' EXIT
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo -n)
+"${as_root[@]}" unshare --mount --propagation private bash -euo pipefail -c \
+  "$(declare -f install_and_purge); install_and_purge \"\$@\"" install_and_purge \
+  "$overlays" "${debs[libslovy1]}" "${debs[python3-slovy]}" ||
+  fail "libslovy1 and python3-slovy do not install and purge cleanly"
+
+# The page opens from /usr/share/slovy/web: index.html with its style and scripts as the tree has
+# them, the core built into a script of its own, and every file index.html names beside it.
+if [ -n "${debs[slovy-web]:-}" ]; then
+  page=$root/usr/share/slovy/web
+  for file in index.html slovy.css slovy-page.js; do
+    cmp -s "$page/$file" "$source_dir/web/$file" || fail "usr/share/slovy/web/$file does not hold web/$file"
+  done
+  [ -s "$page/slovy-core.js" ] || fail "usr/share/slovy/web/slovy-core.js is empty"
+  grep -q 'createSlovyCore' "$page/slovy-core.js" ||
+    fail "usr/share/slovy/web/slovy-core.js does not make the core"
+  named=$(grep -o '\(src\|href\)="[^"]*"' "$page/index.html" | sed 's/^[a-z]*="\(.*\)"$/\1/' |
+    grep -v -e '^[a-z]*:' -e '^#' || true)
+  [ -n "$named" ] || fail "usr/share/slovy/web/index.html names no file"
+  while read -r file; do
+    [ -f "$page/$file" ] || fail "usr/share/slovy/web/index.html names $file, which the package lacks"
+  done <<<"$named"
+fi
 
 if command -v lintian >/dev/null; then
   # Errors and warnings fail; the statically linked programs are an override the programs' package

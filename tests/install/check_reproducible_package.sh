@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian packages (the programs', libslovy1, libslovy-dev and python3-slovy) twice from
+# Builds the Debian packages (the programs', libslovy1, libslovy-dev, python3-slovy and, where em++
+# is installed, slovy-web) twice from
 # one source tree, the programs alone as the first build of
 # .ci/run makes them, in two build folders of different names and depths, one after the other and
 # under different umasks, and checks that each package of the two builds is the same bytes; on a
@@ -24,6 +25,8 @@ fail() {
 }
 
 packages=(czech-console-programs libslovy1 libslovy-dev python3-slovy)
+# The build makes the page wherever em++ is installed, and then its package too.
+! command -v em++ >/dev/null || packages+=(slovy-web)
 
 # build_packages BUILD_DIR UMASK
 build_packages() {
