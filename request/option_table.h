@@ -127,8 +127,10 @@ constexpr const OptionEntry* OptionOfPageWord(std::string_view word) {
 
 // The C flag named `name`, 0 for a name that is none.
 constexpr unsigned CFlagNamed(std::string_view name) {
-  const OptionEntry* entry = OptionOfCName(name);
-  return entry == nullptr ? 0 : entry->cFlag;
+  for (const OptionEntry& entry : kOptionTable) {
+    if (entry.cFlag != 0 && entry.cName == name) return entry.cFlag;
+  }
+  return 0;
 }
 
 // The options that the C flags `flags` give, and the one the page word `word` gives.
