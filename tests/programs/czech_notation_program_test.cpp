@@ -11,13 +11,6 @@
 // text, so the words are the very bytes written.
 namespace {
 
-ProgramRun RunWithUtf8Text(const std::string& path, const std::vector<std::string>& arguments,
-                           const std::string& input = "") {
-  return RunProgram(
-      path,
-      {.arguments = arguments, .standardInput = input, .environment = {"LC_ALL=C", "ALPHABET=U"}});
-}
-
 struct Run {
   std::vector<std::string> arguments;
   std::string standardOutput;

@@ -12,13 +12,6 @@
 // whatever the number, with nothing on standard error.
 namespace {
 
-ProgramRun RunWithUtf8Text(const std::string& path, const std::vector<std::string>& arguments,
-                           const std::string& input = "") {
-  return RunProgram(
-      path,
-      {.arguments = arguments, .standardInput = input, .environment = {"LC_ALL=C", "ALPHABET=U"}});
-}
-
 std::string Zeros(std::size_t count) {
   return std::string(count, '0');
 }

@@ -241,6 +241,13 @@ ProgramRun RunProgram(const std::string& path, const ProgramInput& input) {
   return run;
 }
 
+ProgramRun RunWithUtf8Text(const std::string& path, const std::vector<std::string>& arguments,
+                           const std::string& input) {
+  return RunProgram(
+      path,
+      {.arguments = arguments, .standardInput = input, .environment = {"LC_ALL=C", "ALPHABET=U"}});
+}
+
 std::string NumwordsPath() {
   return NUMWORDS_PATH;
 }

@@ -35,6 +35,11 @@ struct ProgramRun {
 // Runs the program at `path` with `input` until it ends.
 ProgramRun RunProgram(const std::string& path, const ProgramInput& input);
 
+// The same with the arguments and standard input given, in the C locale and the UTF-8 alphabet,
+// so that the words are the very bytes written.
+ProgramRun RunWithUtf8Text(const std::string& path, const std::vector<std::string>& arguments,
+                           const std::string& input = "");
+
 // The paths of the built programs.
 std::string NumwordsPath();
 std::string CashsplitPath();
