@@ -433,8 +433,6 @@ size_t slovy_size(int what) {
       return SLOVY_VALUE_SIZE;
     case SLOVY_SIZE_CASH_LIST:
       return sizeof(struct slovy_cash_list);
-    case SLOVY_SIZE_CASH_LINE:
-      return sizeof(struct slovy_cash_line);
     default:
       return 0;
   }

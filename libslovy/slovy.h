@@ -132,13 +132,12 @@ SLOVY_API int slovy_breakdown(const char* text, size_t length, unsigned flags,
 
 /* The sizes a caller needs, at run time. */
 enum slovy_size_of {
-  SLOVY_SIZE_WORDS = 1,     /* a buffer that holds every text of the words and money calls, NUL
-                               included (today 256) */
-  SLOVY_SIZE_VALUE = 2,     /* a buffer that holds every value text of slovy_read, NUL included
-                               (today 280) */
-  SLOVY_SIZE_CASH_LIST = 3, /* sizeof(struct slovy_cash_list) of this library: the room for the
-                               longest list */
-  SLOVY_SIZE_CASH_LINE = 4  /* sizeof(struct slovy_cash_line) of this library */
+  SLOVY_SIZE_WORDS = 1,    /* a buffer that holds every text of the words and money calls, NUL
+                              included (today 256) */
+  SLOVY_SIZE_VALUE = 2,    /* a buffer that holds every value text of slovy_read, NUL included
+                              (today 280) */
+  SLOVY_SIZE_CASH_LIST = 3 /* sizeof(struct slovy_cash_list) of this library: the room for the
+                              longest list */
 };
 /* The size `what` names; 0 for a `what` it does not know. */
 SLOVY_API size_t slovy_size(int what);

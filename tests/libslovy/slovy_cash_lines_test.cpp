@@ -207,7 +207,6 @@ TEST(SlovyCashLines, SizesTooSmallAndNullPointers) {
             SLOVY_ERROR_NULL);
   EXPECT_EQ(slovy_cash_lines(text.data(), text.size(), nullptr, 2, &count, &totals),
             SLOVY_ERROR_NULL);
-  EXPECT_EQ(slovy_size(SLOVY_SIZE_CASH_LINE), sizeof(struct slovy_cash_line));
 }
 
 // Totals past 2^64 haléře: the range code, each line still given its list.
