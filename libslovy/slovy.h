@@ -213,9 +213,9 @@ struct slovy_cash_line {
  * that of the first; a first entry of a smaller size gives SLOVY_ERROR_BUFFER and writes
  * nothing. The lines found go through `count` (which may be NULL), also when they do not fit:
  * then SLOVY_ERROR_BUFFER, no entry written and the totals all 0, so a call with `room` 0 (and
- * `lines` NULL) counts them. `totals`, whose `size` the caller sets as for slovy_cash_list, gets the
- * totals of the lists as one more list: the amount and the rounded amount the sum of the rounded
- * amounts, the pieces of each denomination added up; a size too small for it gives
+ * `lines` NULL) counts them. `totals`, whose `size` the caller sets as for slovy_cash_list, gets
+ * the totals of the lists as one more list: the amount and the rounded amount the sum of the
+ * rounded amounts, the pieces of each denomination added up; a size too small for it gives
  * SLOVY_ERROR_BUFFER as slovy_cash_list does. Totals past 2^64 haléře give SLOVY_ERROR_RANGE,
  * with the lines written and the totals all 0. */
 SLOVY_API int slovy_cash_lines(const char* text, size_t length, struct slovy_cash_line* lines,
