@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/wide_integer.h"
+#include "core/cash_lines.h"
 #include "core/exact_decimal.h"
 
 namespace {
@@ -40,18 +41,10 @@ bool HoldsComma(CsvBytes field) {
 const CsvCashColumns kTodaysCsvColumns{kCurrentDenominationHalere, kTodaysNames, "Zaokrouhleno"};
 
 CsvCashReading TodaysCsvCounts(CsvBytes field, const NotationBytes& bytes) {
-  const NotationReading reading = ReadCzechNotation(field, bytes);
-  if (reading.tooLarge) return {.problem = Problem::kAmountTooLarge};
-  if (!reading.value) return {.problem = Problem::kNotANumber};
-  if (WrittenInAnotherCurrency(reading, WrittenCurrency::kCzk)) {
-    return {.problem = Problem::kWrongCurrency};
-  }
-  const std::optional<std::uint64_t> halere =
-      HundredthsBelow(*reading.value, kPastLargestCurrentHalere);
-  if (!halere) return {.problem = Problem::kAmountTooLarge};
-  if (reading.value->Negative() && *halere != 0) return {.problem = Problem::kNegativeAmount};
+  const CashLineAmount amount = ReadCashLineAmount(field, bytes);
+  if (!amount.halere) return {.problem = amount.problem};
   CsvCashCounts counts;
-  counts.amount = ExactCount(WideUnsigned{RoundedToWholeCrowns(*halere)});
+  counts.amount = ExactCount(WideUnsigned{RoundedToWholeCrowns(*amount.halere)});
   // Today's denominations are a constant that the breakdown takes, so it gives no error.
   const CashBreakdown breakdown = BreakDownHalere(counts.amount, kCurrentDenominationHalere);
   std::copy_n(breakdown.counts.begin(), kCurrentDenominationCount, counts.counts.begin());

@@ -26,6 +26,7 @@ enum class Problem : std::uint8_t {
 inline constexpr int kCRangeError = 3;
 inline constexpr int kCSyntaxError = 4;
 inline constexpr int kCCurrencyError = 6;
+inline constexpr int kCNegativeError = 7;
 
 struct ProblemEntry {
   Problem problem;
@@ -44,7 +45,7 @@ inline constexpr ProblemEntry kProblemTable[] = {
     {Problem::kNotANumber,     "not a number",                      true,  "není číslo",           kCSyntaxError, "SlovyError"},
     {Problem::kNumberTooLarge, "number too large",                  true,  "",                     kCRangeError,  "SlovyError"},
     {Problem::kAmountTooLarge, "amount too large",                  true,  "příliš velká částka",  kCRangeError,  "SlovyError"},
-    {Problem::kNegativeAmount, "negative amount",                   true,  "záporná částka",       0,             ""},
+    {Problem::kNegativeAmount, "negative amount",                   true,  "záporná částka",       kCNegativeError, ""},
     {Problem::kLineTooLong,    "line too long",                     false, "příliš dlouhý řádek",  0,             ""},
     {Problem::kTextAfterEnd,   "text after the end-of-file byte",   false, "",                     0,             ""},
     {Problem::kInvalidUtf8,    "not valid UTF-8",                   false, "",                     0,             ""},

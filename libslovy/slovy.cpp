@@ -8,12 +8,15 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "cash_lists/cash_list.h"
+#include "cash_lists/cash_totals.h"
 #include "cash_lists/current_cash_list.h"
 #include "cash_lists/denominations.h"
 #include "cash_lists/dos_cash_list.h"
 #include "core/cash_breakdown.h"
+#include "core/cash_lines.h"
 #include "core/czech_notation.h"
 #include "core/exact_decimal.h"
 #include "core/number_words.h"
@@ -40,7 +43,7 @@ static_assert(SLOVY_DOS == CFlagNamed("dos") && SLOVY_HUNDREDS == CFlagNamed("hu
               SLOVY_EUR == CFlagNamed("eur") && SLOVY_FULL_NAME == CFlagNamed("full-name") &&
               SLOVY_FRACTION == CFlagNamed("fraction"));
 static_assert(SLOVY_ERROR_SYNTAX == kCSyntaxError && SLOVY_ERROR_RANGE == kCRangeError &&
-              SLOVY_ERROR_CURRENCY == kCCurrencyError);
+              SLOVY_ERROR_CURRENCY == kCCurrencyError && SLOVY_ERROR_NEGATIVE == kCNegativeError);
 
 constexpr unsigned kWordFlags = SLOVY_DOS | SLOVY_HUNDREDS | SLOVY_JOINED | SLOVY_CAPITAL;
 constexpr unsigned kMoneyFlags =
@@ -253,6 +256,42 @@ int BreakDownText(const char* text, std::size_t length, unsigned flags,
   return SLOVY_OK;
 }
 
+// Clears the caller's list after its `size`, as far as this library's list reaches.
+void ClearCallerList(struct slovy_cash_list& cash) {
+  const std::size_t room = std::min(cash.size, sizeof(struct slovy_cash_list));
+  auto* const bytes = reinterpret_cast<unsigned char*>(&cash);
+  std::memset(bytes + sizeof cash.size, 0, room - sizeof cash.size);
+}
+
+// Fills the caller's list, cleared already, from `list`: the fields before the rows always, the
+// rows when its size has room for them.
+int FillCallerList(const struct slovy_cash_list& list, struct slovy_cash_list& cash) {
+  cash.negative = list.negative;
+  cash.amount = list.amount;
+  cash.rounded = list.rounded;
+  cash.remainder = list.remainder;
+  cash.count = list.count;
+  const std::size_t room = std::min(cash.size, sizeof(struct slovy_cash_list));
+  if (room < kCashListHead + list.count * sizeof(struct slovy_cash_row)) return SLOVY_ERROR_BUFFER;
+  std::copy_n(list.rows, list.count, cash.rows);
+  return SLOVY_OK;
+}
+
+// The entry of a line before its amount is read: where it lies, and a list of none.
+struct slovy_cash_line CashLineEntry(const CashLine& line, std::size_t size) {
+  struct slovy_cash_line entry {};
+  entry.size = size;
+  entry.number = line.number;
+  entry.label_start = line.labelStart;
+  entry.label_length = line.labelLength;
+  entry.amount_start = line.amountStart;
+  entry.amount_length = line.amountLength;
+  entry.code = SLOVY_OK;
+  entry.reason = "";
+  entry.list.size = sizeof entry.list;
+  return entry;
+}
+
 }  // namespace
 
 extern "C" {
@@ -336,21 +375,50 @@ int slovy_cash_list(const char* text, size_t length, unsigned flags, struct slov
     if (error_at != nullptr) *error_at = 0;
     return cash == nullptr ? SLOVY_ERROR_NULL : SLOVY_ERROR_BUFFER;
   }
-  // The caller's bytes after `size`, as far as this library's list reaches.
-  const std::size_t room = std::min(cash->size, sizeof(struct slovy_cash_list));
-  auto* const bytes = reinterpret_cast<unsigned char*>(cash);
-  std::memset(bytes + sizeof cash->size, 0, room - sizeof cash->size);
+  ClearCallerList(*cash);
   struct slovy_cash_list list;
   const int code = BreakDownText(text, length, flags, list, error_at);
   if (code != SLOVY_OK) return code;
-  cash->negative = list.negative;
-  cash->amount = list.amount;
-  cash->rounded = list.rounded;
-  cash->remainder = list.remainder;
-  cash->count = list.count;
-  if (room < kCashListHead + list.count * sizeof(struct slovy_cash_row)) return SLOVY_ERROR_BUFFER;
-  std::copy_n(list.rows, list.count, cash->rows);
-  return SLOVY_OK;
+  return FillCallerList(list, *cash);
+}
+
+int slovy_cash_lines(const char* text, size_t length, struct slovy_cash_line* lines, size_t room,
+                     size_t* count, struct slovy_cash_list* totals) {
+  if (count != nullptr) *count = 0;
+  if (text == nullptr || totals == nullptr || (lines == nullptr && room > 0)) {
+    return SLOVY_ERROR_NULL;
+  }
+  if (totals->size < kCashListHead || (room > 0 && lines->size < sizeof(struct slovy_cash_line))) {
+    return SLOVY_ERROR_BUFFER;
+  }
+  ClearCallerList(*totals);
+  const std::span<const std::uint8_t> bytes = TextBytes(text, length);
+  const std::vector<CashLine> found = SplitCashLines(bytes);
+  if (count != nullptr) *count = found.size();
+  if (found.size() > room) return SLOVY_ERROR_BUFFER;
+  const std::size_t stride = room > 0 ? lines->size : 0;
+  CashTotals sums;
+  std::uint64_t summed = 0;
+  bool sumFits = true;
+  for (std::size_t k = 0; k < found.size(); ++k) {
+    const CashLine& line = found[k];
+    struct slovy_cash_line entry = CashLineEntry(line, stride);
+    const CashLineAmount amount =
+        ReadCashLineAmount(bytes.subspan(line.amountStart, line.amountLength), kUtf8Only);
+    if (amount.halere) {
+      const TodaysCashList list = CurrentCashList(false, *amount.halere);
+      sumFits =
+          sumFits && !__builtin_add_overflow(summed, RoundedToWholeCrowns(*amount.halere), &summed);
+      sums.Add(list);
+      entry.list = FullCashList(list, kCurrentDenominationHalere);
+    } else {
+      entry.code = CodeOf(amount.problem);
+      entry.reason = EntryOf(amount.problem).czech.data();
+    }
+    std::memcpy(reinterpret_cast<unsigned char*>(lines) + k * stride, &entry, sizeof entry);
+  }
+  if (!sumFits) return SLOVY_ERROR_RANGE;
+  return FillCallerList(FullCashList(sums.List(), kCurrentDenominationHalere), *totals);
 }
 
 const char* slovy_version(void) {
@@ -390,6 +458,8 @@ const char* slovy_error_message(int code) {
       return "the call does not take that style";
     case SLOVY_ERROR_CURRENCY:
       return "the currency does not match";
+    case SLOVY_ERROR_NEGATIVE:
+      return "the amount is negative";
     default:
       return "unknown error code";
   }

@@ -46,9 +46,11 @@ enum slovy_code {
   SLOVY_ERROR_RANGE = 3,   /* the number lies beyond what the style has words or a list for */
   SLOVY_ERROR_SYNTAX = 4,  /* the text is no number; `error_at` says where it stops being one */
   SLOVY_ERROR_STYLE = 5,   /* a style flag that the call does not take */
-  SLOVY_ERROR_CURRENCY = 6 /* an amount written in another currency than the call's: Kč or CZK
-                              with SLOVY_EUR, € or EUR without it or for a cash list; `error_at`
-                              says where the currency begins */
+  SLOVY_ERROR_CURRENCY = 6, /* an amount written in another currency than the call's: Kč or CZK
+                               with SLOVY_EUR, € or EUR without it or for a cash list; `error_at`
+                               says where the currency begins */
+  SLOVY_ERROR_NEGATIVE = 7   /* a line of slovy_cash_lines whose amount lies below 0 by a haléř or
+                               more, so that no piece pays it */
 };
 
 /* The style: flags or-ed together, 0 for today's spelling in crowns. A flag that a call does not
@@ -187,6 +189,41 @@ SLOVY_API int slovy_cash_list(const char* text, size_t length, unsigned flags,
 #if defined(__cplusplus) && defined(__GNUC__)
 #pragma GCC diagnostic pop
 #endif
+
+/* The výčetka of a text of lines, one person a line: "label;amount", "label<TAB>amount" or an
+ * amount alone, in the Czech notation. Lines of both kinds read alike in one text; the amount is
+ * what follows the line's last ';' or TAB, the label what comes before it. A quote is a byte
+ * like any other. LF, CR LF and a lone CR end a line; a line of nothing but blanks and TABs is
+ * skipped. */
+struct slovy_cash_line {
+  size_t size;        /* sizeof(struct slovy_cash_line), as the caller set it in the first */
+  size_t number;      /* the line's number from 1, every line of the text counted */
+  size_t label_start; /* the label's bytes in the text: an amount alone has none */
+  size_t label_length;
+  size_t amount_start; /* the amount's bytes in the text */
+  size_t amount_length;
+  int code;           /* SLOVY_OK for a list; else what leaves the line without one:
+                         SLOVY_ERROR_SYNTAX (no number), SLOVY_ERROR_NEGATIVE, SLOVY_ERROR_RANGE
+                         (from 10^15 Kč on) or SLOVY_ERROR_CURRENCY (€ or EUR) */
+  const char* reason; /* why the line has no list, in Czech ("není číslo", "záporná částka",
+                         "příliš velká částka", "jiná měna"), UTF-8 and static; "" for a list */
+  struct slovy_cash_list list; /* today's list of the amount, as slovy_cash_list gives it; all 0
+                                  but its size for a line with no list */
+};
+
+/* The lines of `length` bytes at `text` that are not skipped, into `lines`, an array of `room`
+ * entries of `lines->size` bytes each: the caller sets `size` of the first entry to
+ * sizeof(struct slovy_cash_line), and the library writes every entry it fills whole, its `size`
+ * that of the first; a first entry of a smaller size gives SLOVY_ERROR_BUFFER and writes
+ * nothing. The lines found go through `count` (which may be NULL), also when they do not fit:
+ * then SLOVY_ERROR_BUFFER, no entry written and the totals all 0, so a call with `room` 0 (and
+ * `lines` NULL) counts them. `totals`, whose `size` the caller sets as for slovy_cash_list, gets
+ * the totals of the lists as one more list: the amount and the rounded amount the sum of the
+ * rounded amounts, the pieces of each denomination added up; a size too small for it gives
+ * SLOVY_ERROR_BUFFER as slovy_cash_list does. Totals past 2^64 haléře give SLOVY_ERROR_RANGE,
+ * with the lines written and the totals all 0. */
+SLOVY_API int slovy_cash_lines(const char* text, size_t length, struct slovy_cash_line* lines,
+                               size_t room, size_t* count, struct slovy_cash_list* totals);
 
 /* A static text for every code, 0 and unknown codes included; never NULL. */
 SLOVY_API const char* slovy_error_message(int code);

@@ -28,9 +28,17 @@
   const kJinaMena = 'Jiná měna';
   // The programs' own word for a number past the DOS spelling's limit.
   const kSorry = 'Sorry!';
-  const kNeniCastka = 'není částka';
-  // The columns the CSV adds to each row: the pieces of 5000 Kč to 1 Kč and the rounded amount.
-  const kPridanych = 13;
+  // The places of the fields that the page reads in the lines of slovy_cash_lines and their
+  // lists, in the WebAssembly's 32-bit layout (slovy_web.cpp holds them to slovy.h).
+  const kRadek = {
+    velikost: 344, jmeno: 8, delkaJmena: 12, castka: 16, delkaCastky: 20, vysledek: 24,
+    duvod: 28, seznam: 32,
+  };
+  const kSeznam = { velikost: 312, castka: 8, zaokrouhleno: 16, pocet: 32, radky: 40, radek: 16 };
+  // The code of a line that has a list (slovy.h's SLOVY_OK).
+  const kMaSeznam = 0;
+  const kPoruchaStartu = 'Stránka se nespustila: její výpočet (WebAssembly) se nenačetl. ' +
+    'Zkuste ji načíst znovu, nebo v novějším prohlížeči.';
 
   const castka = document.getElementById('castka');
   const slovy = document.getElementById('slovy');
@@ -68,45 +76,11 @@
     setTimeout(() => URL.revokeObjectURL(odkaz.href), 0);
   }
 
-  // The fields of one CSV line: separated by ';', a field in quotes holds its quotes doubled.
-  function poleRadku(radek) {
-    const pole = [];
-    let i = 0;
-    for (;;) {
-      let text = '';
-      if (radek[i] === '"') {
-        i += 1;
-        for (;;) {
-          const konec = radek.indexOf('"', i);
-          text += radek.slice(i, konec);
-          i = konec + 1;
-          if (radek[i] !== '"') break;
-          text += '"';
-          i += 1;
-        }
-      } else {
-        const konec = radek.indexOf(';', i);
-        text = radek.slice(i, konec < 0 ? radek.length : konec);
-        i = konec < 0 ? radek.length : konec;
-      }
-      pole.push(text);
-      if (i >= radek.length) return pole;
-      i += 1;
-    }
+  // An amount in haléře (a BigInt) in crowns, a blank between thousands and a decimal comma.
+  function tisice(cislo) {
+    return cislo.toString().replace(/\B(?=(\d{3})+(?!\d))/g, ' ');
   }
-
-  function radkyCsv(csv) {
-    return csv.split(/\r?\n/).filter((radek) => radek !== '').map(poleRadku);
-  }
-
-  // The table shows every line that is not blank, a line "jméno<TAB>částka" or an amount alone
-  // too: it is the CSV of the same lines written as "jméno;částka".
-  function radkyTabulky(text) {
-    return text.split(/\r?\n/).filter((radek) => radek.trim() !== '').map((radek) => {
-      const i = radek.search(/[;\t]/);
-      return i < 0 ? ';' + radek : radek.slice(0, i) + ';' + radek.slice(i + 1);
-    }).join('\n') + '\n';
-  }
+  const koruny = (halere) => tisice(halere / 100n) + ',' + String(halere % 100n).padStart(2, '0');
 
   function bunka(tag, text, nazev) {
     const prvek = document.createElement(tag);
@@ -115,46 +89,50 @@
     return prvek;
   }
 
-  // The table of the CSV: name, amount, the amount rounded to whole crowns, and the pieces of
-  // each denomination, which the CSV's rows end with; a row with empty added fields is marked.
-  function zaplnVycetku(tabulka, csv) {
-    const [hlavickaCsv, ...radky] = radkyCsv(csv);
-    if (!hlavickaCsv) {
-      tabulka.tHead.rows[0].replaceChildren();
-      tabulka.tBodies[0].replaceChildren();
-      tabulka.tFoot.replaceChildren();
-      return;
-    }
-    const nominaly = hlavickaCsv.slice(-kPridanych, -1);
-    const hlavicka = ['jméno', 'částka', hlavickaCsv[hlavickaCsv.length - 1], ...nominaly];
-    const soucty = radky.pop();
+  // The table of the výčetka: per line its name, its amount, the amount rounded to whole crowns
+  // and the pieces of each denomination, or for a line left out its reason; then the totals.
+  function zaplnVycetku(tabulka, { radky, soucty }) {
+    tabulka.hidden = radky.length === 0;
+    const nominaly = soucty.kusy.map(({ nominal }) => tisice(nominal / 100n) + ' Kč');
+    const hlavicka = ['jméno', 'částka', 'Zaokrouhleno', ...nominaly.map((n) => n + ' (ks)')];
     const hlava = tabulka.tHead.rows[0];
     hlava.replaceChildren(...hlavicka.map((text) => bunka('th', text)));
     for (const th of hlava.cells) th.scope = 'col';
-    const radekTabulky = (pole) => {
+    const radekTabulky = (jmeno, castka, seznam, duvod) => {
       const tr = document.createElement('tr');
-      const pridane = pole.slice(-kPridanych);
-      const zaokrouhleno = pridane[pridane.length - 1];
-      tr.append(bunka('td', pole[0]), bunka('td', pole[1], hlavicka[1]));
-      if (zaokrouhleno === '') {
+      tr.append(bunka('td', jmeno), bunka('td', castka, hlavicka[1]));
+      if (!seznam) {
         tr.className = 'chyba';
-        const zprava = bunka('td', kNeniCastka);
+        const zprava = bunka('td', duvod);
         zprava.colSpan = hlavicka.length - 2;
         tr.append(zprava);
         return tr;
       }
-      tr.append(bunka('td', zaokrouhleno, hlavicka[2]));
-      pridane.slice(0, -1).forEach((kusy, k) => {
-        const bunkaKusu = bunka('td', kusy, nominaly[k] + ' Kč');
-        bunkaKusu.className = kusy === '0' ? 'kusy nula' : 'kusy';
+      tr.append(bunka('td', koruny(seznam.zaokrouhleno), hlavicka[2]));
+      seznam.kusy.forEach(({ kusy }, k) => {
+        const bunkaKusu = bunka('td', tisice(kusy), nominaly[k]);
+        bunkaKusu.className = kusy === 0n ? 'kusy nula' : 'kusy';
         tr.append(bunkaKusu);
       });
       return tr;
     };
-    tabulka.tBodies[0].replaceChildren(...radky.map(radekTabulky));
-    tabulka.tFoot.replaceChildren(radekTabulky(soucty));
+    tabulka.tBodies[0].replaceChildren(...radky.map((radek) => radekTabulky(
+      radek.jmeno, radek.seznam ? koruny(radek.seznam.castka) : radek.castka, radek.seznam,
+      radek.duvod)));
+    tabulka.tFoot.replaceChildren(radekTabulky('Celkem', '', soucty));
   }
 
+  function poruchaStartu() {
+    const porucha = document.getElementById('porucha');
+    porucha.textContent = kPoruchaStartu;
+    porucha.hidden = false;
+    document.documentElement.dataset.pripraveno = 'chyba';
+  }
+
+  if (typeof createSlovyCore !== 'function') {
+    poruchaStartu();
+    return;
+  }
   createSlovyCore().then(function (core) {
     const chybaJadra = (kod) => new Error(core.UTF8ToString(core._slovy_error_message(kod)));
 
@@ -215,7 +193,8 @@
       });
     }
 
-    // The výčetka of a text as CSV: one call sizes the text, the second writes it.
+    // The download of the výčetka of a text, as CSV: one call sizes the text, the second
+    // writes it.
     const vycetkaCsv = (text) => naHalde(text, (vstup, delka, alokuj) => {
       const potreba = alokuj(4);
       const zkouska = core._page_vycetka_csv(vstup, delka, 0, 0, potreba);
@@ -227,8 +206,59 @@
       return core.UTF8ToString(vystup);
     });
 
+    const slovo = (misto) => core.getValue(misto, 'i32') >>> 0;
+    const velkeCislo = (misto) => BigInt(slovo(misto)) | (BigInt(slovo(misto + 4)) << 32n);
+    // A list of the library in the heap: its amount, its rounded amount and its rows.
+    function seznamNaHalde(misto) {
+      const kusy = [];
+      for (let k = 0; k < slovo(misto + kSeznam.pocet); k += 1) {
+        const radek = misto + kSeznam.radky + k * kSeznam.radek;
+        kusy.push({ nominal: velkeCislo(radek), kusy: velkeCislo(radek + 8) });
+      }
+      return {
+        castka: velkeCislo(misto + kSeznam.castka),
+        zaokrouhleno: velkeCislo(misto + kSeznam.zaokrouhleno),
+        kusy,
+      };
+    }
+
+    // The lines of the výčetka of a text, as slovy_cash_lines reads them, and their totals: one
+    // call counts the lines, the second fills them.
+    const radkyVycetky = (text) => naHalde(text, (vstup, delka, alokuj) => {
+      const pocet = alokuj(4);
+      const soucty = alokuj(kSeznam.velikost);
+      core.setValue(soucty, kSeznam.velikost, 'i32');
+      const zkouska = core._slovy_cash_lines(vstup, delka, 0, 0, pocet, soucty);
+      const radku = slovo(pocet);
+      if (zkouska !== kKod.ok && !(zkouska === kKod.buffer && radku > 0)) {
+        throw chybaJadra(zkouska);
+      }
+      const radky = alokuj(Math.max(radku, 1) * kRadek.velikost);
+      core.setValue(radky, kRadek.velikost, 'i32');
+      const kod = core._slovy_cash_lines(vstup, delka, radky, radku, pocet, soucty);
+      if (kod !== kKod.ok) throw chybaJadra(kod);
+      const text = (zacatek, delkaTextu) =>
+        (delkaTextu === 0 ? '' : core.UTF8ToString(vstup + zacatek, delkaTextu));
+      return {
+        radky: Array.from({ length: radku }, (_, k) => {
+          const radek = radky + k * kRadek.velikost;
+          const maSeznam = core.getValue(radek + kRadek.vysledek, 'i32') === kMaSeznam;
+          return {
+            jmeno: text(slovo(radek + kRadek.jmeno), slovo(radek + kRadek.delkaJmena)),
+            castka: text(slovo(radek + kRadek.castka), slovo(radek + kRadek.delkaCastky)),
+            seznam: maSeznam ? seznamNaHalde(radek + kRadek.seznam) : null,
+            duvod: core.UTF8ToString(slovo(radek + kRadek.duvod)),
+          };
+        }),
+        soucty: seznamNaHalde(soucty),
+      };
+    });
+
+    // Nothing is shown, and nothing marked, before a text is typed.
     function ukazSlova() {
-      const { text, chyba } = odpoved(castka.value, zapnuteVolby());
+      const prazdne = castka.value.trim() === '';
+      const { text, chyba } = prazdne ? { text: '', chyba: false }
+        : odpoved(castka.value, zapnuteVolby());
       slovy.textContent = text;
       slovy.classList.toggle('chyba', chyba);
       castka.setAttribute('aria-invalid', chyba ? 'true' : 'false');
@@ -249,8 +279,7 @@
 
     const vstupVycetky = document.getElementById('vycetka-vstup');
     const tabulka = document.getElementById('vycetka');
-    const ukazVycetku = () =>
-      zaplnVycetku(tabulka, vycetkaCsv(radkyTabulky(vstupVycetky.value)));
+    const ukazVycetku = () => zaplnVycetku(tabulka, radkyVycetky(vstupVycetky.value));
 
     const stav = vychoziStav();
     castka.value = stav.castka;
@@ -276,9 +305,9 @@
     });
 
     // The page's entry for its tests: what it shows for a text with the options named in
-    // `volby`, and the výčetka of a text as CSV.
+    // `volby`, and the download of the výčetka of a text.
     const slova = (text, volby) => odpoved(text, volby).text;
     window.slovy = { slova, vycetkaCsv, pripraveno: true };
     document.documentElement.dataset.pripraveno = 'ano';
-  });
+  }).catch(poruchaStartu);
 })();

@@ -1,6 +1,6 @@
-// The výčetka of the page "Částka slovy": the CSV of a list of amounts, computed by the core and
-// handed to the page's script as libslovy hands its texts, UTF-8 in the caller's buffer. The words
-// of the page come from libslovy itself.
+// The výčetka of the page "Částka slovy" to download: the CSV of its lines, computed by the core
+// and handed to the page's script as libslovy hands its texts, UTF-8 in the caller's buffer. The
+// words of the page and the rows of its table come from libslovy itself.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/cash_lines.h"
 #include "core/csv_cash_table.h"
 #include "core/csv_format.h"
 #include "core/csv_rows.h"
@@ -20,8 +21,26 @@ namespace {
 // for a text that is not, and are those of a console with the UTF-8 alphabet.
 constexpr const NotationBytes& kPageNotationBytes = kCp437NotationBytes;
 
-// The výčetka is cashsplit --current --csv=2 over the page's text: the amount in field 2.
+// The výčetka is cashsplit --current --csv=2 over the page's lines as a file "jméno;částka": the
+// amount in field 2.
 constexpr std::size_t kAmountField = 1;
+
+// The places in the page's WebAssembly, of 32-bit pointers, where slovy-page.js reads the fields
+// of the lines of slovy_cash_lines (kRadek) and of their lists (kSeznam).
+static_assert(sizeof(struct slovy_cash_line) == 344 &&
+              offsetof(struct slovy_cash_line, number) == 4 &&
+              offsetof(struct slovy_cash_line, label_start) == 8 &&
+              offsetof(struct slovy_cash_line, label_length) == 12 &&
+              offsetof(struct slovy_cash_line, amount_start) == 16 &&
+              offsetof(struct slovy_cash_line, amount_length) == 20 &&
+              offsetof(struct slovy_cash_line, code) == 24 &&
+              offsetof(struct slovy_cash_line, reason) == 28 &&
+              offsetof(struct slovy_cash_line, list) == 32);
+static_assert(sizeof(struct slovy_cash_list) == 312 &&
+              offsetof(struct slovy_cash_list, amount) == 8 &&
+              offsetof(struct slovy_cash_list, rounded) == 16 &&
+              offsetof(struct slovy_cash_list, count) == 32 &&
+              offsetof(struct slovy_cash_list, rows) == 40 && sizeof(struct slovy_cash_row) == 16);
 
 std::string VycetkaCsv(std::string_view file) {
   std::string csv;
@@ -44,8 +63,9 @@ std::string VycetkaCsv(std::string_view file) {
 
 extern "C" {
 
-// The výčetka of the `length` bytes at `text` as CSV, byte for byte what cashsplit --current
-// --csv=2 writes for them as a file: its rows with the pieces of each of today's denominations and
+// The výčetka of the lines of the `length` bytes at `text` (as slovy_cash_lines reads them) as
+// CSV, byte for byte what cashsplit --current --csv=2 writes for them as a file of rows
+// "jméno;částka" (CashLinesAsCsv): its rows with the pieces of each of today's denominations and
 // the amount rounded to whole crowns added, the header, and the row "Celkem" with the sums. A row
 // with no amount in field 2 gets empty added fields. The text goes into `buf` of `size` bytes as
 // in libslovy: SLOVY_OK, or SLOVY_ERROR_BUFFER with an empty text when the buffer is too small,
@@ -55,7 +75,8 @@ int page_vycetka_csv(const char* text, size_t length, char* buf, size_t size, si
   if (needed != nullptr) *needed = 0;
   if (buf != nullptr && size > 0) buf[0] = 0;
   if (text == nullptr || (buf == nullptr && size > 0)) return SLOVY_ERROR_NULL;
-  const std::string csv = VycetkaCsv({text, length});
+  const std::string csv =
+      VycetkaCsv(CashLinesAsCsv({reinterpret_cast<const std::uint8_t*>(text), length}));
   if (needed != nullptr) *needed = csv.size();
   if (csv.size() >= size) return SLOVY_ERROR_BUFFER;
   std::memcpy(buf, csv.data(), csv.size());

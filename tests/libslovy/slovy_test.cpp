@@ -393,7 +393,7 @@ TEST(SlovyStyle, AFlagACallDoesNotTakeIsAnError) {
 
 TEST(SlovyErrorMessage, AStaticTextForEveryCode) {
   std::vector<std::string> known;
-  for (int code = SLOVY_OK; code <= SLOVY_ERROR_CURRENCY; ++code) {
+  for (int code = SLOVY_OK; code <= SLOVY_ERROR_NEGATIVE; ++code) {
     const char* message = slovy_error_message(code);
     ASSERT_NE(message, nullptr);
     EXPECT_NE(std::string(message), slovy_error_message(-1)) << code;
@@ -402,7 +402,7 @@ TEST(SlovyErrorMessage, AStaticTextForEveryCode) {
   for (std::size_t k = 0; k < known.size(); ++k) {
     for (std::size_t j = k + 1; j < known.size(); ++j) EXPECT_NE(known[k], known[j]);
   }
-  for (const int unknown : {-1, 7, 1000, INT32_MIN}) {
+  for (const int unknown : {-1, 8, 1000, INT32_MIN}) {
     ASSERT_NE(slovy_error_message(unknown), nullptr);
     EXPECT_STREQ(slovy_error_message(unknown), "unknown error code");
   }

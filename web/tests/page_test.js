@@ -3,7 +3,9 @@
 // form, the query string on load, the options and the messages of a number too large against
 // tables, 1,000 seeded amounts through the page's own entry against numwords with the same
 // options, texts of 2,000,000 characters, the výčetka of 30 people against cashsplit --current
-// --lines and its downloaded CSV against cashsplit --current --csv=2, byte for byte,
+// --lines and its downloaded CSV against cashsplit --current --csv=2 over its lines as a file
+// "jméno;částka", byte for byte, lines with ';' and with a TAB in both orders, lines left out with
+// their reasons, a quote across lines, an empty page with nothing marked, a start-up that fails,
 // no request but file:, data: and blob:, and screenshots at 1280 and 360 px.
 // Usage: node page_test.js PAGE_FOLDER PROGRAM_FOLDER OUTPUT_FOLDER
 
@@ -169,6 +171,73 @@ function cashsplitLists(amounts) {
   return lists;
 }
 
+// The "jméno;částka" part of a downloaded výčetka: each row without the 13 columns cashsplit adds,
+// none of which needs quotes, and without the row Celkem.
+function linesOfDownload(csv) {
+  const rows = csv.split('\n').filter((row) => row !== '');
+  return rows.slice(0, -1).map((row) => row.replace(/(;[^;]*){13}$/, '') + '\n').join('');
+}
+
+// cashsplit --current --csv=2 over a file, its bytes.
+function cashsplitCsv(file) {
+  return spawnSync(path.join(programFolder, 'cashsplit'), ['--current', '--csv=2'],
+    { input: file, env: { ...process.env, ALPHABET: 'U' }, maxBuffer: 64 * 1024 * 1024 }).stdout;
+}
+
+// The table's header, written by hand: the piece columns in ks.
+const kHeader = ['jméno', 'částka', 'Zaokrouhleno', '5 000 Kč (ks)', '2 000 Kč (ks)',
+  '1 000 Kč (ks)', '500 Kč (ks)', '200 Kč (ks)', '100 Kč (ks)', '50 Kč (ks)', '20 Kč (ks)',
+  '10 Kč (ks)', '5 Kč (ks)', '2 Kč (ks)', '1 Kč (ks)'];
+const kDenominations = kHeader.slice(3).map((name) => name.replace(/ Kč \(ks\)$/, '').replace(' ', ''));
+
+// Texts of lines with ';' and with a TAB in both orders, and one with a quote that opens on a line
+// and closes on the next, with the table each gives and the "jméno;částka" part of its download,
+// all written by hand. A row of the table is its cells, a line left out its name, its amount as
+// typed and its reason.
+const kVycetky = [
+  {
+    name: 'a line with ";" first, then lines with a TAB',
+    text: 'Adámek Jan;28 450\nDvořáková Lenka\t42 000,- Kč\nHoráková Jana\t33 333,33\n' +
+      'Fialová Marie;25 380,50\n',
+    rows: [
+      ['Adámek Jan', '28 450,00', '28 450,00', '5', '1', '1', '0', '2', '0', '1', '0', '0', '0', '0', '0'],
+      ['Dvořáková Lenka', '42 000,00', '42 000,00', '8', '1', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0'],
+      ['Horáková Jana', '33 333,33', '33 333,00', '6', '1', '1', '0', '1', '1', '0', '1', '1', '0', '1', '1'],
+      ['Fialová Marie', '25 380,50', '25 381,00', '5', '0', '0', '0', '1', '1', '1', '1', '1', '0', '0', '1'],
+    ],
+    total: ['Celkem', '', '129 164,00', '24', '3', '2', '0', '4', '2', '2', '2', '2', '0', '1', '2'],
+    lines: 'jméno;částka\nAdámek Jan;28 450\nDvořáková Lenka;42 000,- Kč\n' +
+      'Horáková Jana;33 333,33\nFialová Marie;25 380,50\n',
+  },
+  {
+    name: 'a line with a TAB first, then lines with ";", and an amount alone',
+    text: 'Dvořáková Lenka\t42 000,- Kč\nAdámek Jan;28 450\n\n1 234,56\n',
+    rows: [
+      ['Dvořáková Lenka', '42 000,00', '42 000,00', '8', '1', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0'],
+      ['Adámek Jan', '28 450,00', '28 450,00', '5', '1', '1', '0', '2', '0', '1', '0', '0', '0', '0', '0'],
+      ['', '1 234,56', '1 235,00', '0', '0', '1', '0', '1', '0', '0', '1', '1', '1', '0', '0'],
+    ],
+    total: ['Celkem', '', '71 685,00', '13', '2', '2', '0', '3', '0', '1', '1', '1', '1', '0', '0'],
+    lines: 'jméno;částka\nDvořáková Lenka;42 000,- Kč\nAdámek Jan;28 450\n;1 234,56\n',
+  },
+  {
+    name: 'lines left out with their reasons, an amount in euros among them, and a quote that closes on the next line',
+    text: '"Novák\nJan";100\nOrel Lukáš;-1 200\nKovář Martin\tabc\nZeman;1 000 000 000 000 000\n' +
+      'Hruška;12 €\n',
+    rows: [
+      ['', '"Novák', 'není číslo'],
+      ['Jan"', '100,00', '100,00', '0', '0', '0', '0', '0', '1', '0', '0', '0', '0', '0', '0'],
+      ['Orel Lukáš', '-1 200', 'záporná částka'],
+      ['Kovář Martin', 'abc', 'není číslo'],
+      ['Zeman', '1 000 000 000 000 000', 'příliš velká částka'],
+      ['Hruška', '12 €', 'jiná měna'],
+    ],
+    total: ['Celkem', '', '100,00', '0', '0', '0', '0', '0', '1', '0', '0', '0', '0', '0', '0'],
+    lines: 'jméno;částka\n;"""Novák"\n"Jan""";100\nOrel Lukáš;-1 200\nKovář Martin;abc\n' +
+      'Zeman;1 000 000 000 000 000\nHruška;12 €\n',
+  },
+];
+
 async function check(name, body) {
   try {
     await body();
@@ -278,9 +347,10 @@ async function main() {
       let lines = fixture;
       while (lines.length < 2000000) lines += fixture;
       const csv = await page.evaluate((t) => window.slovy.vycetkaCsv(t), lines);
-      const cashsplit = spawnSync(path.join(programFolder, 'cashsplit'), ['--current', '--csv=2'],
-        { input: lines, env: { ...process.env, ALPHABET: 'U' }, maxBuffer: 64 * 1024 * 1024 });
-      assert.ok(Buffer.from(csv, 'utf8').equals(cashsplit.stdout),
+      const ownLines = linesOfDownload(csv);
+      assert.equal(ownLines.split('\n').length - 2,
+        lines.split('\n').filter((line) => line.trim() !== '').length);
+      assert.ok(Buffer.from(csv, 'utf8').equals(cashsplitCsv(ownLines)),
         `the CSV of ${lines.length} characters is cashsplit's`);
       assert.equal(await page.evaluate(() => window.slovy.slova('1 000 000 000 000', [])),
         'Příliš velké číslo');
@@ -317,6 +387,7 @@ async function main() {
         trs.map((tr) => ({ bad: tr.className === 'chyba',
           cells: Array.from(tr.cells, (td) => td.textContent) })));
       const header = await page.$$eval('#vycetka thead th', (ths) => ths.map((t) => t.textContent));
+      assert.deepEqual(header, kHeader);
       const inputLines = fixture.split('\n').filter((line) => line.trim() !== '');
       const lists = cashsplitLists(inputLines.map((line) => line.replace(/^[^;\t]*[;\t]/, '')));
       assert.equal(rows.length, inputLines.length + 1);
@@ -325,13 +396,15 @@ async function main() {
         const list = lists[k];
         if (list.problem) {
           assert.ok(row.bad, `row ${k + 1} is marked`);
+          assert.equal(row.cells[2], list.problem, `row ${k + 1} says why it is left out`);
           return;
         }
         assert.ok(!row.bad, `row ${k + 1}`);
         if (list.totals) assert.equal(row.cells[0], 'Celkem');
-        assert.equal(row.cells[2].replace(',', '.'), list.rounded, `row ${k + 1}`);
-        header.slice(3).forEach((denomination, d) =>
-          assert.equal(row.cells[3 + d], list.pieces[denomination] || '0',
+        assert.equal(row.cells[2].replace(/ /g, '').replace(',', '.'), list.rounded,
+          `row ${k + 1}`);
+        kDenominations.forEach((denomination, d) =>
+          assert.equal(row.cells[3 + d].replace(/ /g, ''), list.pieces[denomination] || '0',
             `row ${k + 1}, ${denomination} Kč`));
       });
       assert.ok(rows.some((row) => row.bad), 'the fixture has lines that are no amount');
@@ -347,10 +420,67 @@ async function main() {
       }
       const csv = fs.readFileSync(file);
       const cashsplit = spawnSync(path.join(programFolder, 'cashsplit'), ['--current', '--csv=2'],
-        { input: fixture, env: { ...process.env, ALPHABET: 'U' } });
-      assert.equal(cashsplit.status, 1, 'cashsplit names the lines with no amount in field 2');
+        { input: linesOfDownload(csv.toString('utf8')), env: { ...process.env, ALPHABET: 'U' } });
+      assert.equal(cashsplit.status, 1, 'cashsplit names the lines with no amount');
       assert.ok(csv.equals(cashsplit.stdout),
         `the CSV is cashsplit's:\n${csv.toString('utf8')}\n${cashsplit.stdout.toString('utf8')}`);
+      const downloadedTotal = csv.toString('utf8').trimEnd().split('\n').pop().split(';');
+      assert.equal(rows[rows.length - 1].cells[2].replace(/ /g, ''),
+        downloadedTotal[14].replace('.', ','), "the table's Celkem is the download's");
+      await page.close();
+    });
+
+    await check('lines with ";" and with a TAB in both orders, lines left out: the table and the ' +
+      'download agree', async () => {
+      const page = await openPage('', 1280);
+      for (const { name, text: typed, rows, total, lines } of kVycetky) {
+        await page.$eval('#vycetka-vstup', (e) => { e.value = ''; });
+        await page.type('#vycetka-vstup', typed);
+        const shown = await page.$$eval('#vycetka tbody tr', (trs) => trs.map((tr) =>
+          ({ bad: tr.className === 'chyba', cells: Array.from(tr.cells, (td) => td.textContent) })));
+        assert.deepEqual(shown.map((row) => row.cells), rows, name);
+        assert.deepEqual(shown.map((row) => row.bad), rows.map((row) => row.length === 3), name);
+        const footer = await page.$$eval('#vycetka tfoot td', (tds) => tds.map((t) => t.textContent));
+        assert.deepEqual(footer, total, name);
+
+        const csv = await page.evaluate((t) => window.slovy.vycetkaCsv(t), typed);
+        assert.equal(linesOfDownload(csv), lines, name);
+        assert.ok(Buffer.from(csv, 'utf8').equals(cashsplitCsv(lines)), name);
+        const celkem = csv.trimEnd().split('\n').pop().split(';');
+        assert.deepEqual(celkem.slice(2, 14), total.slice(3), name);
+        assert.equal(celkem[14].replace('.', ','), total[2].replace(/ /g, ''), name);
+      }
+      await page.close();
+    });
+
+    await check('an empty page marks nothing and shows no table; one h1', async () => {
+      const page = await openPage('', 1280);
+      assert.equal(await text(page, '#slovy'), '');
+      assert.equal(await page.$eval('#castka', (e) => e.getAttribute('aria-invalid')), 'false');
+      assert.equal(await page.$$eval('.chyba, [aria-invalid="true"]', (all) => all.length), 0);
+      assert.equal(await page.$eval('#vycetka', (e) => e.hidden), true);
+      assert.equal(await page.$$eval('h1', (all) => all.length), 1);
+      await page.type('#castka', 'x');
+      assert.equal(await text(page, '#slovy'), 'Není číslo');
+      await page.keyboard.press('Backspace');
+      assert.equal(await page.$$eval('.chyba', (all) => all.length), 0);
+      await page.close();
+    });
+
+    await check('a page whose WebAssembly does not load says so', async () => {
+      const page = await browser.newPage();
+      await page.setRequestInterception(true);
+      page.on('request', (request) => {
+        if (request.url().endsWith('/slovy-core.js')) return request.abort();
+        if (/^(file|data|blob):/.test(request.url())) return request.continue();
+        requestsRefused.push(request.url());
+        return request.abort();
+      });
+      await page.goto(indexUrl);
+      await page.waitForSelector('html[data-pripraveno="chyba"]');
+      assert.equal(await page.$eval('#porucha', (e) => e.hidden), false);
+      assert.equal(await text(page, '#porucha'), 'Stránka se nespustila: její výpočet ' +
+        '(WebAssembly) se nenačetl. Zkuste ji načíst znovu, nebo v novějším prohlížeči.');
       await page.close();
     });
 
