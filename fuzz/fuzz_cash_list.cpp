@@ -229,7 +229,8 @@ void CheckCurrentList(const CashList& list) {
 void CheckRefusal(const FakeServices& fake, std::string_view line) {
   const std::string_view message = fake.standardError;
   const bool named = message.starts_with("cashsplit: not a number: '") ||
-                     message.starts_with("cashsplit: amount too large: '");
+                     message.starts_with("cashsplit: amount too large: '") ||
+                     message.starts_with("cashsplit: currency does not match: '");
   RequireProperty(named && message.ends_with("'\n"), "the message names what is wrong",
                   Printable(message));
   const bool printable =
@@ -258,13 +259,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RequireProperty(output.starts_with(kPrompt), "the prompt comes first");
   while (output.starts_with(kPrompt)) output.remove_prefix(kPrompt.size());
 
-  // What a line in the DOS syntax must give today: its amount to the haléř, or a refusal.
+  // What a line in the DOS syntax must give today: its amount to the haléř, or a refusal. A sign
+  // or a mark with no digit before the exponent is 0 to the DOS reader and no number today.
   const std::string line = PromptingOn(input).line;
   std::optional<mpz_class> halere;
   if (current) {
     const std::optional<mpq_class> exact =
         ExactNumber(std::span(reinterpret_cast<const std::uint8_t*>(line.data()), line.size()));
-    if (exact) halere = HalfAwayFromZero(*exact * 100);
+    const std::string mantissa = line.substr(0, line.find_first_of("eE"));
+    const bool digit = mantissa.find_first_of("0123456789") != std::string::npos;
+    if (exact && digit) halere = HalfAwayFromZero(*exact * 100);
   }
   const bool tooLarge = halere && abs(*halere) >= kTodaysLimitHalere;
   if (current && exitCode == 1) {

@@ -59,7 +59,7 @@ int TextCall(const Call& call, std::size_t size, std::string& written, std::size
       code = slovy_read(call.text, call.length, buf.get(), size, &needed, &errorAt);
       break;
   }
-  RequireProperty(code >= SLOVY_OK && code <= SLOVY_ERROR_STYLE && code != SLOVY_ERROR_NULL,
+  RequireProperty(code >= SLOVY_OK && code <= SLOVY_ERROR_CURRENCY && code != SLOVY_ERROR_NULL,
                   "a call gives a known code", std::to_string(code));
   RequireProperty(slovy_error_message(code) != nullptr, "every code has a message");
   if (size > 0) {
@@ -74,7 +74,7 @@ int TextCall(const Call& call, std::size_t size, std::string& written, std::size
   } else {
     RequireProperty(needed == 0, "an error needs no room");
   }
-  if (code == SLOVY_ERROR_SYNTAX) {
+  if (code == SLOVY_ERROR_SYNTAX || code == SLOVY_ERROR_CURRENCY) {
     RequireProperty(errorAt <= call.length, "a refusal lies within the text");
   } else {
     RequireProperty(errorAt == 0, "only a refusal has a position");
@@ -87,7 +87,7 @@ void CheckBreakdown(const Call& call) {
   std::size_t errorAt = 12345;
   const int code = slovy_breakdown(call.text, call.length, call.flags, &cash, &errorAt);
   RequireProperty(code == SLOVY_OK || code == SLOVY_ERROR_RANGE || code == SLOVY_ERROR_SYNTAX ||
-                      code == SLOVY_ERROR_STYLE,
+                      code == SLOVY_ERROR_STYLE || code == SLOVY_ERROR_CURRENCY,
                   "a breakdown gives a known code", std::to_string(code));
   if (code != SLOVY_OK) {
     RequireProperty(cash.count == 0, "a refused list is empty");
