@@ -143,14 +143,15 @@ void SumCounts(const std::vector<std::string>& values, std::string_view amount, 
   for (std::size_t k = 0; k + 1 < values.size(); ++k) {
     RequireProperty(AllDigits(values[k]) && (values[k] == "0" || values[k][0] != '0'),
                     "a count is a whole number", Printable(values[k]));
-    sums.columns[k] += mpz_class(values[k]);
+    sums.columns[k] += mpz_class(values[k], 10);
   }
   const std::string& last = values.back();
   RequireProperty(last.size() >= 4 && last[last.size() - 3] == mark &&
                       AllDigits(last.substr(0, last.size() - 3)) &&
                       AllDigits(last.substr(last.size() - 2)),
                   "the amount has two decimals after the row's decimal mark", Printable(last));
-  sums.columns.back() += mpz_class(last.substr(0, last.size() - 3) + last.substr(last.size() - 2));
+  sums.columns.back() +=
+      mpz_class(last.substr(0, last.size() - 3) + last.substr(last.size() - 2), 10);
   if (!sums.mark) sums.mark = mark;
 }
 
