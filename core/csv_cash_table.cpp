@@ -74,7 +74,7 @@ std::string CsvCashTable::Row(const CsvRow& row, CsvWriter& out) {
     WriteHeader(row, out, !amount);
     if (!amount) return {};
   }
-  out.Start(row.bytes);
+  out.Start(row.written);
   if (counts) {
     const bool comma = HoldsComma(value_);
     if (!anySummed_) sumComma_ = comma;
@@ -102,7 +102,7 @@ void CsvCashTable::End(CsvWriter& out) {
 // The header: the first row's own fields, or empty names for as many, then the added names.
 void CsvCashTable::WriteHeader(const CsvRow& row, CsvWriter& out, bool rowIsHeader) {
   if (rowIsHeader) {
-    out.Start(row.bytes);
+    out.Start(row.written);
   } else {
     out.Start();
     for (std::size_t k = 0; k < inputFields_; ++k) out.Add(CsvBytes());

@@ -67,7 +67,7 @@ bool CsvRowHandler::Handle(CsvBytes row, CsvLineEnd end) {
   }
   SplitFields(text, delimiter_, fields_);
   const std::string problem = steps_.step({.number = rowNumber_,
-                                           .bytes = row,
+                                           .written = WrittenBack(row, text),
                                            .text = text,
                                            .fields = fields_,
                                            .lineEnd = lineEnd,
@@ -75,6 +75,19 @@ bool CsvRowHandler::Handle(CsvBytes row, CsvLineEnd end) {
                                           *writer_);
   if (!problem.empty()) report_(rowNumber_, problem);
   return true;
+}
+
+// A row as it goes out: as it came, unless the file is one column and the row holds a `;` outside
+// quotes, which would split it where the added fields are read after a `;`; then its field is
+// written as a field of a file with that delimiter, in quotes, after the byte order mark it has.
+CsvBytes CsvRowHandler::WrittenBack(CsvBytes row, CsvBytes text) {
+  if (delimiter_) return row;
+  SplitFields(text, kOneColumnDelimiter, oneColumnFields_);
+  if (oneColumnFields_.size() == 1) return row;
+  FieldValue(text, value_);
+  written_.assign(row.begin(), row.end() - static_cast<std::ptrdiff_t>(text.size()));
+  AppendField(value_, kOneColumnDelimiter, written_);
+  return written_;
 }
 
 bool HandleCsvFile(CsvBytes file, CsvRowHandler& handler, const CsvRowHandler::Report& report) {

@@ -27,8 +27,11 @@ enum class CsvEncoding { kUtf8, kCp1250 };
 // One row of the file as a program's step gets it.
 struct CsvRow {
   std::uint64_t number = 0;  // from 1, every row of the file counted
-  CsvBytes bytes;  // as read, without its line end: the file's byte order mark heads row 1
-  CsvBytes text;   // the same without the byte order mark: what the fields split
+  // As it is written back, without its line end: as read, the file's byte order mark heading row
+  // 1, except in a file of one column, where a row that a reader splitting at the written rows'
+  // `;` would see more than one field in has its one field in quotes.
+  CsvBytes written;
+  CsvBytes text;                     // the same without the byte order mark: what the fields split
   std::span<const CsvField> fields;  // in `text`, at least one
   CsvBytes lineEnd;                  // CR LF, LF, CR, or nothing for a last row without one
   bool first = false;  // the first row that is not empty: a header, when its amount is no number
@@ -87,7 +90,9 @@ struct CsvRowSteps {
 
 // Hands the rows of a file, one at a time and numbered from 1, to the program's step: takes the
 // byte order mark off the first, writes an empty row back as it is, and finds the delimiter at
-// the first row that is not empty. Calls `report` for a row the step finds wrong, and for one
+// the first row that is not empty; in a file of one column, a row that holds a `;` outside quotes
+// goes back with its field quoted, so that it stays one field where the added fields follow a
+// `;`. Calls `report` for a row the step finds wrong, and for one
 // that is not valid UTF-8 in a UTF-8 file, which ends the reading.
 class CsvRowHandler {
  public:
@@ -111,12 +116,17 @@ class CsvRowHandler {
   CsvWriter& Writer() { return *writer_; }
 
  private:
+  CsvBytes WrittenBack(CsvBytes row, CsvBytes text);
+
   const CsvRowSteps& steps_;
   Report report_;
   std::uint64_t rowNumber_ = 0;
   CsvBytes fileLineEnd_ = BytesOf(CsvLineEnd::kLf);  // the line end of row 1
   CsvDelimiters delimiters_;
   std::vector<CsvField> fields_;
+  std::vector<CsvField> oneColumnFields_;  // a row of one column split at kOneColumnDelimiter
+  std::vector<std::uint8_t> value_;        // the one field of such a row, without its quotes
+  std::vector<std::uint8_t> written_;      // that row as it is written back
   std::optional<std::uint8_t> delimiter_;  // the file's, none for a file of one column
   std::optional<CsvWriter> writer_;        // from the first row that is not empty on
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fuzz/cash_list_reader.h"
+#include "fuzz/csv_file_model.h"
 #include "fuzz/number_entry_model.h"
 #include "fuzz/property_check.h"
 #include "fuzz/reference_number.h"
@@ -232,6 +233,72 @@ TEST(CrLfLines, SplitsAtEveryCrLfAndWantsOneAtTheEnd) {
   EXPECT_EQ(CrLfLines(""), Lines());
   EXPECT_EQ(CrLfLines("a\r\nb"), std::nullopt);
   EXPECT_EQ(CrLfLines("a\n"), std::nullopt);
+}
+
+struct CsvModelCase {
+  std::string file;
+  std::optional<char> given;
+  bool utf8 = true;
+  // Each row as "WRITTEN|LINE END|FIELDS".
+  std::vector<std::string> rows;
+  std::optional<char> delimiter;
+  CsvModelEnd end = CsvModelEnd::kEndOfFile;
+  std::uint64_t endRow = 0;
+};
+
+std::vector<std::string> ModelRows(const CsvModelFile& model) {
+  std::vector<std::string> rows;
+  for (const CsvModelRow& row : model.rows) {
+    rows.push_back(row.written + "|" + row.lineEnd + "|" + std::to_string(row.fields.size()));
+  }
+  return rows;
+}
+
+TEST(CsvModel, ReadsRowsFieldsAndTheDelimiterByTheFormatsRules) {
+  using Rows = std::vector<std::string>;
+  const std::vector<CsvModelCase> cases = {
+      {"a;b\r\n1;2\n3;4\r5", std::nullopt, true,
+       Rows({"a;b|\r\n|2", "1;2|\n|2", "3;4|\r|2", "5||1"}), ';'},
+      // A quote opens quotes only at the start of a field; there it holds delimiters and line
+      // ends, and a doubled one is one.
+      {"\"x;\ny\";1\nc\"d;2\n\"e\"\"\";3\n", std::nullopt, true,
+       Rows({"\"x;\ny\";1|\n|2", "c\"d;2|\n|2", "\"e\"\"\";3|\n|2"}), ';'},
+      // The first row that is not empty chooses: a TAB before a comma, a decimal comma is none.
+      {"\n\ta,b\n", std::nullopt, true, Rows({"|\n|0", "\ta,b|\n|2"}), '\t'},
+      {"x,\"1;2\"\n", std::nullopt, true, Rows({"x,\"1;2\"|\n|2"}), ','},
+      {"1234,56\n7\n", std::nullopt, true, Rows({"1234,56|\n|1", "7|\n|1"}), std::nullopt},
+      // One column: a later row with a ";" outside quotes goes back as one quoted field.
+      {"\xEF\xBB\xBF"
+       "5\nx;y\n\"a;b\"\n\"a\"b;c\"\n",
+       std::nullopt, true,
+       Rows({"\xEF\xBB\xBF"
+             "5|\n|1",
+             "\"x;y\"|\n|1", "\"a;b\"|\n|1", "\"ab;c\"\"\"|\n|1"}),
+       std::nullopt},
+      // The delimiter given is the only one, from the first row on.
+      {"\"b|c\"|a;d\n", '|', true, Rows({"\"b|c\"|a;d|\n|2"}), '|'},
+      {"a;1\n2;\"3\n4\n", std::nullopt, true, Rows({"a;1|\n|2"}), ';', CsvModelEnd::kQuoteNotEnded,
+       2},
+      {"a;1\n\xC4;2\n", std::nullopt, true, Rows({"a;1|\n|2"}), ';', CsvModelEnd::kNotUtf8, 2},
+      {"a;1\n\xC4;2\n", std::nullopt, false, Rows({"a;1|\n|2", "\xC4;2|\n|2"}), ';'},
+      // A closing quote last in the file ends the quotes.
+      {"\"a\"", std::nullopt, true, Rows({"\"a\"||1"}), std::nullopt},
+  };
+  for (const CsvModelCase& c : cases) {
+    SCOPED_TRACE(Printable(c.file));
+    const CsvModelFile model = ReadCsvModel(c.file, c.given, c.utf8);
+    EXPECT_EQ(ModelRows(model), c.rows);
+    EXPECT_EQ(model.delimiter, c.delimiter);
+    EXPECT_EQ(model.end, c.end);
+    EXPECT_EQ(model.endRow, c.endRow);
+  }
+}
+
+TEST(CsvModel, AValueLosesItsQuotesAndKeepsWhatFollowsThem) {
+  EXPECT_EQ(CsvModelValue("\"a\"\"b\"c"), "a\"bc");
+  EXPECT_EQ(CsvModelValue("a\"b"), "a\"b");
+  EXPECT_EQ(CsvModelValue("\"open"), "open");
+  EXPECT_EQ(CsvModelValue(""), "");
 }
 
 }  // namespace

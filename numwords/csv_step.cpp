@@ -46,7 +46,7 @@ class CsvSpeller {
   }
 
   std::string Row(const CsvRow& row, CsvWriter& out) {
-    out.Start(row.bytes);
+    out.Start(row.written);
     std::string problem;
     if (row.fields.size() <= csv_.column) {
       if (row.first) {

@@ -1,5 +1,6 @@
 """Reads the programs' spreadsheet output back with Python's csv module, a second reader: the
-rows are the input's, in order, with the added fields, and Celkem holds the sums of the rows."""
+rows are the input's, in order, with the added fields, and Celkem holds the sums of the rows; a
+file of one column keeps each of its rows one field."""
 import csv
 import io
 import subprocess
@@ -24,9 +25,9 @@ def read(data, delimiter):
     return list(csv.reader(io.StringIO(data.decode(), newline=""), delimiter=delimiter))
 
 
-def run(program, arguments, data):
+def run(program, arguments, data, status=0):
     result = subprocess.run([program, *arguments], input=data, capture_output=True, check=False)
-    if result.returncode != 0 or result.stderr:
+    if result.returncode != status or (status == 0 and result.stderr):
         sys.exit(f"{program} {arguments}: {result.returncode} {result.stderr!r}")
     return result.stdout
 
@@ -49,4 +50,19 @@ for delimiter in (";", "\t", ","):
         if not ok:
             failed = True
             print(f"delimiter {delimiter!r}, line end {line_end!r}: {rows} {words}")
+
+# A file of one column, its rows as they are with no quotes: those that hold a ";" are still one
+# field each once read back, followed by the added ones.
+COLUMN = ["castka", "5", "Novák; Jan", 'monitor 27"; kabel', "12"]
+for line_end in ("\r\n", "\n", "\r"):
+    data = "".join(row + line_end for row in COLUMN).encode()
+    rows = read(run(CASHSPLIT, ["--current", "--csv=1"], data, status=1), ";")
+    ok = [row[0] for row in rows[:-1]] == COLUMN and all(len(row) == 14 for row in rows)
+    ok = ok and rows[2][1:] == [""] * 13 and rows[-1][0] == "Celkem" and rows[-1][-1] == "17.00"
+    words = read(run(NUMWORDS, ["--modern", "--csv=1"], data, status=1), ";")
+    ok = ok and words == [["castka", "slovy"], ["5", "pět"], ["Novák; Jan", ""],
+                          ['monitor 27"; kabel', ""], ["12", "dvanáct"]]
+    if not ok:
+        failed = True
+        print(f"one column, line end {line_end!r}: {rows} {words}")
 sys.exit(1 if failed else 0)

@@ -281,6 +281,41 @@ TEST(SpreadsheetRows, EmptyRowsAreCountedInTheRowsAMessageNames) {
   });
 }
 
+// A file whose first row holds no delimiter is one column, and its rows get the added fields
+// after a ";": a later row that holds a ";" outside quotes goes back as one quoted field, every
+// other row as it came.
+TEST(SpreadsheetRows, AOneColumnRowWithASemicolonStaysOneField) {
+  ExpectRuns({
+      {Program::kNumwords,
+       {"--modern", "--csv=1"},
+       "castka\n5\nNovak; Jan\n\"a;b\"\nmonitor 27\"; kabel\n\"a\"\"b\"c;d\n12\n",
+       "castka;slovy\n5;p\xC4\x9Bt\n\"Novak; Jan\";\n\"a;b\";\n\"monitor 27\"\"; kabel\";\n"
+       "\"a\"\"bc;d\";\n12;dvan\xC3\xA1\x63t\n",
+       "numwords: row 3: not a number: 'Novak; Jan'\n"
+       "numwords: row 4: not a number: 'a;b'\n"
+       "numwords: row 5: not a number: 'monitor 27\"; kabel'\n"
+       "numwords: row 6: not a number: 'a\"bc;d'\n",
+       1},
+      {Program::kCashsplit,
+       {"--current", "--csv=1"},
+       "\xEF\xBB\xBF"
+       "5\r\n1;2\r\n7\r\n",
+       ";" + kTodaysHeader +
+           "\r\n\xEF\xBB\xBF"
+           "5;0;0;0;0;0;0;0;0;0;1;0;0;5.00\r\n\"1;2\";;;;;;;;;;;;;\r\n"
+           "7;0;0;0;0;0;0;0;0;0;1;1;0;7.00\r\nCelkem;0;0;0;0;0;0;0;0;0;2;1;0;12.00\r\n",
+       "cashsplit: row 2: not a number: '1;2'\n",
+       1},
+      // With the delimiter given, the file is not one column, and its rows go back as they came.
+      {Program::kNumwords,
+       {"--modern", "--csv=1", "--delimiter=|"},
+       "5\nx;y\n",
+       "5|p\xC4\x9Bt\nx;y|\n",
+       "numwords: row 2: not a number: 'x;y'\n",
+       1},
+  });
+}
+
 // A row that ends the reading ends the output too: the rows before it and no Celkem.
 TEST(SpreadsheetRows, NoCelkemAfterARowThatEndedTheReading) {
   ExpectRuns({
