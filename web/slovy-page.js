@@ -37,6 +37,7 @@
   const kSeznam = { velikost: 312, castka: 8, zaokrouhleno: 16, pocet: 32, radky: 40, radek: 16 };
   // The code of a line that has a list (slovy.h's SLOVY_OK).
   const kMaSeznam = 0;
+  const kOsamelaPolovina = /[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g;
   const kPoruchaStartu = 'Stránka se nespustila: její výpočet (WebAssembly) se nenačetl. ' +
     'Zkuste ji načíst znovu, nebo v novějším prohlížeči.';
 
@@ -139,7 +140,9 @@
     // A call of the core with `text` in its heap as `length` bytes of UTF-8, however long it is:
     // `volani(text, length, alokuj)` may take more blocks of the heap with `alokuj(bytes)`, and
     // every block is freed after the call, whatever it does.
-    function naHalde(text, volani) {
+    function naHalde(napsany, volani) {
+      // A surrogate without its pair has no UTF-8; as U+FFFD every call reads the same bytes.
+      const text = napsany.replace(kOsamelaPolovina, '\uFFFD');
       const bloky = [];
       const alokuj = (bajtu) => {
         const blok = core._malloc(bajtu);

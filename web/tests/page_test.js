@@ -196,6 +196,15 @@ const kDenominations = kHeader.slice(3).map((name) => name.replace(/ Kč \(ks\)$
 // typed and its reason.
 const kVycetky = [
   {
+    name: 'a name with half of a surrogate pair, as a broken paste leaves it',
+    text: 'Nov\uD83D\u00e1k;100\n',
+    rows: [
+      ['Nov\uFFFD\u00e1k', '100,00', '100,00', '0', '0', '0', '0', '0', '1', '0', '0', '0', '0', '0', '0'],
+    ],
+    total: ['Celkem', '', '100,00', '0', '0', '0', '0', '0', '1', '0', '0', '0', '0', '0', '0'],
+    lines: 'jméno;částka\nNov\uFFFD\u00e1k;100\n',
+  },
+  {
     name: 'a line with ";" first, then lines with a TAB',
     text: 'Adámek Jan;28 450\nDvořáková Lenka\t42 000,- Kč\nHoráková Jana\t33 333,33\n' +
       'Fialová Marie;25 380,50\n',
