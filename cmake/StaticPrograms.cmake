@@ -84,9 +84,12 @@ endforeach()
 set(HOT_SECTIONS_SCRIPT ${PROJECT_BINARY_DIR}/hot_sections.ld)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/hot_sections.ld.in ${HOT_SECTIONS_SCRIPT} @ONLY)
 
-# The layout is only a gain: a linker that does not take the script links the programs without it.
+# The layout is only a gain: a linker that does not take the script links the programs without it,
+# and the script lays out ELF sections, so a Windows program never takes it.
 include(CheckLinkerFlag)
-check_linker_flag(CXX "-Wl,-T,${HOT_SECTIONS_SCRIPT}" LINKER_TAKES_HOT_SECTIONS)
+if(NOT WIN32)
+  check_linker_flag(CXX "-Wl,-T,${HOT_SECTIONS_SCRIPT}" LINKER_TAKES_HOT_SECTIONS)
+endif()
 
 # A program linked with the layout also leaves its link map, PROGRAM.map in the build folder; the
 # global property HOT_LAYOUT_LINK_MAPS names them all, and is empty where no program has the layout.

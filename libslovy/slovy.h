@@ -26,7 +26,9 @@
 extern "C" {
 #endif
 
-#if defined(SLOVY_BUILDING_LIBRARY) && defined(__GNUC__)
+#if defined(SLOVY_BUILDING_LIBRARY) && defined(_WIN32)
+#define SLOVY_API __declspec(dllexport)
+#elif defined(SLOVY_BUILDING_LIBRARY) && defined(__GNUC__)
 #define SLOVY_API __attribute__((visibility("default")))
 #else
 #define SLOVY_API

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a source file of the programs includes a header from a folder that its own folder may
 # not include. Each folder lists the folders it may include; a folder may always include its own
-# headers. Above the platform, only a program's main.cpp includes platform/linux/: main creates
-# the Linux services, and everything else runs against the services interface. A folder that
+# headers. Above the platform, only a program's main.cpp includes platform/linux/ or
+# platform/windows/: main creates the system's services, and everything else runs against the services interface. A folder that
 # holds sources but is not in the list, or an include from such a folder, fails too: a new folder
 # gets its line here first. A folder in the list that the tree does not hold is passed over.
 #
@@ -17,6 +17,7 @@ declare -A may_include=(
   [request]="core real base"
   [platform]="base"
   [platform/linux]="platform"
+  [platform/windows]="platform"
   [runtime]="platform base"
   [console_alphabet]="platform base"
   [number_entry]="request core console_alphabet runtime real platform base"
@@ -25,9 +26,9 @@ declare -A may_include=(
   [csv]="request core startup runtime platform base"
   [cash_lists]="core real base"
   [numwords]="request core column csv startup number_entry runtime console_alphabet platform/linux
-              platform real base"
+              platform/windows platform real base"
   [cashsplit]="request cash_lists core column csv startup number_entry runtime console_alphabet
-               platform/linux platform real base"
+               platform/linux platform/windows platform real base"
   [libslovy]="request cash_lists core real base"
   [web]="libslovy request core real base"
 )
@@ -69,8 +70,9 @@ while IFS= read -r folder; do
       elif ! allowed "$folder" "$included"; then
         echo "$file includes $header, but $folder may not include $included" >&2
         status=1
-      elif [ "$included" = "platform/linux" ] && [ "$(basename "$file")" != "main.cpp" ]; then
-        echo "$file includes $header: only a program's main creates the Linux services" >&2
+      elif [[ "$included" == platform/linux || "$included" == platform/windows ]] &&
+        [ "$(basename "$file")" != "main.cpp" ]; then
+        echo "$file includes $header: only a program's main creates the system's services" >&2
         status=1
       fi
     done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")

@@ -9,7 +9,7 @@ source=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# A fresh copy of base/, real/ and platform/ (with platform/linux/), which leaves out folders the
+# A fresh copy of base/, real/ and platform/ (with platform/linux/ and platform/windows/), which leaves out folders the
 # check lists: those it must pass over.
 fresh_copy() {
   rm -rf "$scratch/tree"
@@ -61,6 +61,10 @@ check_copy fail gadgets/gadget.h '#include "base/counted_string.h"'
 # The Linux services from a program: its main alone.
 check_copy pass numwords/main.cpp '#include "platform/linux/linux_services.h"'
 check_copy fail numwords/run_numwords.cpp '#include "platform/linux/linux_services.h"'
+# The Windows services likewise, and they stand beside the Linux ones, not on them.
+check_copy pass cashsplit/main.cpp '#include "platform/windows/windows_services.h"'
+check_copy fail cashsplit/run_cashsplit.cpp '#include "platform/windows/windows_services.h"'
+check_copy fail platform/windows/windows_services.h '#include "platform/linux/error_codes.h"'
 # One program from the other.
 check_copy fail cashsplit/run_cashsplit.cpp '#include "numwords/number_to_words.h"'
 # The library and the cash lists below the programs: they take the lists, never a program's code.
