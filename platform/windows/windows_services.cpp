@@ -1,7 +1,6 @@
 #include "platform/windows/windows_services.h"
 
-#include <shellapi.h>
-#include <windows.h>
+#include <windows.h>  // with shellapi.h, for CommandLineToArgvW
 
 #include <algorithm>
 #include <string_view>
