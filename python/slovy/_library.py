@@ -1,5 +1,6 @@
-"""libslovy.so.1 as the package calls it: the library loaded, each call with its C types, and
-what the library says at run time about its sizes, flags and list layout."""
+"""libslovy.so.1 (slovy.dll on Windows) as the package calls it: the library loaded, each call
+with its C types, and what the library says at run time about its sizes, flags and list
+layout."""
 
 from __future__ import annotations
 
@@ -24,16 +25,22 @@ INT64_MIN = -(2**63)
 INT64_MAX = 2**63 - 1
 
 
+def _library_file() -> str:
+    """The library's file name on this system: slovy.dll on Windows, else its SONAME."""
+    return "slovy.dll" if os.name == "nt" else "libslovy.so.1"
+
+
 def _load() -> ctypes.CDLL:
     """The library beside this file, then in the prefix it was installed with, then wherever
     the system loader finds it."""
-    places = [os.path.join(os.path.dirname(os.path.abspath(__file__)), "libslovy.so.1")]
+    name = _library_file()
+    places = [os.path.join(os.path.dirname(os.path.abspath(__file__)), name)]
     if _INSTALLED_LIBDIR:
-        places.append(os.path.join(_INSTALLED_LIBDIR, "libslovy.so.1"))
+        places.append(os.path.join(_INSTALLED_LIBDIR, name))
     for place in places:
         if os.path.exists(place):
             return ctypes.CDLL(place)
-    return ctypes.CDLL(ctypes.util.find_library("slovy") or "libslovy.so.1")
+    return ctypes.CDLL(ctypes.util.find_library("slovy") or name)
 
 
 lib = _load()

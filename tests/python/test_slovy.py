@@ -6,10 +6,13 @@ PYTHONPATH=PREFIX/lib/python3/dist-packages python3 -m unittest test_slovy"""
 import doctest
 import inspect
 import pathlib
+import os
 import signal
+import tempfile
 import threading
 import unittest
 from decimal import Decimal
+from unittest import mock
 
 import slovy
 
@@ -344,6 +347,37 @@ class Documentation(unittest.TestCase):
         failures, attempted = doctest.testmod(slovy, extraglobs={"slovy": slovy})
         self.assertEqual(failures, 0)
         self.assertGreaterEqual(attempted, 14)
+
+
+
+class LibraryLookupOnWindows(unittest.TestCase):
+    """Where the package, as if on Windows, looks for slovy.dll: beside itself, then in the
+    library folder of its prefix, then by name, where the system's loader looks."""
+
+    def test_slovy_dll_beside_the_package_then_in_the_prefix_then_by_name(self):
+        library = slovy._library
+        cases = [
+            (["package/slovy.dll", "lib/slovy.dll"], "package/slovy.dll"),
+            (["lib/slovy.dll"], "lib/slovy.dll"),
+            ([], "slovy.dll"),
+        ]
+        for files, expected in cases:
+            with self.subTest(files=files), tempfile.TemporaryDirectory() as folder:
+                for file in ["package/_library.py"] + files:
+                    path = pathlib.Path(folder, file)
+                    path.parent.mkdir(exist_ok=True)
+                    path.touch()
+                loaded = []
+                package_file = os.path.join(folder, "package", "_library.py")
+                prefix_lib = os.path.join(folder, "lib")
+                with mock.patch.object(library.os, "name", "nt"), \
+                        mock.patch.object(library, "__file__", package_file), \
+                        mock.patch.object(library, "_INSTALLED_LIBDIR", prefix_lib), \
+                        mock.patch.object(library.ctypes.util, "find_library", lambda name: None), \
+                        mock.patch.object(library.ctypes, "CDLL", loaded.append):
+                    library._load()
+                want = expected if expected == "slovy.dll" else os.path.join(folder, expected)
+                self.assertEqual(loaded, [want])
 
 
 if __name__ == "__main__":
