@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -56,9 +57,9 @@ struct WineRun {
   std::string locale;
 };
 
-ProgramRun RunUnderWine(const WineRun& run) {
+ProgramRun RunUnderWine(const WineRun& run, const std::string& programFolder = WINDOWS_BINARY_DIR) {
   ProgramInput input;
-  input.arguments = {WindowsProgram(run.program)};
+  input.arguments = {programFolder + "/" + run.program + ".exe"};
   input.arguments.insert(input.arguments.end(), run.arguments.begin(), run.arguments.end());
   input.standardInput = run.standardInput;
   input.environment = WineEnvironment(run.locale, run.variables);
@@ -236,6 +237,26 @@ TEST(SlovyDllUnderWine, AnswersTheConsumerProgramAsOnLinux) {
     expected += byte;
   }
   ExpectRun(RunUnderWine({"slovy_consumer", {}, "", {}, "C"}), {expected, "", 0});
+}
+
+// The zip holds the programs, the library with its import library and header, and the README,
+// in one folder; unpacked anywhere, its programs run with no other DLL beside them.
+TEST(WindowsZip, HoldsTheProgramsTheLibraryAndTheReadmeThatRunUnpacked) {
+  SKIP_WITHOUT_WINE();
+  const std::string folder = ::testing::TempDir() + "windows_zip";
+  std::filesystem::remove_all(folder);
+  ProgramInput unzip;
+  unzip.arguments = {"-m", "zipfile", "-e", WINDOWS_ZIP, folder};
+  ASSERT_EQ(RunProgram("/usr/bin/python3", unzip).exitCode, 0);
+  std::set<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    files.insert(std::filesystem::relative(entry.path(), folder).string());
+  const std::string top = std::filesystem::path(WINDOWS_ZIP).stem().string();
+  EXPECT_EQ(files, (std::set<std::string>{top, top + "/numwords.exe", top + "/cashsplit.exe",
+                                          top + "/slovy.dll", top + "/libslovy.dll.a",
+                                          top + "/slovy.h", top + "/README-cs.txt"}));
+  ExpectRun(RunUnderWine({"numwords", {"21"}, "", {"ALPHABET=U"}, "C"}, folder + "/" + top),
+            {"Slovy: dvacet jedna\n", "", 0});
 }
 
 }  // namespace
