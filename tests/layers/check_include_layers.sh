@@ -30,6 +30,9 @@ declare -A may_include=(
                platform/linux platform real base"
   [libslovy]="request cash_lists core real base"
   [web]="libslovy request core real base"
+  [sql]="libslovy request core startup"
+  [sql/sqlite]="sql"
+  [sql/postgresql]="sql"
 )
 
 # The trees that are not the programs' own code; a build tree is known by its CMakeCache.txt, and
