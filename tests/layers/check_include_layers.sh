@@ -31,6 +31,9 @@ declare -A may_include=(
                platform/linux platform/windows platform real base"
   [libslovy]="request cash_lists core real base"
   [web]="libslovy request core real base"
+  [sql]="libslovy request core startup"
+  [sql/sqlite]="sql"
+  [sql/postgresql]="sql"
 )
 
 # The trees that are not the programs' own code; a build tree is known by its CMakeCache.txt, and
