@@ -6,6 +6,7 @@
 
 #include "console_alphabet/console_alphabet.h"
 #include "console_alphabet/terminal_characters.h"
+#include "messages/texts.h"
 #include "platform/services.h"
 #include "runtime/console.h"
 #include "runtime/report_place.h"
@@ -28,10 +29,15 @@ void WriteAscii(std::string_view text) {
   WriteText(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
+// A text of the programs in the chosen language.
+void WriteInChosenLanguage(std::string_view english) {
+  WriteAscii(ConsoleTextOf(platform::CurrentServices(), english));
+}
+
 // Answers --help or --version and ends the program; without them it returns.
 void AnswerAboutOptions(const OptionSet& options, const ProgramAbout& about) {
   if (options.Has(Option::kHelp)) {
-    WriteAscii(about.usage);
+    WriteInChosenLanguage(about.usage);
     CheckOutput(kUsagePlace);
     EndProgram();
   }
@@ -40,7 +46,7 @@ void AnswerAboutOptions(const OptionSet& options, const ProgramAbout& about) {
     WriteAscii(" ");
     WriteAscii(kVersion);
     WriteAscii("\n");
-    WriteAscii(kCopyrightAndLicence);
+    WriteInChosenLanguage(kCopyrightAndLicence);
     CheckOutput(kVersionPlace);
     EndProgram();
   }
@@ -50,9 +56,10 @@ void AnswerAboutOptions(const OptionSet& options, const ProgramAbout& about) {
 
 CommandLineOptions StartProgram(platform::Services& services, const ProgramAbout& about) {
   platform::InstallServices(services);
-  const CommandLineOptions read = ReadProgramOptions(services, about.name, about.options);
+  // The alphabet comes first, so that a mistake on the command line is told in its letters.
   StartConsole();
   StartConsoleAlphabet();
+  const CommandLineOptions read = ReadProgramOptions(services, about.name, about.options);
   // UTF-8 text is UTF-8 everywhere, so a terminal shows it as it is. Otherwise only a terminal
   // that shows UTF-8 needs the characters of the alphabet.
   if (Utf8TextSelected()) {

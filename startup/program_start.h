@@ -6,8 +6,9 @@
 #include "platform/services.h"
 #include "startup/command_line_options.h"
 
-// What a program tells about itself when asked with --help or --version: plain ASCII, each line
-// ended by LF alone, as usual for such texts on Linux. It also names the program's own options.
+// What a program tells about itself when asked with --help or --version, each line ended by LF
+// alone, as usual for such texts on Linux: plain ASCII in English, the letters of the selected
+// alphabet in Czech. It also names the program's own options.
 struct ProgramAbout {
   std::string_view name;   // as the user types it, e.g. "numwords"
   std::string_view usage;  // the whole usage text

@@ -19,14 +19,15 @@ declare -A may_include=(
   [platform/linux]="platform"
   [runtime]="platform base"
   [console_alphabet]="platform base"
+  [messages]="console_alphabet platform base"
   [number_entry]="request core console_alphabet runtime real platform base"
-  [startup]="request core console_alphabet runtime platform"
+  [startup]="request core messages console_alphabet runtime platform"
   [column]="request core startup number_entry runtime console_alphabet platform real base"
   [csv]="request core startup runtime platform base"
   [cash_lists]="core real base"
-  [numwords]="request core column csv startup number_entry runtime console_alphabet platform/linux
+  [numwords]="request core messages column csv startup number_entry runtime console_alphabet platform/linux
               platform real base"
-  [cashsplit]="request cash_lists core column csv startup number_entry runtime console_alphabet
+  [cashsplit]="request cash_lists core messages column csv startup number_entry runtime console_alphabet
                platform/linux platform real base"
   [libslovy]="request cash_lists core real base"
   [web]="libslovy request core real base"
