@@ -14,10 +14,6 @@
 namespace {
 
 constexpr std::string_view kVersion = PROGRAM_VERSION;
-constexpr std::string_view kCopyrightAndLicence =
-    "Copyright (C) 2026 The numwords and cashsplit authors.\n"
-    "License MIT <https://opensource.org/licenses/MIT>.\n"
-    "There is NO WARRANTY, to the extent permitted by law.\n";
 
 // This module's segment in the run-time error report.
 constexpr std::uint16_t kStartupSegment = 0x0005;

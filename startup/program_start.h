@@ -15,6 +15,12 @@ struct ProgramAbout {
   std::span<const KnownOption> options = {};
 };
 
+// What --version writes after the name and version.
+inline constexpr std::string_view kCopyrightAndLicence =
+    "Copyright (C) 2026 The numwords and cashsplit authors.\n"
+    "License MIT <https://opensource.org/licenses/MIT>.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
 // The start of both programs, first thing in their bodies: installs `services` as the services in
 // force for the rest of the run and reads the options; an unknown one ends the program with the
 // usage error. Then opens the console, selects the console alphabet and tells a UTF-8 terminal
