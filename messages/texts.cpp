@@ -55,12 +55,19 @@ std::string InSelectedAlphabet(std::string_view kamenicky) {
   return text;
 }
 
+// UTF-8 text, and a terminal that shows UTF-8, as it shows the words of every alphabet, get UTF-8
+// on standard error.
+bool ErrorsInUtf8(const platform::Services& services) {
+  return Utf8TextSelected() ||
+         (services.IsTerminal(platform::kStandardError) && services.HasUtf8Terminal());
+}
+
 }  // namespace
 
 std::string ErrorTextOf(const platform::Services& services, std::string_view english) {
   if (!CzechChosen(services)) return std::string(english);
   const std::string_view czech = CzechOf(english);
-  if (Utf8TextSelected()) return std::string(czech);
+  if (ErrorsInUtf8(services)) return std::string(czech);
   return InSelectedAlphabet(KamenickyOf(czech));
 }
 

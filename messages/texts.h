@@ -11,8 +11,8 @@
 // it stands for a fill, which goes in as it is, so that what the user typed is quoted unchanged.
 // English goes out as it is; Czech in the letters of the selected console alphabet.
 
-// `english` in the chosen language as it is written to standard error: in UTF-8 text UTF-8,
-// otherwise each letter as the alphabet's byte for it.
+// `english` in the chosen language as it is written to standard error: in UTF-8 text and at a
+// terminal that shows UTF-8 UTF-8, otherwise each letter as the alphabet's byte for it.
 std::string ErrorTextOf(const platform::Services& services, std::string_view english);
 
 // `english` in the chosen language as it is handed to the console's WriteText: in UTF-8 text

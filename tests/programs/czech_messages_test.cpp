@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/programs/terminal_session.h"
 #include "tests/support/run_program.h"
 
 // The programs in a Czech locale: help, --version, the usage errors and the messages on standard
@@ -295,3 +296,24 @@ TEST(CzechHelp, EndsWithTheManPage) {
 }
 
 }  // namespace
+
+// A UTF-8 terminal shows the Czech of an 8-bit alphabet in UTF-8, as it shows the words.
+TEST(CzechOnAUtf8Terminal, ShowsTheMessagesOfEveryAlphabetInUtf8) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {{"--foo"}, "numwords: neznámá volba '--foo'\n" + kNumwordsHint},
+      {{"--modern", "x"}, "numwords: není číslo: 'x'\n"},
+  };
+  for (const std::string alphabet : {"ALPHABET=K", "ALPHABET=L", "ALPHABET=W", "ALPHABET=U"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(alphabet + " " + c.arguments.front());
+      TerminalInput input;
+      input.arguments = c.arguments;
+      input.environment = {"LANG=cs_CZ.UTF-8", alphabet};
+      EXPECT_EQ(RunOnTerminal(NumwordsPath(), input).shown, c.shown);
+    }
+  }
+}
