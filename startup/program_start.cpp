@@ -21,13 +21,13 @@ constexpr std::uint16_t kStartupSegment = 0x0005;
 constexpr ReportPlace kUsagePlace{kStartupSegment, 0x0001};
 constexpr ReportPlace kVersionPlace{kStartupSegment, 0x0002};
 
-void WriteAscii(std::string_view text) {
+void WriteString(std::string_view text) {
   WriteText(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 // A text of the programs in the chosen language.
 void WriteInChosenLanguage(std::string_view english) {
-  WriteAscii(ConsoleTextOf(platform::CurrentServices(), english));
+  WriteString(ConsoleTextOf(platform::CurrentServices(), english));
 }
 
 // Answers --help or --version and ends the program; without them it returns.
@@ -38,10 +38,10 @@ void AnswerAboutOptions(const OptionSet& options, const ProgramAbout& about) {
     EndProgram();
   }
   if (options.Has(Option::kVersion)) {
-    WriteAscii(about.name);
-    WriteAscii(" ");
-    WriteAscii(kVersion);
-    WriteAscii("\n");
+    WriteString(about.name);
+    WriteString(" ");
+    WriteString(kVersion);
+    WriteString("\n");
     WriteInChosenLanguage(kCopyrightAndLicence);
     CheckOutput(kVersionPlace);
     EndProgram();
