@@ -31,9 +31,7 @@ class ColumnLines {
   ColumnLine Current() const { return {line_, lineNumber_, cut_}; }
 
   // Names the line last read.
-  void Report(std::string_view problem) {
-    messages_.Write("line " + std::to_string(lineNumber_) + ": " + std::string(problem));
-  }
+  void Report(std::string_view problem) { messages_.Write("line %s: %s", lineNumber_, problem); }
 
   bool AnyReported() const { return messages_.AnyWritten(); }
 

@@ -30,7 +30,7 @@ class CsvRows {
 
   // Names a row.
   void Report(std::uint64_t row, std::string_view problem) {
-    messages_.Write("row " + std::to_string(row) + ": " + std::string(problem));
+    messages_.Write("row %s: %s", row, problem);
   }
 
   // Reads every row and hands each to Handle; false when a row ended the reading.

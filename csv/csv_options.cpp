@@ -54,9 +54,8 @@ std::optional<CsvOptions> ReadCsvOptions(platform::Services& services, std::stri
   }
   const std::optional<std::size_t> column = ColumnNumber(*options.ValueOf(Option::kCsv));
   if (!column) {
-    EndWithUsageError(
-        services, program,
-        "--csv= takes the number of a column, from 1 to " + std::to_string(kLargestColumn));
+    EndWithUsageError(services, program, "--csv= takes the number of a column, from 1 to %s",
+                      {std::to_string(kLargestColumn)});
   }
   CsvOptions csv{.column = *column - 1,
                  .delimiter = std::nullopt,

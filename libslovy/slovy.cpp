@@ -465,4 +465,27 @@ const char* slovy_error_message(int code) {
   }
 }
 
+const char* slovy_error_message_cs(int code) {
+  switch (code) {
+    case SLOVY_OK:
+      return "v pořádku";
+    case SLOVY_ERROR_NULL:
+      return "ukazatel, který volání potřebuje, je NULL";
+    case SLOVY_ERROR_BUFFER:
+      return "vyrovnávací paměť je na text příliš malá";
+    case SLOVY_ERROR_RANGE:
+      return "číslo je na ten styl příliš velké";
+    case SLOVY_ERROR_SYNTAX:
+      return "text není číslo";
+    case SLOVY_ERROR_STYLE:
+      return "volání ten styl nebere";
+    case SLOVY_ERROR_CURRENCY:
+      return "měna nesouhlasí";
+    case SLOVY_ERROR_NEGATIVE:
+      return "částka je záporná";
+    default:
+      return "neznámý kód chyby";
+  }
+}
+
 }  // extern "C"

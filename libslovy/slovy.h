@@ -43,16 +43,16 @@ SLOVY_API const char* slovy_version(void);
 
 enum slovy_code {
   SLOVY_OK = 0,
-  SLOVY_ERROR_NULL = 1,    /* a pointer the call needs is NULL */
-  SLOVY_ERROR_BUFFER = 2,  /* the buffer is too small for the text; `needed` says how long */
-  SLOVY_ERROR_RANGE = 3,   /* the number lies beyond what the style has words or a list for */
-  SLOVY_ERROR_SYNTAX = 4,  /* the text is no number; `error_at` says where it stops being one */
-  SLOVY_ERROR_STYLE = 5,   /* a style flag that the call does not take */
+  SLOVY_ERROR_NULL = 1,     /* a pointer the call needs is NULL */
+  SLOVY_ERROR_BUFFER = 2,   /* the buffer is too small for the text; `needed` says how long */
+  SLOVY_ERROR_RANGE = 3,    /* the number lies beyond what the style has words or a list for */
+  SLOVY_ERROR_SYNTAX = 4,   /* the text is no number; `error_at` says where it stops being one */
+  SLOVY_ERROR_STYLE = 5,    /* a style flag that the call does not take */
   SLOVY_ERROR_CURRENCY = 6, /* an amount written in another currency than the call's: Kč or CZK
                                with SLOVY_EUR, € or EUR without it or for a cash list; `error_at`
                                says where the currency begins */
-  SLOVY_ERROR_NEGATIVE = 7   /* a line of slovy_cash_lines whose amount lies below 0 by a haléř or
-                               more, so that no piece pays it */
+  SLOVY_ERROR_NEGATIVE = 7  /* a line of slovy_cash_lines whose amount lies below 0 by a haléř or
+                              more, so that no piece pays it */
 };
 
 /* The style: flags or-ed together, 0 for today's spelling in crowns. A flag that a call does not
@@ -229,6 +229,9 @@ SLOVY_API int slovy_cash_lines(const char* text, size_t length, struct slovy_cas
 
 /* A static text for every code, 0 and unknown codes included; never NULL. */
 SLOVY_API const char* slovy_error_message(int code);
+
+/* The same text in Czech, in UTF-8 ("text není číslo"). */
+SLOVY_API const char* slovy_error_message_cs(int code);
 
 #ifdef __cplusplus
 }

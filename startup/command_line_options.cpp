@@ -90,9 +90,8 @@ CommandLineOptions ReadProgramOptions(platform::Services& services, std::string_
   if (!read.unknownOption.empty()) {
     const std::string values = ValuesOfOption(known, read.unknownOption);
     if (!values.empty()) {
-      EndWithUsageError(
-          services, program,
-          "unknown value in " + QuotedOption(read.unknownOption) + "; the values are " + values);
+      EndWithUsageError(services, program, "unknown value in %s; the values are %s",
+                        {QuotedOption(read.unknownOption), values});
     }
     EndWithUnknownOption(services, program, read.unknownOption);
   }

@@ -1,5 +1,8 @@
 #include "startup/filter_messages.h"
 
+#include <string>
+
+#include "messages/texts.h"
 #include "runtime/console.h"
 #include "startup/usage_error.h"
 
@@ -10,11 +13,13 @@ FilterMessages::FilterMessages(platform::Services& services, std::string_view pr
       outputFlushed_(outputFlushed),
       streamsMeet_(services.SameFile(platform::kStandardOutput, platform::kStandardError)) {}
 
-void FilterMessages::Write(std::string_view message) {
+void FilterMessages::Write(std::string_view place, std::uint64_t number, std::string_view reason) {
   if (streamsMeet_) {
     FlushOutput();
     CheckOutput(outputFlushed_);
   }
-  WriteProgramMessage(services_, program_, message);
+  WriteProgramMessage(services_, program_,
+                      Filled(ErrorTextOf(services_, place),
+                             {std::to_string(number), ErrorReasonOf(services_, reason)}));
   anyWritten_ = true;
 }

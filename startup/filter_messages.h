@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/services.h"
@@ -14,7 +15,9 @@ class FilterMessages {
  public:
   FilterMessages(platform::Services& services, std::string_view program, ReportPlace outputFlushed);
 
-  void Write(std::string_view message);
+  // Writes the message `place` ("line %s: %s") names a line or row with, filled with its
+  // number and `reason`, in the chosen language (ErrorReasonOf).
+  void Write(std::string_view place, std::uint64_t number, std::string_view reason);
   bool AnyWritten() const { return anyWritten_; }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "messages/texts.h"
 #include "runtime/console.h"
 #include "startup/quoted_input.h"
 #include "startup/usage_error.h"
@@ -9,6 +10,6 @@
 void EndWithInputMistake(platform::Services& services, std::string_view program,
                          std::string_view problem, std::span<const std::uint8_t> text) {
   FlushOutput();
-  WriteProgramMessage(services, program, std::string(problem) + ": " + QuotedInput(text));
+  WriteProgramMessage(services, program, ErrorTextOf(services, problem) + ": " + QuotedInput(text));
   EndProgramWith(kInputMistakeStatus);
 }

@@ -6,6 +6,7 @@
 
 #include "console_alphabet/console_alphabet.h"
 #include "console_alphabet/terminal_characters.h"
+#include "messages/texts.h"
 #include "platform/services.h"
 #include "runtime/console.h"
 #include "runtime/report_place.h"
@@ -13,10 +14,6 @@
 namespace {
 
 constexpr std::string_view kVersion = PROGRAM_VERSION;
-constexpr std::string_view kCopyrightAndLicence =
-    "Copyright (C) 2026 The numwords and cashsplit authors.\n"
-    "License MIT <https://opensource.org/licenses/MIT>.\n"
-    "There is NO WARRANTY, to the extent permitted by law.\n";
 
 // This module's segment in the run-time error report.
 constexpr std::uint16_t kStartupSegment = 0x0005;
@@ -24,23 +21,28 @@ constexpr std::uint16_t kStartupSegment = 0x0005;
 constexpr ReportPlace kUsagePlace{kStartupSegment, 0x0001};
 constexpr ReportPlace kVersionPlace{kStartupSegment, 0x0002};
 
-void WriteAscii(std::string_view text) {
+void WriteString(std::string_view text) {
   WriteText(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+// A text of the programs in the chosen language.
+void WriteInChosenLanguage(std::string_view english) {
+  WriteString(ConsoleTextOf(platform::CurrentServices(), english));
 }
 
 // Answers --help or --version and ends the program; without them it returns.
 void AnswerAboutOptions(const OptionSet& options, const ProgramAbout& about) {
   if (options.Has(Option::kHelp)) {
-    WriteAscii(about.usage);
+    WriteInChosenLanguage(about.usage);
     CheckOutput(kUsagePlace);
     EndProgram();
   }
   if (options.Has(Option::kVersion)) {
-    WriteAscii(about.name);
-    WriteAscii(" ");
-    WriteAscii(kVersion);
-    WriteAscii("\n");
-    WriteAscii(kCopyrightAndLicence);
+    WriteString(about.name);
+    WriteString(" ");
+    WriteString(kVersion);
+    WriteString("\n");
+    WriteInChosenLanguage(kCopyrightAndLicence);
     CheckOutput(kVersionPlace);
     EndProgram();
   }
@@ -50,9 +52,10 @@ void AnswerAboutOptions(const OptionSet& options, const ProgramAbout& about) {
 
 CommandLineOptions StartProgram(platform::Services& services, const ProgramAbout& about) {
   platform::InstallServices(services);
-  const CommandLineOptions read = ReadProgramOptions(services, about.name, about.options);
+  // The alphabet comes first, so that a mistake on the command line is told in its letters.
   StartConsole();
   StartConsoleAlphabet();
+  const CommandLineOptions read = ReadProgramOptions(services, about.name, about.options);
   // UTF-8 text is UTF-8 everywhere, so a terminal shows it as it is. Otherwise only a terminal
   // that shows UTF-8 needs the characters of the alphabet.
   if (Utf8TextSelected()) {

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "messages/texts.h"
 #include "startup/quoted_input.h"
 
 namespace {
@@ -30,16 +31,16 @@ void WriteProgramMessage(platform::Services& services, std::string_view program,
 }
 
 void EndWithUsageError(platform::Services& services, std::string_view program,
-                       std::string_view problem) {
-  WriteProgramMessage(services, program, problem);
-  std::string hint("Try '");
-  hint.append(program).append(" --help' for more information.\n");
-  WriteToStandardError(services, hint);
+                       std::string_view problem, std::initializer_list<std::string_view> fills) {
+  WriteProgramMessage(services, program, Filled(ErrorTextOf(services, problem), fills));
+  WriteToStandardError(
+      services,
+      Filled(ErrorTextOf(services, "Try '%s --help' for more information."), {program}) + "\n");
   services.Terminate(kUsageErrorStatus);
   std::abort();  // services whose Terminate came back have broken their contract
 }
 
 void EndWithUnknownOption(platform::Services& services, std::string_view program,
                           std::string_view option) {
-  EndWithUsageError(services, program, "unknown option " + QuotedOption(option));
+  EndWithUsageError(services, program, "unknown option %s", {QuotedOption(option)});
 }

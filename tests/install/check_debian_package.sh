@@ -96,7 +96,9 @@ expected_contents[czech-console-programs]="-rwxr-xr-x root/root ./usr/bin/cashsp
 -rwxr-xr-x root/root ./usr/bin/numwords
 $(doc_files czech-console-programs)
 -rw-r--r-- root/root ./usr/share/man/man1/cashsplit.1.gz
--rw-r--r-- root/root ./usr/share/man/man1/numwords.1.gz"
+-rw-r--r-- root/root ./usr/share/man/man1/numwords.1.gz
+-rw-r--r-- root/root ./usr/share/man/cs/man1/cashsplit.1.gz
+-rw-r--r-- root/root ./usr/share/man/cs/man1/numwords.1.gz"
 expected_contents[libslovy1]="lrwxrwxrwx root/root ./usr/lib/$multiarch/libslovy.so.1 -> libslovy.so.1.1.0
 -rw-r--r-- root/root ./usr/lib/$multiarch/libslovy.so.1.1.0
 $(doc_files libslovy1)"
@@ -142,6 +144,8 @@ for program in numwords cashsplit; do
   fi
   gzip -dc "$root/usr/share/man/man1/$program.1.gz" | cmp -s - "$source_dir/man/$program.1" ||
     fail "usr/share/man/man1/$program.1.gz does not hold man/$program.1"
+  gzip -dc "$root/usr/share/man/cs/man1/$program.1.gz" | cmp -s - "$source_dir/man/cs/$program.1" ||
+    fail "usr/share/man/cs/man1/$program.1.gz does not hold man/cs/$program.1"
 done
 
 gzip -dc "$root/usr/share/man/man3/slovy.3.gz" | cmp -s - "$source_dir/man/slovy.3" ||

@@ -33,6 +33,12 @@ for program in numwords cashsplit; do
   elif ! gzip -dc "$prefix/$page" | cmp -s - "$man_source_dir/$program.1"; then
     fail "$page does not hold its source"
   fi
+  czech_page="share/man/cs/man1/$program.1.gz"
+  if [ ! -f "$prefix/$czech_page" ]; then
+    fail "$czech_page is not installed"
+  elif ! gzip -dc "$prefix/$czech_page" | cmp -s - "$man_source_dir/cs/$program.1"; then
+    fail "$czech_page does not hold its source"
+  fi
 done
 
 copyright="$prefix/share/doc/czech-console-programs/copyright"

@@ -20,15 +20,16 @@ declare -A may_include=(
   [platform/windows]="platform"
   [runtime]="platform base"
   [console_alphabet]="platform base"
+  [messages]="console_alphabet platform base"
   [number_entry]="request core console_alphabet runtime real platform base"
-  [startup]="request core console_alphabet runtime platform"
+  [startup]="request core messages console_alphabet runtime platform"
   [column]="request core startup number_entry runtime console_alphabet platform real base"
   [csv]="request core startup runtime platform base"
   [cash_lists]="core real base"
-  [numwords]="request core column csv startup number_entry runtime console_alphabet platform/linux
-              platform/windows platform real base"
-  [cashsplit]="request cash_lists core column csv startup number_entry runtime console_alphabet
-               platform/linux platform/windows platform real base"
+  [numwords]="request core messages column csv startup number_entry runtime console_alphabet
+              platform/linux platform/windows platform real base"
+  [cashsplit]="request cash_lists core messages column csv startup number_entry runtime
+               console_alphabet platform/linux platform/windows platform real base"
   [libslovy]="request cash_lists core real base"
   [web]="libslovy request core real base"
   [sql]="libslovy request core startup"

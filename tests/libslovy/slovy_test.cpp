@@ -408,4 +408,25 @@ TEST(SlovyErrorMessage, AStaticTextForEveryCode) {
   }
 }
 
+// What a Czech program shows its user for each code.
+TEST(SlovyErrorMessage, SaysEveryCodeInCzech) {
+  const std::vector<std::pair<int, std::string>> messages = {
+      {SLOVY_OK, "v pořádku"},
+      {SLOVY_ERROR_NULL, "ukazatel, který volání potřebuje, je NULL"},
+      {SLOVY_ERROR_BUFFER, "vyrovnávací paměť je na text příliš malá"},
+      {SLOVY_ERROR_RANGE, "číslo je na ten styl příliš velké"},
+      {SLOVY_ERROR_SYNTAX, "text není číslo"},
+      {SLOVY_ERROR_STYLE, "volání ten styl nebere"},
+      {SLOVY_ERROR_CURRENCY, "měna nesouhlasí"},
+      {SLOVY_ERROR_NEGATIVE, "částka je záporná"},
+      {-1, "neznámý kód chyby"},
+      {8, "neznámý kód chyby"},
+      {INT32_MIN, "neznámý kód chyby"},
+  };
+  for (const auto& [code, message] : messages) {
+    ASSERT_NE(slovy_error_message_cs(code), nullptr) << code;
+    EXPECT_EQ(slovy_error_message_cs(code), message) << code;
+  }
+}
+
 }  // namespace
