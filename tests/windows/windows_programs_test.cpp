@@ -170,8 +170,12 @@ std::string WindowsPath(std::string path) {
 // messages going to files; `script` gives wine the terminal a console needs.
 ProgramRun RunInConsole(int codePage, const std::string& program,
                         const std::vector<std::string>& arguments) {
+  // A folder of its own for each run, so that a run never reads the files of the one before.
+  static int runs = 0;
   const std::string folder = ::testing::TempDir() + "wine_console_" +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                             "_" + std::to_string(++runs);
+  std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   std::string command =
       "chcp " + std::to_string(codePage) + " >nul & " + WindowsPath(WindowsProgram(program));
