@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian packages from a configured build tree with CPack and checks them as a user
 # would meet them: the programs' package, libslovy1, libslovy-dev, python3-slovy and, where em++ is
-# installed and so builds the page, slovy-web, each with its control fields and exact contents,
-# their documents, the programs, the library, the Python module and the page unpacked into a
-# scratch root with dpkg -x and run or opened from there, libslovy1 and python3-slovy installed
-# with dpkg and purged again, and lintian's verdict when lintian is installed.
+# installed and so builds the page, slovy-web, and where the engines' headers are installed and so
+# the SQL functions are built, sqlite3-slovy and postgresql-15-slovy, each with its control fields
+# and exact contents, their documents, the programs, the library, the Python module, the page and
+# the SQL functions unpacked into a scratch root with dpkg -x and run or opened from there (the
+# functions' own tests loading the unpacked extensions into sqlite3 and into a PostgreSQL server),
+# libslovy1 and python3-slovy installed with dpkg and purged again, and lintian's verdict when
+# lintian is installed.
 # Usage: check_debian_package.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 
@@ -14,6 +17,9 @@ source_dir=$2
 packages=(czech-console-programs libslovy1 libslovy-dev python3-slovy)
 # The build makes the page wherever em++ is installed, and then its package too.
 ! command -v em++ >/dev/null || packages+=(slovy-web)
+# The build makes the SQL functions where libsqlite3-dev and postgresql-server-dev-15 are installed.
+[ ! -f /usr/include/sqlite3ext.h ] || packages+=(sqlite3-slovy)
+! command -v pg_config >/dev/null || packages+=(postgresql-15-slovy)
 for package in "${packages[@]}"; do rm -f "$build_dir/${package}"_*.deb; done
 (cd "$build_dir" && cpack -G DEB >/dev/null)
 declare -A debs
@@ -68,6 +74,16 @@ if [ -n "${debs[slovy-web]:-}" ]; then
   [ -z "$(dpkg-deb -f "${debs[slovy-web]}" Depends)" ] ||
     fail "slovy-web depends on $(dpkg-deb -f "${debs[slovy-web]}" Depends)"
 fi
+# The extensions hold libslovy statically: they need the C and C++ run time and their engine.
+sql_depends="libc6 (>= 2.14), libgcc-s1 (>= 3.0), libstdc++6 (>= 5)"
+if [ -n "${debs[sqlite3-slovy]:-}" ]; then
+  [ "$(dpkg-deb -f "${debs[sqlite3-slovy]}" Depends)" = "libsqlite3-0, $sql_depends" ] ||
+    fail "sqlite3-slovy depends on $(dpkg-deb -f "${debs[sqlite3-slovy]}" Depends)"
+fi
+if [ -n "${debs[postgresql-15-slovy]:-}" ]; then
+  [ "$(dpkg-deb -f "${debs[postgresql-15-slovy]}" Depends)" = "postgresql-15, $sql_depends" ] ||
+    fail "postgresql-15-slovy depends on $(dpkg-deb -f "${debs[postgresql-15-slovy]}" Depends)"
+fi
 [ "$(dpkg-deb --ctrl-tarfile "${debs[libslovy1]}" | tar -xO ./shlibs)" = \
   "libslovy 1 libslovy1 (>= $version)" ] || fail "libslovy1 has no shlibs entry for libslovy.so.1"
 [ "$(dpkg-deb --ctrl-tarfile "${debs[libslovy1]}" | tar -xO ./triggers)" = \
@@ -121,6 +137,12 @@ expected_contents[slovy-web]="$(doc_files slovy-web)
 -rw-r--r-- root/root ./usr/share/slovy/web/slovy-core.js
 -rw-r--r-- root/root ./usr/share/slovy/web/slovy-page.js
 -rw-r--r-- root/root ./usr/share/slovy/web/slovy.css"
+expected_contents[sqlite3-slovy]="-rw-r--r-- root/root ./usr/lib/$multiarch/slovy/sqlite/slovy.so
+$(doc_files sqlite3-slovy)"
+expected_contents[postgresql-15-slovy]="-rw-r--r-- root/root ./usr/lib/postgresql/15/lib/slovy.so
+$(doc_files postgresql-15-slovy)
+-rw-r--r-- root/root ./usr/share/postgresql/15/extension/slovy--1.0.sql
+-rw-r--r-- root/root ./usr/share/postgresql/15/extension/slovy.control"
 for package in "${packages[@]}"; do
   expected=$(sort -k3 <<<"${expected_contents[$package]}")
   contents=$(dpkg-deb -c "${debs[$package]}" | awk '$1 !~ /^d/ { $3 = $4 = $5 = ""; print }' |
@@ -276,6 +298,30 @@ if [ -n "${debs[slovy-web]:-}" ]; then
   while read -r file; do
     [ -f "$page/$file" ] || fail "usr/share/slovy/web/index.html names $file, which the package lacks"
   done <<<"$named"
+fi
+
+# The SQL functions from the packages, through their own tests: the SQLite extension loaded by the
+# sqlite3 shell and Python's sqlite3, the PostgreSQL one by a server of the test's own, each against
+# the packaged numwords; the extension's control file and script are the tree's.
+if [ -n "${debs[sqlite3-slovy]:-}" ]; then
+  /usr/bin/python3 "$source_dir/tests/sql/sqlite_functions_test.py" \
+    "$root/usr/lib/$multiarch/slovy/sqlite/slovy" "$root/usr/bin/numwords" "$(command -v sqlite3)" \
+    2>"$root/sqlite.log" || {
+    cat "$root/sqlite.log" >&2
+    fail "the packaged SQLite extension fails its tests"
+  }
+fi
+if [ -n "${debs[postgresql-15-slovy]:-}" ]; then
+  for file in slovy.control slovy--1.0.sql; do
+    cmp -s "$root/usr/share/postgresql/15/extension/$file" "$source_dir/sql/postgresql/$file" ||
+      fail "usr/share/postgresql/15/extension/$file does not hold sql/postgresql/$file"
+  done
+  /usr/bin/python3 "$source_dir/tests/sql/postgresql_functions_test.py" \
+    "$root/usr/lib/postgresql/15/lib" "$source_dir" "$root/usr/bin/numwords" "$(pg_config --bindir)" \
+    2>"$root/postgresql.log" || {
+    cat "$root/postgresql.log" >&2
+    fail "the packaged PostgreSQL extension fails its tests"
+  }
 fi
 
 if command -v lintian >/dev/null; then

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian packages (the programs', libslovy1, libslovy-dev, python3-slovy and, where em++
-# is installed, slovy-web) twice from
+# is installed, slovy-web, and where the engines' headers are, sqlite3-slovy and
+# postgresql-15-slovy) twice from
 # one source tree, the programs alone as the first build of
 # .ci/run makes them, in two build folders of different names and depths, one after the other and
 # under different umasks, and checks that each package of the two builds is the same bytes; on a
@@ -27,6 +28,9 @@ fail() {
 packages=(czech-console-programs libslovy1 libslovy-dev python3-slovy)
 # The build makes the page wherever em++ is installed, and then its package too.
 ! command -v em++ >/dev/null || packages+=(slovy-web)
+# The build makes the SQL functions where libsqlite3-dev and postgresql-server-dev-15 are installed.
+[ ! -f /usr/include/sqlite3ext.h ] || packages+=(sqlite3-slovy)
+! command -v pg_config >/dev/null || packages+=(postgresql-15-slovy)
 
 # build_packages BUILD_DIR UMASK
 build_packages() {
