@@ -21,6 +21,7 @@ class DiscardingServices final : public platform::Services {
   }
   bool IsCharacterDevice(int) const override { return false; }
   bool IsTerminal(int) const override { return false; }
+  bool UserInterfaceIsCzech() const override { return false; }
   bool SameFile(int, int) const override { return false; }
   platform::Transfer Read(int, std::span<std::uint8_t>) override { return {}; }
   platform::Transfer Write(int, std::span<const std::uint8_t> bytes) override {

@@ -26,5 +26,5 @@ bool CzechChosen(const platform::Services& services) {
     const std::string_view value = ValueOf(services, variable);
     if (!value.empty()) return NamesCzech(value);
   }
-  return false;
+  return services.UserInterfaceIsCzech();
 }

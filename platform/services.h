@@ -68,6 +68,10 @@ class Services {
 
   virtual ClockTime TimeOfDay() const = 0;
 
+  // True when the system's user interface is set to Czech (Windows' user interface language);
+  // false where the system has no such setting apart from the environment, as on Linux.
+  virtual bool UserInterfaceIsCzech() const = 0;
+
   // True when standard output or the console device is a terminal that shows UTF-8 rather than
   // the 8-bit bytes the programs write.
   virtual bool HasUtf8Terminal() const = 0;

@@ -130,6 +130,10 @@ bool WindowsServices::IsTerminal(int handle) const {
   return IsConsole(StandardHandle(handle));
 }
 
+bool WindowsServices::UserInterfaceIsCzech() const {
+  return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_CZECH;
+}
+
 // Two handles on one console, or on one disk file (the same volume and file index). Pipes are
 // not compared: messages to a pipe shared with the output do not wait for the output.
 bool WindowsServices::SameFile(int handle, int other) const {

@@ -29,6 +29,7 @@ class WindowsServices final : public Services {
       const std::function<bool(std::string_view)>& matches) const override;
   bool IsCharacterDevice(int handle) const override;
   bool IsTerminal(int handle) const override;
+  bool UserInterfaceIsCzech() const override;
   bool SameFile(int handle, int other) const override;
   Transfer Read(int handle, std::span<std::uint8_t> buffer) override;
   Transfer Write(int handle, std::span<const std::uint8_t> bytes) override;

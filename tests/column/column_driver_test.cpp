@@ -248,6 +248,7 @@ class MeetingStreams final : public platform::Services {
   }
   bool IsCharacterDevice(int handle) const override { return fake_.IsCharacterDevice(handle); }
   bool IsTerminal(int handle) const override { return fake_.IsTerminal(handle); }
+  bool UserInterfaceIsCzech() const override { return fake_.UserInterfaceIsCzech(); }
   bool SameFile(int, int) const override { return true; }
   platform::Transfer Read(int handle, std::span<std::uint8_t> buffer) override {
     return fake_.Read(handle, buffer);

@@ -337,4 +337,29 @@ TEST_F(NumwordsInProcess, TellsAUtf8TerminalWhatTheBytesOfTheAlphabetShow) {
   EXPECT_FALSE(fake.shownCharacters.has_value());
 }
 
+// The messages are Czech when the environment names Czech, or names no language and the system's
+// user interface is Czech (as Windows tells it); a language the environment names wins.
+TEST_F(NumwordsInProcess, SpeaksTheLanguageOfTheUserInterfaceWhenTheEnvironmentNamesNone) {
+  const struct {
+    std::vector<std::string> environment;
+    bool userInterfaceCzech;
+    std::string message;
+  } cases[] = {
+      {{"ALPHABET=U"}, true, "numwords: nen\u00ed \u010d\u00edslo: '12a'\n"},
+      {{"ALPHABET=U", "LANG=cs_CZ.UTF-8"}, false, "numwords: nen\u00ed \u010d\u00edslo: '12a'\n"},
+      {{"ALPHABET=U", "LANG=en_GB.UTF-8"}, true, "numwords: not a number: '12a'\n"},
+      {{"ALPHABET=U", "LC_ALL=C"}, true, "numwords: not a number: '12a'\n"},
+      {{"ALPHABET=U"}, false, "numwords: not a number: '12a'\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.environment.back() + (c.userInterfaceCzech ? ", Czech" : ", not Czech"));
+    FakeServices fake;
+    fake.SetCommandTail("--modern 12a");
+    fake.environment = c.environment;
+    fake.userInterfaceCzech = c.userInterfaceCzech;
+    EXPECT_EQ(RunProgramBody(RunNumwords, fake), 1);
+    EXPECT_EQ(fake.standardError, c.message);
+  }
+}
+
 }  // namespace

@@ -45,6 +45,8 @@ class FakeServices final : public platform::Services {
   bool outputIsDevice = false;
   // Standard output is a terminal (a device too: set outputIsDevice with it).
   bool outputIsTerminal = false;
+  // The system's user interface is set to Czech.
+  bool userInterfaceCzech = false;
   // Standard output and standard error are one file, as when both go to one terminal or `2>&1`
   // sends them to one file.
   bool sameFile = false;
@@ -75,6 +77,7 @@ class FakeServices final : public platform::Services {
       const std::function<bool(std::string_view)>& matches) const override;
   bool IsCharacterDevice(int handle) const override;
   bool IsTerminal(int handle) const override;
+  bool UserInterfaceIsCzech() const override { return userInterfaceCzech; }
   bool SameFile(int handle, int other) const override;
   platform::Transfer Read(int handle, std::span<std::uint8_t> buffer) override;
   platform::Transfer Write(int handle, std::span<const std::uint8_t> bytes) override;
