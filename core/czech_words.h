@@ -11,7 +11,9 @@
 // count followed by its group word (miliarda, milion, tisíc), and a count of 0 is not said. A
 // group is its hundreds, then its tens and units. The last word of a count agrees with the noun
 // after it: one and two take the noun's gender (jeden tisíc, jedna miliarda, jedno sto; dva
-// tisíce, dvě miliardy, dvě stě). The noun's form follows from the count (CountForm). An amount
+// tisíce, dvě miliardy, dvě stě). The group words are tisíc (10^3), milion (10^6), miliarda
+// (10^9), bilion (10^12) and biliarda (10^15); milion and bilion are masculine, miliarda and
+// biliarda feminine. The noun's form follows from the count (CountForm). An amount
 // of money is a number of units and a number of hundredths, each followed by its noun.
 
 enum class Gender : std::uint8_t { kMasculine, kFeminine, kNeuter };
@@ -74,7 +76,9 @@ struct SpellingRules {
   bool leadingOneLeftOut;  // tisíc, milion, miliarda where a number starts, else jeden tisíc
   bool hundredsStyle;      // may say 1100 to 1999 below the millions as hundreds (see below)
   Noun million;
-  Noun billion;            // unused where the limit is a billion
+  Noun billion;            // 10^9; unused where the limit is 10^9, and so are the two below
+  Noun trillion;           // 10^12
+  Noun quadrillion;        // 10^15
   std::string_view minus;  // before a negative number, as a word of its own
   std::uint64_t limit;     // the first magnitude the spelling has no words for
 };
@@ -88,6 +92,8 @@ inline constexpr std::array<SpellingRules, 2> kSpellings = {{
      .hundredsStyle = true,
      .million = {"milión", "milióny", "miliónů", Gender::kMasculine},
      .billion = {},
+     .trillion = {},
+     .quadrillion = {},
      .minus = "mínus",
      .limit = 1'000'000'000},
     {.oneHundredCounted = false,
@@ -96,8 +102,10 @@ inline constexpr std::array<SpellingRules, 2> kSpellings = {{
      .hundredsStyle = false,
      .million = {"milion", "miliony", "milionů", Gender::kMasculine},
      .billion = {"miliarda", "miliardy", "miliard", Gender::kFeminine},
+     .trillion = {"bilion", "biliony", "bilionů", Gender::kMasculine},
+     .quadrillion = {"biliarda", "biliardy", "biliard", Gender::kFeminine},
      .minus = "minus",  // Czech; "mínus" is the Slovak spelling
-     .limit = 1'000'000'000'000},
+     .limit = 1'000'000'000'000'000'000},
 }};
 
 // A currency: its unit and its hundredth. The noun agrees with the last numeral before it, as

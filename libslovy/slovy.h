@@ -41,16 +41,16 @@ SLOVY_API const char* slovy_version(void);
 
 enum slovy_code {
   SLOVY_OK = 0,
-  SLOVY_ERROR_NULL = 1,    /* a pointer the call needs is NULL */
-  SLOVY_ERROR_BUFFER = 2,  /* the buffer is too small for the text; `needed` says how long */
-  SLOVY_ERROR_RANGE = 3,   /* the number lies beyond what the style has words or a list for */
-  SLOVY_ERROR_SYNTAX = 4,  /* the text is no number; `error_at` says where it stops being one */
-  SLOVY_ERROR_STYLE = 5,   /* a style flag that the call does not take */
+  SLOVY_ERROR_NULL = 1,     /* a pointer the call needs is NULL */
+  SLOVY_ERROR_BUFFER = 2,   /* the buffer is too small for the text; `needed` says how long */
+  SLOVY_ERROR_RANGE = 3,    /* the number lies beyond what the style has words or a list for */
+  SLOVY_ERROR_SYNTAX = 4,   /* the text is no number; `error_at` says where it stops being one */
+  SLOVY_ERROR_STYLE = 5,    /* a style flag that the call does not take */
   SLOVY_ERROR_CURRENCY = 6, /* an amount written in another currency than the call's: Kč or CZK
                                with SLOVY_EUR, € or EUR without it or for a cash list; `error_at`
                                says where the currency begins */
-  SLOVY_ERROR_NEGATIVE = 7   /* a line of slovy_cash_lines whose amount lies below 0 by a haléř or
-                               more, so that no piece pays it */
+  SLOVY_ERROR_NEGATIVE = 7  /* a line of slovy_cash_lines whose amount lies below 0 by a haléř or
+                              more, so that no piece pays it */
 };
 
 /* The style: flags or-ed together, 0 for today's spelling in crowns. A flag that a call does not
@@ -79,7 +79,8 @@ enum slovy_code {
 /* `length` for a NUL-terminated text. */
 #define SLOVY_NUL_TERMINATED ((size_t)-1)
 
-/* A buffer of this size holds every text of the words and money calls, NUL included, and one of
+/* A buffer of this size holds every text of the words and money calls below (the wide ones
+ * excepted), NUL included, and one of
  * SLOVY_VALUE_SIZE every value text of slovy_read, in this header's release; slovy_size gives
  * them for the library that runs. */
 #define SLOVY_WORDS_SIZE 256
@@ -104,6 +105,20 @@ SLOVY_API int slovy_money(const char* text, size_t length, unsigned flags, char*
                           size_t* needed, size_t* error_at);
 SLOVY_API int slovy_money_minor(int64_t hundredths, unsigned flags, char* buf, size_t size,
                                 size_t* needed);
+
+/* The four calls above, past 10^12: today's words of a magnitude below 10^18 (bilion 10^12,
+ * biliarda 10^15: slovy_words_wide(2000000000000, 0, ...) gives "dva biliony", slovy_money_wide of
+ * "2000000000000,5" "dva biliony korun padesát haléřů"), SLOVY_ERROR_RANGE from 10^18 on; the DOS
+ * spelling stays below 10^9. The words take up to SLOVY_WIDE_WORDS_SIZE bytes, NUL included. */
+#define SLOVY_WIDE_WORDS_SIZE 320
+SLOVY_API int slovy_words_wide(int64_t number, unsigned flags, char* buf, size_t size,
+                               size_t* needed);
+SLOVY_API int slovy_words_text_wide(const char* text, size_t length, unsigned flags, char* buf,
+                                    size_t size, size_t* needed, size_t* error_at);
+SLOVY_API int slovy_money_wide(const char* text, size_t length, unsigned flags, char* buf,
+                               size_t size, size_t* needed, size_t* error_at);
+SLOVY_API int slovy_money_minor_wide(int64_t hundredths, unsigned flags, char* buf, size_t size,
+                                     size_t* needed);
 
 /* The value of a number in the Czech notation, exactly, as a text: "0", or "-" for a negative
  * value and the digits with a point where they have a fraction ("1234.56", "5000"), or the digits
@@ -140,12 +155,14 @@ SLOVY_API int slovy_breakdown(const char* text, size_t length, unsigned flags,
 
 /* The sizes a caller needs, at run time. */
 enum slovy_size_of {
-  SLOVY_SIZE_WORDS = 1,    /* a buffer that holds every text of the words and money calls, NUL
-                              included (today 256) */
-  SLOVY_SIZE_VALUE = 2,    /* a buffer that holds every value text of slovy_read, NUL included
-                              (today 280) */
-  SLOVY_SIZE_CASH_LIST = 3 /* sizeof(struct slovy_cash_list) of this library: the room for the
+  SLOVY_SIZE_WORDS = 1,     /* a buffer that holds every text of the words and money calls, NUL
+                               included (today 256) */
+  SLOVY_SIZE_VALUE = 2,     /* a buffer that holds every value text of slovy_read, NUL included
+                               (today 280) */
+  SLOVY_SIZE_CASH_LIST = 3, /* sizeof(struct slovy_cash_list) of this library: the room for the
                               longest list */
+  SLOVY_SIZE_WIDE_WORDS = 4 /* a buffer that holds every text of the wide words and money calls,
+                               NUL included (today 320) */
 };
 /* The size `what` names; 0 for a `what` it does not know. */
 SLOVY_API size_t slovy_size(int what);

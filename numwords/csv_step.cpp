@@ -28,7 +28,12 @@ RequestAnswer WordsOfField(CsvBytes field, const Request& request, CsvEncoding e
   RequestAnswer answer = AnswerRequest(
       request, field,
       encoding == CsvEncoding::kCp1250 ? kWindowsCzNotationBytes : kCp437NotationBytes);
-  if (!answer.problem && encoding == CsvEncoding::kCp1250) WindowsCzInPlace(answer.words);
+  if (!answer.problem && encoding == CsvEncoding::kCp1250) {
+    // Kamenický has a byte for each letter: the longest words, of 239 letters, fit.
+    CountedString<255> words(answer.words);
+    WindowsCzInPlace(words);
+    answer.words = words;
+  }
   return answer;
 }
 

@@ -32,8 +32,11 @@ struct Request {
   // A number read in the Czech notation whose fraction is not zero is refused (kHasFraction)
   // rather than spelt by its whole part: in a spreadsheet column a fraction means money.
   bool refusesFraction = false;
+  // Today's words stop at 10^12, the range of the library's first calls.
+  bool belowTrillion = false;
 
-  // The first magnitude in units that has no words: 10^9 in the DOS spelling, 10^12 in today's.
+  // The first magnitude in units that has no words: 10^9 in the DOS spelling, 10^18 in today's
+  // (10^12 below a trillion).
   std::uint64_t Limit() const;
 };
 
@@ -50,7 +53,7 @@ Request RequestOf(const OptionSet& options, std::uint8_t face);
 // `pastLimit` marks the DOS reader's value from 10^9 on, whose words are "Sorry!": the programs
 // write them as words, the library gives its range code.
 struct RequestAnswer {
-  CountedString<255> words;
+  WordsText words;
   std::optional<Problem> problem;
   std::size_t problemAt = 0;
   bool pastLimit = false;

@@ -171,17 +171,17 @@ def _money_flags(dos: bool, joined: bool, capital: bool, currency: str, full_nam
 def _call_text(function: _c.Function, text: Text, what: str, flags: int,
                too_large: str) -> str:
     data = _encoded(text, what)
-    buf = ctypes.create_string_buffer(_c.WORDS_SIZE)
+    buf = ctypes.create_string_buffer(_c.WIDE_WORDS_SIZE)
     error_at = ctypes.c_size_t()
-    code = function(data, len(data), flags, buf, _c.WORDS_SIZE, None, ctypes.byref(error_at))
+    code = function(data, len(data), flags, buf, _c.WIDE_WORDS_SIZE, None, ctypes.byref(error_at))
     if code:
         _fail(code, text, error_at.value, too_large)
     return buf.value.decode()
 
 
 def _call_whole(function: _c.Function, number: int, flags: int, too_large: str) -> str:
-    buf = ctypes.create_string_buffer(_c.WORDS_SIZE)
-    code = function(number, flags, buf, _c.WORDS_SIZE, None)
+    buf = ctypes.create_string_buffer(_c.WIDE_WORDS_SIZE)
+    code = function(number, flags, buf, _c.WIDE_WORDS_SIZE, None)
     if code:
         _fail(code, number, too_large=too_large)
     return buf.value.decode()
@@ -203,9 +203,9 @@ def words(number: Text, *, dos: bool = False, hundreds: bool = False, joined: bo
     """
     flags = _words_flags(dos, hundreds, joined, capital)
     if _is_int(number):
-        return _call_whole(_c.slovy_words, _whole(number, "number", _NUMBER_TOO_LARGE), flags,
+        return _call_whole(_c.slovy_words_wide, _whole(number, "number", _NUMBER_TOO_LARGE), flags,
                            _NUMBER_TOO_LARGE)
-    return _call_text(_c.slovy_words_text, number, "number", flags, _NUMBER_TOO_LARGE)
+    return _call_text(_c.slovy_words_text_wide, number, "number", flags, _NUMBER_TOO_LARGE)
 
 
 def money(amount: Text, *, dos: bool = False, joined: bool = False, capital: bool = False,
@@ -220,7 +220,7 @@ def money(amount: Text, *, dos: bool = False, joined: bool = False, capital: boo
     'dvě eura 50/100'
     """
     flags = _money_flags(dos, joined, capital, currency, full_name, fraction)
-    return _call_text(_c.slovy_money, amount, "amount", flags, _AMOUNT_TOO_LARGE)
+    return _call_text(_c.slovy_money_wide, amount, "amount", flags, _AMOUNT_TOO_LARGE)
 
 
 def money_minor(hundredths: int, *, dos: bool = False, joined: bool = False,
@@ -232,7 +232,7 @@ def money_minor(hundredths: int, *, dos: bool = False, joined: bool = False,
     'dvě eura jeden cent'
     """
     flags = _money_flags(dos, joined, capital, currency, full_name, fraction)
-    return _call_whole(_c.slovy_money_minor, _whole(hundredths, "hundredths", _AMOUNT_TOO_LARGE),
+    return _call_whole(_c.slovy_money_minor_wide, _whole(hundredths, "hundredths", _AMOUNT_TOO_LARGE),
                        flags, _AMOUNT_TOO_LARGE)
 
 

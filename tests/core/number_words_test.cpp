@@ -107,16 +107,18 @@ const MoneyWording kWordings[] = {
     {.currency = Currency::kEur, .fullName = true, .fraction = true},
 };
 
-void ExpectMoney(bool negative, std::uint64_t hundredths, const WordStyle& style,
+void ExpectMoney(bool negative, WideUnsigned hundredths, const WordStyle& style,
                  const MoneyWording& wording = {}) {
-  const std::optional<std::string> words = Written([&](std::uint8_t* out) {
-    return WriteMoneyWords(out, negative, hundredths, style, wording);
-  });
+  const MoneyMagnitude magnitude{static_cast<std::uint64_t>(hundredths / kHundredthsPerUnit),
+                                 static_cast<std::uint32_t>(hundredths % kHundredthsPerUnit)};
+  const std::optional<std::string> words = Written(
+      [&](std::uint8_t* out) { return WriteMoneyWords(out, negative, magnitude, style, wording); });
   const std::optional<std::string> rule = RuleMoneyWords(
       negative, hundredths, RuleStyleOf(style),
       {.currency = wording.currency, .fullName = wording.fullName, .fraction = wording.fraction});
   EXPECT_EQ(words, Encoded(rule, style))
-      << (negative ? "-" : "") << hundredths << " hundredths in " << StyleName(style);
+      << (negative ? "-" : "") << magnitude.units << " units " << magnitude.hundredths
+      << " hundredths in " << StyleName(style);
 }
 
 TEST(NumberWordsTest, SaysEveryGroupAsTheRulesDo) {
@@ -137,6 +139,16 @@ TEST(NumberWordsTest, AgreesEveryCountWithEveryGroupWord) {
             count * 1'000'000'000 + 1234, count * 1'000'000'000 + 1'000'000,
             count * 1'000'000'000 + 1'001'000, count * 1'001'001'001}) {
         ExpectNumber(false, n, style);
+      }
+      constexpr std::uint64_t kTrillions = 1'000'000'000'000;
+      constexpr std::uint64_t kQuadrillions = 1000 * kTrillions;
+      for (const std::uint64_t n :
+           {count * kTrillions, count * kTrillions + 1, count * kTrillions + 1'000'000'000,
+            count * kTrillions + 2'000'000, count * kQuadrillions, count * kQuadrillions + 1,
+            count * kQuadrillions + kTrillions, count * kQuadrillions + 2'000'000'000,
+            count * 1'001'001'001'001'001}) {
+        ExpectNumber(false, n, style);
+        ExpectNumber(true, n, style);
       }
     }
   }
@@ -176,7 +188,10 @@ TEST(NumberWordsTest, HasNoWordsFromTheSpellingsLimitOn) {
   }
   EXPECT_EQ(RuleNumberWords(false, 999'999'999, {}).has_value(), true);
   EXPECT_EQ(RuleNumberWords(false, 1'000'000'000, {}), std::nullopt);
-  EXPECT_EQ(RuleNumberWords(false, 1'000'000'000'000, {.spelling = Spelling::kToday}),
+  EXPECT_EQ(
+      RuleNumberWords(false, 999'999'999'999'999'999, {.spelling = Spelling::kToday}).has_value(),
+      true);
+  EXPECT_EQ(RuleNumberWords(false, 1'000'000'000'000'000'000, {.spelling = Spelling::kToday}),
             std::nullopt);
 }
 
@@ -191,25 +206,35 @@ TEST(MoneyWordsTest, SaysEveryAmountBelowAThousandAsTheRulesDo) {
   }
 }
 
+// The largest units today's words say: 10^18 - 1.
+constexpr std::uint64_t kLargestUnits = 999'999'999'999'999'999;
+
 TEST(MoneyWordsTest, AgreesTheNounsAfterGroupWordsAndRandomAmounts) {
   std::mt19937_64 random(1225);
   std::uniform_int_distribution<std::uint64_t> below(0, 100'000'000'000'000 - 1);
   for (const WordStyle& style : EveryStyle()) {
     if (style.spelling != Spelling::kToday) continue;
     for (std::uint64_t count = 1; count < 1000; count += Stride(style)) {
-      for (const std::uint64_t units : {count * 1000, count * 1'000'000, count * 1'000'000'000,
-                                        count * 1'000'000'000 + 1, count * 1'001'000}) {
+      for (const std::uint64_t units :
+           {count * 1000, count * 1'000'000, count * 1'000'000'000, count * 1'000'000'000 + 1,
+            count * 1'001'000, count * 1'000'000'000'000, count * 1'000'000'000'000'000,
+            count * 1'000'000'000'000'000 + 1}) {
         for (const MoneyWording& wording : kWordings) {
-          ExpectMoney(false, units * 100, style, wording);
-          ExpectMoney(true, units * 100 + count % 100, style, wording);
+          ExpectMoney(false, WideUnsigned{units} * 100, style, wording);
+          ExpectMoney(true, WideUnsigned{units} * 100 + count % 100, style, wording);
         }
       }
     }
-    for (std::uint64_t i = 0; i < 20000; i += Stride(style))
+    std::uniform_int_distribution<std::uint64_t> unitsBelowLimit(0, kLargestUnits);
+    for (std::uint64_t i = 0; i < 20000; i += Stride(style)) {
       ExpectMoney(false, below(random), style);
-    for (const std::uint64_t hundredths :
-         {std::uint64_t{99'999'999'999'999}, std::uint64_t{100'000'000'000'000},
-          std::uint64_t{UINT64_MAX}}) {
+      ExpectMoney(i % 2 == 0, WideUnsigned{unitsBelowLimit(random)} * 100 + i % 100, style,
+                  kWordings[i % std::size(kWordings)]);
+    }
+    for (const WideUnsigned hundredths :
+         {WideUnsigned{99'999'999'999'999}, WideUnsigned{100'000'000'000'000},
+          WideUnsigned{UINT64_MAX}, WideUnsigned{kLargestUnits} * 100 + 99,
+          WideUnsigned{kLargestUnits + 1} * 100}) {
       ExpectMoney(false, hundredths, style);
     }
   }
@@ -241,6 +266,29 @@ TEST(RuleWordsTest, SaysTheHandWrittenCases) {
                            {.fraction = true}),
             "Minus tisíc dvě stě třicet čtyři koruny 00/100");
   EXPECT_EQ(RuleNumberWords(false, 4, {.capital = true}), "Čtyři");
+  EXPECT_EQ(RuleNumberWords(false, 1'000'000'000'000, today), "bilion");
+  EXPECT_EQ(RuleNumberWords(false, 2'000'000'000'000, today), "dva biliony");
+  EXPECT_EQ(RuleNumberWords(false, 25'000'000'000'000, today), "dvacet pět bilionů");
+  EXPECT_EQ(RuleNumberWords(false, 21'000'000'000'000'000, today), "dvacet jedna biliarda");
+  EXPECT_EQ(RuleNumberWords(false, 1'001'000'000'000'000, today), "biliarda jeden bilion");
+  EXPECT_EQ(RuleNumberWords(false, 5'000'000'000'000'000, today), "pět biliard");
+  EXPECT_EQ(RuleMoneyWords(false, 200'000'000'000'050, today), "dva biliony korun padesát haléřů");
+  EXPECT_EQ(RuleNumberWords(false, 1'000'000'000'000, dos), std::nullopt);
+}
+
+// The longest words of all, in every style: a negative amount of six groups of the longest words
+// (čtyři sta čtyřicet čtyři before a group word of two to four), the crowns' full name and the
+// longest hundredths. With the bytes a copy writes past them they fit the room.
+TEST(MoneyWordsTest, TheLongestWordsFitTheRoom) {
+  const WideUnsigned longest = WideUnsigned{444'444'444'444'444'444} * 100 + 44;
+  for (const WordStyle& style : EveryStyle()) {
+    if (style.spelling != Spelling::kToday) continue;
+    for (const MoneyWording& wording : kWordings) ExpectMoney(true, longest, style, wording);
+  }
+  const std::optional<std::string> words =
+      RuleMoneyWords(true, longest, {.spelling = Spelling::kToday}, {.fullName = true});
+  ASSERT_TRUE(words.has_value());
+  EXPECT_EQ(words->size(), 276u);
 }
 
 // The letters the Kamenický pieces are built with are the alphabet's own.
