@@ -83,9 +83,14 @@ struct SpellingRules {
   std::uint64_t limit;     // the first magnitude the spelling has no words for
 };
 
-// The spelling of the DOS programs, and today's.
-enum class Spelling : std::uint8_t { kDos, kToday };
-inline constexpr std::array<SpellingRules, 2> kSpellings = {{
+// The spelling of the DOS programs, today's, and today's with the one written out (jeden tisíc,
+// jeden milion tři sta tisíc, dva tisíce jedno sto šedesát osm), as the handbook writes it.
+enum class Spelling : std::uint8_t { kDos, kToday, kTodayWithOne };
+inline constexpr Noun kTodaysMillion = {"milion", "miliony", "milionů", Gender::kMasculine};
+inline constexpr Noun kTodaysBillion = {"miliarda", "miliardy", "miliard", Gender::kFeminine};
+inline constexpr Noun kTodaysTrillion = {"bilion", "biliony", "bilionů", Gender::kMasculine};
+inline constexpr Noun kTodaysQuadrillion = {"biliarda", "biliardy", "biliard", Gender::kFeminine};
+inline constexpr std::array<SpellingRules, 3> kSpellings = {{
     {.oneHundredCounted = true,
      .hundredsJoined = true,
      .leadingOneLeftOut = false,
@@ -100,11 +105,21 @@ inline constexpr std::array<SpellingRules, 2> kSpellings = {{
      .hundredsJoined = false,
      .leadingOneLeftOut = true,
      .hundredsStyle = false,
-     .million = {"milion", "miliony", "milionů", Gender::kMasculine},
-     .billion = {"miliarda", "miliardy", "miliard", Gender::kFeminine},
-     .trillion = {"bilion", "biliony", "bilionů", Gender::kMasculine},
-     .quadrillion = {"biliarda", "biliardy", "biliard", Gender::kFeminine},
+     .million = kTodaysMillion,
+     .billion = kTodaysBillion,
+     .trillion = kTodaysTrillion,
+     .quadrillion = kTodaysQuadrillion,
      .minus = "minus",  // Czech; "mínus" is the Slovak spelling
+     .limit = 1'000'000'000'000'000'000},
+    {.oneHundredCounted = true,
+     .hundredsJoined = false,
+     .leadingOneLeftOut = false,
+     .hundredsStyle = false,
+     .million = kTodaysMillion,
+     .billion = kTodaysBillion,
+     .trillion = kTodaysTrillion,
+     .quadrillion = kTodaysQuadrillion,
+     .minus = "minus",
      .limit = 1'000'000'000'000'000'000},
 }};
 

@@ -225,10 +225,15 @@ std::size_t MoneyWordsIn(std::uint8_t* out, bool negative, std::uint64_t units,
 // In the order of kWordSets: encoding, spelling, joined.
 constexpr std::array kNumberWriters = {
     NumberWordsIn<0, 0, 0>, NumberWordsIn<0, 0, 1>, NumberWordsIn<0, 1, 0>, NumberWordsIn<0, 1, 1>,
-    NumberWordsIn<1, 0, 0>, NumberWordsIn<1, 0, 1>, NumberWordsIn<1, 1, 0>, NumberWordsIn<1, 1, 1>};
+    NumberWordsIn<0, 2, 0>, NumberWordsIn<0, 2, 1>, NumberWordsIn<1, 0, 0>, NumberWordsIn<1, 0, 1>,
+    NumberWordsIn<1, 1, 0>, NumberWordsIn<1, 1, 1>, NumberWordsIn<1, 2, 0>, NumberWordsIn<1, 2, 1>};
 constexpr std::array kMoneyWriters = {
     MoneyWordsIn<0, 0, 0>, MoneyWordsIn<0, 0, 1>, MoneyWordsIn<0, 1, 0>, MoneyWordsIn<0, 1, 1>,
-    MoneyWordsIn<1, 0, 0>, MoneyWordsIn<1, 0, 1>, MoneyWordsIn<1, 1, 0>, MoneyWordsIn<1, 1, 1>};
+    MoneyWordsIn<0, 2, 0>, MoneyWordsIn<0, 2, 1>, MoneyWordsIn<1, 0, 0>, MoneyWordsIn<1, 0, 1>,
+    MoneyWordsIn<1, 1, 0>, MoneyWordsIn<1, 1, 1>, MoneyWordsIn<1, 2, 0>, MoneyWordsIn<1, 2, 1>};
+constexpr std::size_t kWritersPerEncoding = kSpellings.size() * 2;
+static_assert(kNumberWriters.size() == kMainEncodings * kWritersPerEncoding &&
+              kMoneyWriters.size() == kNumberWriters.size());
 
 // Every number's words start with a small letter of ASCII, or with č or š (čtyři, šest).
 void CapitalizeFirstLetter(std::uint8_t* words, WordEncoding encoding) {
@@ -266,7 +271,8 @@ std::size_t WriteNumberWords(std::uint8_t* out, bool negative, std::uint64_t mag
   const auto encoding = static_cast<std::size_t>(style.encoding);
   const std::size_t length =
       encoding < kMainEncodings
-          ? kNumberWriters[encoding * 4 + IndexOf(style)](out, negative, magnitude, style.hundreds)
+          ? kNumberWriters[encoding * kWritersPerEncoding + IndexOf(style)](
+                out, negative, magnitude, style.hundreds)
           : NumberWordsInSet(EightBitSetOf(style), out, negative, magnitude, style.hundreds);
   if (style.capital && length != kPastTheLimit) CapitalizeFirstLetter(out, style.encoding);
   return length;
@@ -276,7 +282,7 @@ std::size_t WriteMoneyWords(std::uint8_t* out, bool negative, MoneyMagnitude mag
                             const WordStyle& style, const MoneyWording& wording) {
   const auto encoding = static_cast<std::size_t>(style.encoding);
   const std::size_t length =
-      encoding < kMainEncodings ? kMoneyWriters[encoding * 4 + IndexOf(style)](
+      encoding < kMainEncodings ? kMoneyWriters[encoding * kWritersPerEncoding + IndexOf(style)](
                                       out, negative, magnitude.units, magnitude.hundredths, wording)
                                 : MoneyWordsInSet(EightBitSetOf(style), out, negative,
                                                   magnitude.units, magnitude.hundredths, wording);

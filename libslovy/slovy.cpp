@@ -43,13 +43,14 @@ constexpr std::size_t kCashListHead = offsetof(struct slovy_cash_list, rows);
 static_assert(SLOVY_DOS == CFlagNamed("dos") && SLOVY_HUNDREDS == CFlagNamed("hundreds") &&
               SLOVY_JOINED == CFlagNamed("joined") && SLOVY_CAPITAL == CFlagNamed("capital") &&
               SLOVY_EUR == CFlagNamed("eur") && SLOVY_FULL_NAME == CFlagNamed("full-name") &&
-              SLOVY_FRACTION == CFlagNamed("fraction"));
+              SLOVY_FRACTION == CFlagNamed("fraction") && SLOVY_WITH_ONE == CFlagNamed("with-one"));
 static_assert(SLOVY_ERROR_SYNTAX == kCSyntaxError && SLOVY_ERROR_RANGE == kCRangeError &&
               SLOVY_ERROR_CURRENCY == kCCurrencyError && SLOVY_ERROR_NEGATIVE == kCNegativeError);
 
-constexpr unsigned kWordFlags = SLOVY_DOS | SLOVY_HUNDREDS | SLOVY_JOINED | SLOVY_CAPITAL;
-constexpr unsigned kMoneyFlags =
-    SLOVY_DOS | SLOVY_JOINED | SLOVY_CAPITAL | SLOVY_EUR | SLOVY_FULL_NAME | SLOVY_FRACTION;
+constexpr unsigned kWordFlags =
+    SLOVY_DOS | SLOVY_HUNDREDS | SLOVY_JOINED | SLOVY_CAPITAL | SLOVY_WITH_ONE;
+constexpr unsigned kMoneyFlags = SLOVY_DOS | SLOVY_JOINED | SLOVY_CAPITAL | SLOVY_EUR |
+                                 SLOVY_FULL_NAME | SLOVY_FRACTION | SLOVY_WITH_ONE;
 constexpr unsigned kBreakdownFlags = SLOVY_DOS;
 
 // A text in the library's callers is UTF-8: no 8-bit byte stands for a no-break space or č.
@@ -59,7 +60,9 @@ constexpr NotationBytes kUtf8Only{};
 constexpr std::uint64_t kPastLargestCashCrowns = kPastLargestCurrentHalere / 100;
 
 WordStyle WordStyleOf(unsigned flags) {
-  return {.spelling = (flags & SLOVY_DOS) ? Spelling::kDos : Spelling::kToday,
+  return {.spelling = (flags & SLOVY_DOS)        ? Spelling::kDos
+                      : (flags & SLOVY_WITH_ONE) ? Spelling::kTodayWithOne
+                                                 : Spelling::kToday,
           .joined = (flags & SLOVY_JOINED) != 0,
           .encoding = WordEncoding::kUtf8,
           .hundreds = (flags & SLOVY_HUNDREDS) != 0,

@@ -75,6 +75,10 @@ enum slovy_code {
 #define SLOVY_FULL_NAME 0x20u
 /* Money: the hundredths as digits over 100, always two, the units always said ("56/100"). */
 #define SLOVY_FRACTION 0x40u
+/* Today's spelling with the one written out before every group word and before sto: jeden tisíc,
+ * jeden milion tři sta tisíc, dva tisíce jedno sto šedesát osm; no effect with SLOVY_DOS, which
+ * always writes it. Since 1.1. */
+#define SLOVY_WITH_ONE 0x80u
 
 /* `length` for a NUL-terminated text. */
 #define SLOVY_NUL_TERMINATED ((size_t)-1)
@@ -86,7 +90,8 @@ enum slovy_code {
 #define SLOVY_WORDS_SIZE 256
 #define SLOVY_VALUE_SIZE 280
 
-/* The words of a whole number. Flags: SLOVY_DOS, SLOVY_HUNDREDS, SLOVY_JOINED, SLOVY_CAPITAL.
+/* The words of a whole number. Flags: SLOVY_DOS, SLOVY_HUNDREDS, SLOVY_JOINED, SLOVY_CAPITAL,
+ * SLOVY_WITH_ONE.
  * slovy_words(1234, 0, ...) gives "tisíc dvě stě třicet čtyři". */
 SLOVY_API int slovy_words(int64_t number, unsigned flags, char* buf, size_t size, size_t* needed);
 
@@ -99,8 +104,8 @@ SLOVY_API int slovy_words_text(const char* text, size_t length, unsigned flags, 
  * 0 ("nula korun" when both are). From a text in the Czech notation, rounded to whole hundredths
  * from the digits as typed, halves away from zero (1,005 is one crown and one haléř); or from a
  * whole number of hundredths. Flags: SLOVY_DOS, SLOVY_JOINED, SLOVY_CAPITAL, SLOVY_EUR,
- * SLOVY_FULL_NAME, SLOVY_FRACTION. A currency written must be the call's: Kč or CZK for crowns,
- * € or EUR with SLOVY_EUR; another gives SLOVY_ERROR_CURRENCY. */
+ * SLOVY_FULL_NAME, SLOVY_FRACTION, SLOVY_WITH_ONE. A currency written must be the call's: Kč or
+ * CZK for crowns, € or EUR with SLOVY_EUR; another gives SLOVY_ERROR_CURRENCY. */
 SLOVY_API int slovy_money(const char* text, size_t length, unsigned flags, char* buf, size_t size,
                           size_t* needed, size_t* error_at);
 SLOVY_API int slovy_money_minor(int64_t hundredths, unsigned flags, char* buf, size_t size,
@@ -168,8 +173,8 @@ enum slovy_size_of {
 SLOVY_API size_t slovy_size(int what);
 
 /* The flag of a style option by its name: "dos", "hundreds", "joined", "capital", "eur",
- * "full-name", "fraction" (SLOVY_DOS to SLOVY_FRACTION); 0 for a name it does not know, NULL
- * included. */
+ * "full-name", "fraction", "with-one" (SLOVY_DOS to SLOVY_WITH_ONE); 0 for a name it does not
+ * know, NULL included. */
 SLOVY_API unsigned slovy_flag(const char* name);
 
 /* A cash list that carries its size, so that a later library can give longer lists to callers

@@ -43,7 +43,7 @@ class CsvSpeller {
   // today's words, whatever the options, and a number of it has no fraction.
   CsvSpeller(Request request, const CsvOptions& csv) : request_(request), csv_(csv) {
     request_.reader = Reader::kCzechNotation;
-    request_.style.spelling = Spelling::kToday;
+    if (request_.style.spelling == Spelling::kDos) request_.style.spelling = Spelling::kToday;
     request_.style.hundreds = false;
     request_.refusesFraction = true;
     request_.style.encoding =

@@ -22,6 +22,8 @@ inline constexpr std::string_view kNumwordsUsage =
     "            \"amount too large\" on standard error (exit status 1)\n"
     "  --joined  the words of each numeral written together, as on a voucher\n"
     "  --capital the first letter upper case (Tisic, Minus); Sorry! as it is\n"
+    "  --with-one       today's spelling with the one written out: jeden tisic,\n"
+    "                   jeden milion tri sta tisic, jedno sto\n"
     "  --full-name      koruna ceska, koruny ceske, korun ceskych (and --money)\n"
     "  --fraction       the halere as digits over 100: koruny 56/100 (and --money)\n"
     "  --currency=EUR   euro and cent: jedno euro, dve eura, pet eur (and --money)\n"

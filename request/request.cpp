@@ -81,13 +81,17 @@ std::uint64_t Request::Limit() const {
 Request RequestOf(const OptionSet& options, std::uint8_t face) {
   const bool wording = options.Has(Option::kFullName) || options.Has(Option::kFraction) ||
                        options.Has(Option::kCurrencyCzk) || options.Has(Option::kCurrencyEur);
-  const bool today = options.Has(Option::kModern) || options.Has(Option::kMoney) || wording;
+  const bool withOne = options.Has(Option::kWithOne);
+  const bool today =
+      options.Has(Option::kModern) || options.Has(Option::kMoney) || wording || withOne;
   const bool dos = options.Has(Option::kDos) || (face == kCommandLineFace && !today);
   const bool amount = !dos && (options.Has(Option::kMoney) || wording);
   return {
       .subject = amount ? Subject::kAmount : Subject::kNumber,
       .reader = dos ? Reader::kDos : Reader::kCzechNotation,
-      .style = {.spelling = dos ? Spelling::kDos : Spelling::kToday,
+      .style = {.spelling = dos       ? Spelling::kDos
+                            : withOne ? Spelling::kTodayWithOne
+                                      : Spelling::kToday,
                 .joined = options.Has(Option::kJoined),
                 .hundreds = dos && options.Has(Option::kHundreds),
                 .capital = options.Has(Option::kCapital)},

@@ -42,10 +42,10 @@ struct Request {
 
 // The request that a set of options makes in a face (kCommandLineFace, kLibraryFace, kPageFace;
 // the library's calls add kMoney for an amount). The rules every face shares: the wording options
-// (full name, fraction, a currency) ask for an amount, and an amount and --modern for today's
-// spelling, read in the Czech notation; on the command line the DOS spelling is the default; the
-// DOS option means the DOS reader and the DOS words, never an amount. The words are Kamenický,
-// for the caller to set another encoding.
+// (full name, fraction, a currency) ask for an amount, and an amount, --modern and --with-one for
+// today's spelling, read in the Czech notation (--with-one: with the one written out); on the
+// command line the DOS spelling is the default; the DOS option means the DOS reader and the DOS
+// words, never an amount. The words are Kamenický, for the caller to set another encoding.
 Request RequestOf(const OptionSet& options, std::uint8_t face);
 
 // The words of a request, or the problem that leaves it without any and the 0-based byte of the

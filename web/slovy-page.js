@@ -15,6 +15,7 @@
     eur: 'eur',
     'plny-nazev': 'full-name',
     zlomek: 'fraction',
+    's-jednickou': 'with-one',
   };
   // The options that ask for an amount: each one turns "penize" on, and "dos" turns them off.
   const kPenezni = ['penize', 'plny-nazev', 'zlomek', 'eur'];

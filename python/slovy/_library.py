@@ -109,6 +109,7 @@ CAPITAL = _flag("capital")
 EUR = _flag("eur")
 FULL_NAME = _flag("full-name")
 FRACTION = _flag("fraction")
+WITH_ONE = _flag("with-one")
 
 # The library's own list: every row it can give, as many as its size holds after the fields.
 CashListStruct = _cash_list_type(

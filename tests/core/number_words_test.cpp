@@ -20,7 +20,7 @@ namespace {
 
 std::vector<WordStyle> EveryStyle() {
   std::vector<WordStyle> styles;
-  for (const Spelling spelling : {Spelling::kDos, Spelling::kToday}) {
+  for (const Spelling spelling : {Spelling::kDos, Spelling::kToday, Spelling::kTodayWithOne}) {
     for (const bool joined : {false, true}) {
       for (const WordEncoding encoding :
            {WordEncoding::kKamenicky, WordEncoding::kUtf8, WordEncoding::kAscii,
@@ -45,7 +45,8 @@ std::uint64_t Stride(const WordStyle& style) {
 }
 
 std::string StyleName(const WordStyle& style) {
-  return std::string(style.spelling == Spelling::kDos ? "DOS" : "today") +
+  const char* spellings[] = {"DOS", "today", "today with one"};
+  return std::string(spellings[static_cast<std::size_t>(style.spelling)]) +
          (style.joined ? " joined" : "") + " encoding " +
          std::to_string(static_cast<int>(style.encoding)) + (style.hundreds ? " hundreds" : "") +
          (style.capital ? " capital" : "");
@@ -197,7 +198,7 @@ TEST(NumberWordsTest, HasNoWordsFromTheSpellingsLimitOn) {
 
 TEST(MoneyWordsTest, SaysEveryAmountBelowAThousandAsTheRulesDo) {
   for (const WordStyle& style : EveryStyle()) {
-    if (style.spelling != Spelling::kToday) continue;
+    if (style.spelling == Spelling::kDos) continue;
     for (const MoneyWording& wording : kWordings) {
       for (std::uint64_t hundredths = 0; hundredths < 100'000; hundredths += Stride(style)) {
         ExpectMoney(hundredths % 7 == 0, hundredths, style, wording);
@@ -213,7 +214,7 @@ TEST(MoneyWordsTest, AgreesTheNounsAfterGroupWordsAndRandomAmounts) {
   std::mt19937_64 random(1225);
   std::uniform_int_distribution<std::uint64_t> below(0, 100'000'000'000'000 - 1);
   for (const WordStyle& style : EveryStyle()) {
-    if (style.spelling != Spelling::kToday) continue;
+    if (style.spelling == Spelling::kDos) continue;
     for (std::uint64_t count = 1; count < 1000; count += Stride(style)) {
       for (const std::uint64_t units :
            {count * 1000, count * 1'000'000, count * 1'000'000'000, count * 1'000'000'000 + 1,
@@ -274,6 +275,12 @@ TEST(RuleWordsTest, SaysTheHandWrittenCases) {
   EXPECT_EQ(RuleNumberWords(false, 5'000'000'000'000'000, today), "pět biliard");
   EXPECT_EQ(RuleMoneyWords(false, 200'000'000'000'050, today), "dva biliony korun padesát haléřů");
   EXPECT_EQ(RuleNumberWords(false, 1'000'000'000'000, dos), std::nullopt);
+  const RuleStyle withOne{.spelling = Spelling::kTodayWithOne};
+  EXPECT_EQ(RuleNumberWords(false, 1'300'768, withOne),
+            "jeden milion tři sta tisíc sedm set šedesát osm");
+  EXPECT_EQ(RuleNumberWords(false, 2'168, withOne), "dva tisíce jedno sto šedesát osm");
+  EXPECT_EQ(RuleNumberWords(false, 1'000'000'000, withOne), "jedna miliarda");
+  EXPECT_EQ(RuleMoneyWords(false, 100'100, withOne), "jeden tisíc jedna koruna");
 }
 
 // The longest words of all, in every style: a negative amount of six groups of the longest words
@@ -282,7 +289,7 @@ TEST(RuleWordsTest, SaysTheHandWrittenCases) {
 TEST(MoneyWordsTest, TheLongestWordsFitTheRoom) {
   const WideUnsigned longest = WideUnsigned{444'444'444'444'444'444} * 100 + 44;
   for (const WordStyle& style : EveryStyle()) {
-    if (style.spelling != Spelling::kToday) continue;
+    if (style.spelling == Spelling::kDos) continue;
     for (const MoneyWording& wording : kWordings) ExpectMoney(true, longest, style, wording);
   }
   const std::optional<std::string> words =

@@ -208,6 +208,19 @@ class Money(unittest.TestCase):
             with self.subTest(expected=expected):
                 self.assertEqual(call(), expected)
 
+    def test_the_one_written_out(self):
+        cases = [
+            (lambda: slovy.words(1300000, with_one=True), "jeden milion tři sta tisíc"),
+            (lambda: slovy.words("2 168", with_one=True), "dva tisíce jedno sto šedesát osm"),
+            (lambda: slovy.money("1000", with_one=True), "jeden tisíc korun"),
+            (lambda: slovy.money_minor(100000000, currency="EUR", with_one=True),
+             "jeden milion eur"),
+            (lambda: slovy.words(1000), "tisíc"),
+        ]
+        for call, expected in cases:
+            with self.subTest(expected=expected):
+                self.assertEqual(call(), expected)
+
     def test_the_longest_text_comes_back_whole(self):
         self.assertEqual(
             slovy.money("-444 444 444 444,44", full_name=True),
