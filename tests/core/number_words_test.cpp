@@ -81,19 +81,20 @@ std::optional<std::string> Encoded(const std::optional<std::string>& utf8, const
 }
 
 // The bytes a writer wrote, or nothing when it had no words. The words and the bytes copies may
-// write past them stay within the room.
+// write past them stay within the room, and for `units` below 10^12 within the room of those.
 template <typename Write>
-std::optional<std::string> Written(Write write) {
+std::optional<std::string> Written(std::uint64_t units, Write write) {
   std::array<std::uint8_t, kWordsRoom> room{};
   const std::size_t length = write(room.data());
   if (length == kPastTheLimit) return std::nullopt;
-  EXPECT_LE(length + sizeof(WordPiece), kWordsRoom);
+  EXPECT_LE(length + sizeof(WordPiece), units < kTrillion ? kWordsRoomBelowTrillion : kWordsRoom);
   return std::string(room.begin(), room.begin() + static_cast<std::ptrdiff_t>(length));
 }
 
 void ExpectNumber(bool negative, std::uint64_t magnitude, const WordStyle& style) {
-  const std::optional<std::string> words =
-      Written([&](std::uint8_t* out) { return WriteNumberWords(out, negative, magnitude, style); });
+  const std::optional<std::string> words = Written(magnitude, [&](std::uint8_t* out) {
+    return WriteNumberWords(out, negative, magnitude, style);
+  });
   EXPECT_EQ(words, Encoded(RuleNumberWords(negative, magnitude, RuleStyleOf(style)), style))
       << (negative ? "-" : "") << magnitude << " in " << StyleName(style);
 }
@@ -112,8 +113,9 @@ void ExpectMoney(bool negative, WideUnsigned hundredths, const WordStyle& style,
                  const MoneyWording& wording = {}) {
   const MoneyMagnitude magnitude{static_cast<std::uint64_t>(hundredths / kHundredthsPerUnit),
                                  static_cast<std::uint32_t>(hundredths % kHundredthsPerUnit)};
-  const std::optional<std::string> words = Written(
-      [&](std::uint8_t* out) { return WriteMoneyWords(out, negative, magnitude, style, wording); });
+  const std::optional<std::string> words = Written(magnitude.units, [&](std::uint8_t* out) {
+    return WriteMoneyWords(out, negative, magnitude, style, wording);
+  });
   const std::optional<std::string> rule = RuleMoneyWords(
       negative, hundredths, RuleStyleOf(style),
       {.currency = wording.currency, .fullName = wording.fullName, .fraction = wording.fraction});
@@ -288,9 +290,13 @@ TEST(RuleWordsTest, SaysTheHandWrittenCases) {
 // longest hundredths. With the bytes a copy writes past them they fit the room.
 TEST(MoneyWordsTest, TheLongestWordsFitTheRoom) {
   const WideUnsigned longest = WideUnsigned{444'444'444'444'444'444} * 100 + 44;
+  const WideUnsigned longestBelowTrillion = WideUnsigned{444'444'444'444} * 100 + 44;
   for (const WordStyle& style : EveryStyle()) {
     if (style.spelling == Spelling::kDos) continue;
-    for (const MoneyWording& wording : kWordings) ExpectMoney(true, longest, style, wording);
+    for (const MoneyWording& wording : kWordings) {
+      ExpectMoney(true, longest, style, wording);
+      ExpectMoney(true, longestBelowTrillion, style, wording);
+    }
   }
   const std::optional<std::string> words =
       RuleMoneyWords(true, longest, {.spelling = Spelling::kToday}, {.fullName = true});
