@@ -9,13 +9,12 @@
 #include <string_view>
 #include <type_traits>
 
-// A byte string with a length prefix: 0 to Max bytes, Max at most 255. Storing or appending keeps
+// A byte string with a length prefix: 0 to Max bytes; the texts of the DOS programs have at most
+// 255, and only the words of today's spelling take more. Storing or appending keeps
 // only what fits below the maximum; nothing is ever written past it. Texts are bytes (code page
 // bytes, not characters), so every access is through std::uint8_t.
 template <std::size_t Max = 255>
 class CountedString {
-  static_assert(Max <= 255, "a counted string holds at most 255 bytes");
-
  public:
   static constexpr std::size_t kMaximum = Max;
 

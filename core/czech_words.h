@@ -11,7 +11,9 @@
 // count followed by its group word (miliarda, milion, tisíc), and a count of 0 is not said. A
 // group is its hundreds, then its tens and units. The last word of a count agrees with the noun
 // after it: one and two take the noun's gender (jeden tisíc, jedna miliarda, jedno sto; dva
-// tisíce, dvě miliardy, dvě stě). The noun's form follows from the count (CountForm). An amount
+// tisíce, dvě miliardy, dvě stě). The group words are tisíc (10^3), milion (10^6), miliarda
+// (10^9), bilion (10^12) and biliarda (10^15); milion and bilion are masculine, miliarda and
+// biliarda feminine. The noun's form follows from the count (CountForm). An amount
 // of money is a number of units and a number of hundredths, each followed by its noun.
 
 enum class Gender : std::uint8_t { kMasculine, kFeminine, kNeuter };
@@ -74,30 +76,51 @@ struct SpellingRules {
   bool leadingOneLeftOut;  // tisíc, milion, miliarda where a number starts, else jeden tisíc
   bool hundredsStyle;      // may say 1100 to 1999 below the millions as hundreds (see below)
   Noun million;
-  Noun billion;            // unused where the limit is a billion
+  Noun billion;            // 10^9; unused where the limit is 10^9, and so are the two below
+  Noun trillion;           // 10^12
+  Noun quadrillion;        // 10^15
   std::string_view minus;  // before a negative number, as a word of its own
   std::uint64_t limit;     // the first magnitude the spelling has no words for
 };
 
-// The spelling of the DOS programs, and today's.
-enum class Spelling : std::uint8_t { kDos, kToday };
-inline constexpr std::array<SpellingRules, 2> kSpellings = {{
+// The spelling of the DOS programs, today's, and today's with the one written out (jeden tisíc,
+// jeden milion tři sta tisíc, dva tisíce jedno sto šedesát osm), as the handbook writes it.
+enum class Spelling : std::uint8_t { kDos, kToday, kTodayWithOne };
+inline constexpr Noun kTodaysMillion = {"milion", "miliony", "milionů", Gender::kMasculine};
+inline constexpr Noun kTodaysBillion = {"miliarda", "miliardy", "miliard", Gender::kFeminine};
+inline constexpr Noun kTodaysTrillion = {"bilion", "biliony", "bilionů", Gender::kMasculine};
+inline constexpr Noun kTodaysQuadrillion = {"biliarda", "biliardy", "biliard", Gender::kFeminine};
+inline constexpr std::array<SpellingRules, 3> kSpellings = {{
     {.oneHundredCounted = true,
      .hundredsJoined = true,
      .leadingOneLeftOut = false,
      .hundredsStyle = true,
      .million = {"milión", "milióny", "miliónů", Gender::kMasculine},
      .billion = {},
+     .trillion = {},
+     .quadrillion = {},
      .minus = "mínus",
      .limit = 1'000'000'000},
     {.oneHundredCounted = false,
      .hundredsJoined = false,
      .leadingOneLeftOut = true,
      .hundredsStyle = false,
-     .million = {"milion", "miliony", "milionů", Gender::kMasculine},
-     .billion = {"miliarda", "miliardy", "miliard", Gender::kFeminine},
+     .million = kTodaysMillion,
+     .billion = kTodaysBillion,
+     .trillion = kTodaysTrillion,
+     .quadrillion = kTodaysQuadrillion,
      .minus = "minus",  // Czech; "mínus" is the Slovak spelling
-     .limit = 1'000'000'000'000},
+     .limit = 1'000'000'000'000'000'000},
+    {.oneHundredCounted = true,
+     .hundredsJoined = false,
+     .leadingOneLeftOut = false,
+     .hundredsStyle = false,
+     .million = kTodaysMillion,
+     .billion = kTodaysBillion,
+     .trillion = kTodaysTrillion,
+     .quadrillion = kTodaysQuadrillion,
+     .minus = "minus",
+     .limit = 1'000'000'000'000'000'000},
 }};
 
 // A currency: its unit and its hundredth. The noun agrees with the last numeral before it, as

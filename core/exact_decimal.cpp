@@ -14,20 +14,21 @@ std::int64_t SaturatingSum(std::int64_t a, std::int64_t b) {
                : std::numeric_limits<std::int64_t>::min();
 }
 
-// 20 decimal digits pass every 64-bit number.
-constexpr std::int64_t kDigitsPastUint64 = 20;
+// 21 decimal digits pass every 64-bit number and every limit of a wide magnitude (at most 10^20).
+constexpr std::int64_t kDigitsPastEveryLimit = 21;
 
 // The magnitude times 10^shift, truncated toward zero, when below `limit`; rounded half away from
 // zero when `rounded`.
-std::optional<std::uint64_t> ScaledMagnitudeBelow(const ExactDecimal& value, std::int64_t shift,
-                                                  bool rounded, std::uint64_t limit) {
+template <typename Magnitude>
+std::optional<Magnitude> ScaledMagnitudeBelow(const ExactDecimal& value, std::int64_t shift,
+                                              bool rounded, Magnitude limit) {
   const std::span<const std::uint8_t> digits = value.Digits();
   const auto count = static_cast<std::int64_t>(digits.size());
   // The power of ten of the last digit and of the first, once scaled; the exponent is clamped far
   // inside the 64-bit range, so neither overflows.
   const std::int64_t last = value.Exponent() + shift;
   const std::int64_t lead = last + count - 1;
-  if (lead >= kDigitsPastUint64) return std::nullopt;
+  if (lead >= kDigitsPastEveryLimit) return std::nullopt;
 
   // The digit at each power of ten: those of the value, 0 beyond them.
   const auto digitAt = [&](std::int64_t power) -> std::uint8_t {
@@ -35,7 +36,7 @@ std::optional<std::uint64_t> ScaledMagnitudeBelow(const ExactDecimal& value, std
     return index >= 0 && index < count ? digits[static_cast<std::size_t>(index)] : 0;
   };
 
-  std::uint64_t whole = 0;
+  Magnitude whole = 0;
   for (std::int64_t power = lead; power >= 0; --power) {
     const std::uint8_t digit = digitAt(power);
     // whole * 10 + digit must stay at most limit - 1.
@@ -126,6 +127,10 @@ std::optional<std::uint64_t> WholeMagnitudeBelow(const ExactDecimal& value, std:
 }
 
 std::optional<std::uint64_t> HundredthsBelow(const ExactDecimal& value, std::uint64_t limit) {
+  return ScaledMagnitudeBelow(value, 2, true, limit);
+}
+
+std::optional<WideUnsigned> WideHundredthsBelow(const ExactDecimal& value, WideUnsigned limit) {
   return ScaledMagnitudeBelow(value, 2, true, limit);
 }
 

@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "base/wide_integer.h"
+
 // A decimal number held exactly: a sign, its significant digits and the power of ten of the last
 // one, so 1234.56 is + 123456 at -2 and 5000 is + 5 at 3. No binary type stands in between: the
 // queries below work on the digits as they were typed.
@@ -52,14 +54,17 @@ class ExactDecimal {
 };
 
 // The magnitude's whole part, truncated toward zero, when it lies below `limit`; nothing at or
-// past the limit. For the words of a number, below 10^12.
+// past the limit. For the words of a number, below 10^18.
 std::optional<std::uint64_t> WholeMagnitudeBelow(const ExactDecimal& value, std::uint64_t limit);
 
 // The magnitude in whole hundredths, rounded once from the digits as typed, ties away from zero
 // (1.005 gives 101, 0.0049 gives 0), when that lies below `limit` hundredths; nothing at or past
-// it. The sign is the value's own. For the words of an amount below 10^14 hundredths, for a cash
-// list below 10^17.
+// it. The sign is the value's own. For a cash list, below 10^17.
 std::optional<std::uint64_t> HundredthsBelow(const ExactDecimal& value, std::uint64_t limit);
+
+// The same in 128 bits, for a limit of up to 10^20 hundredths: the words of an amount below
+// 10^18 units.
+std::optional<WideUnsigned> WideHundredthsBelow(const ExactDecimal& value, WideUnsigned limit);
 
 // The one text of a value that the notation reader reads back as the same value: "0"; else "-"
 // for a negative value, then the digits with a point where they have a fraction ("1234.56",

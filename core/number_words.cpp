@@ -50,27 +50,40 @@ class TextWriter {
   std::size_t length_ = 0;
 };
 
-// The groups of three digits of a number below 10^12. Below 10^9, the common case, they come from
-// 32-bit divisions alone, each of which compiles to a multiplication.
+// The groups of three digits of a number below 10^18. Below 10^9, the common case, they come from
+// 32-bit divisions alone, each of which compiles to a multiplication; above it one 64-bit division
+// leaves the upper groups below 10^9 too.
 struct Groups {
+  std::uint32_t quadrillions;
+  std::uint32_t trillions;
   std::uint32_t billions;
   std::uint32_t millions;
   std::uint32_t thousands;
   std::uint32_t last;
 };
 
-constexpr Groups GroupsBelowBillion(std::uint32_t n) {
-  const std::uint32_t aboveLast = n / 1000;
-  const std::uint32_t millions = aboveLast / 1000;
-  return {0, millions, aboveLast - millions * 1000, n - aboveLast * 1000};
+struct ThreeGroups {
+  std::uint32_t high;
+  std::uint32_t middle;
+  std::uint32_t low;
+};
+
+constexpr ThreeGroups ThreeGroupsOf(std::uint32_t n) {
+  const std::uint32_t aboveLow = n / 1000;
+  const std::uint32_t high = aboveLow / 1000;
+  return {high, aboveLow - high * 1000, n - aboveLow * 1000};
 }
 
 constexpr Groups GroupsOf(std::uint64_t n) {
-  if (n < kBillion) return GroupsBelowBillion(static_cast<std::uint32_t>(n));
-  const auto billions = static_cast<std::uint32_t>(n / kBillion);
-  Groups groups = GroupsBelowBillion(static_cast<std::uint32_t>(n - billions * kBillion));
-  groups.billions = billions;
-  return groups;
+  if (n < kBillion) {
+    const ThreeGroups lower = ThreeGroupsOf(static_cast<std::uint32_t>(n));
+    return {0, 0, 0, lower.high, lower.middle, lower.low};
+  }
+  const auto upperPart = static_cast<std::uint32_t>(n / kBillion);
+  const ThreeGroups upper = ThreeGroupsOf(upperPart);
+  const ThreeGroups lower =
+      ThreeGroupsOf(static_cast<std::uint32_t>(n - std::uint64_t{upperPart} * kBillion));
+  return {upper.high, upper.middle, upper.low, lower.high, lower.middle, lower.low};
 }
 
 // A group, 1 to 999 (or 1100 to 1999 said as hundreds), its last word in `agreement`. The
@@ -100,15 +113,21 @@ constexpr Groups GroupsOf(std::uint64_t n) {
   text.Put(word[FormIndex(count)]);
 }
 
-// The billions, millions and thousands of a number, each followed by its group word and the
-// separator.
+// The quadrillions, trillions, billions, millions and thousands of a number, each followed by its
+// group word and the separator.
 [[gnu::always_inline]] inline void PutCounts(TextWriter& text, const WordSet& set,
                                              const Groups& groups) {
-  PutCount(text, set, groups.billions, set.billion, set.bareBillion, set.billionGender, true);
+  PutCount(text, set, groups.quadrillions, set.quadrillion, set.bareQuadrillion,
+           set.quadrillionGender, true);
+  PutCount(text, set, groups.trillions, set.trillion, set.bareTrillion, set.trillionGender,
+           groups.quadrillions == 0);
+  const std::uint32_t aboveBillions = groups.quadrillions | groups.trillions;
+  PutCount(text, set, groups.billions, set.billion, set.bareBillion, set.billionGender,
+           aboveBillions == 0);
   PutCount(text, set, groups.millions, set.million, set.bareMillion, Gender::kMasculine,
-           groups.billions == 0);
+           (aboveBillions | groups.billions) == 0);
   PutCount(text, set, groups.thousands, set.thousand, set.bareThousand, kThousand.gender,
-           (groups.billions | groups.millions) == 0);
+           (aboveBillions | groups.billions | groups.millions) == 0);
 }
 
 bool SaidAsHundreds(std::uint64_t magnitude) {
@@ -142,18 +161,18 @@ bool SaidAsHundreds(std::uint64_t magnitude) {
 }
 
 [[gnu::always_inline]] inline std::size_t MoneyWordsWith(const WordSet& set, std::uint8_t* out,
-                                                         bool negative, std::uint64_t hundredths,
+                                                         bool negative, std::uint64_t units,
+                                                         std::uint32_t belowUnit,
                                                          const MoneyWording& wording) {
   const std::size_t c = CurrencyNounsOf(wording.currency, wording.fullName);
-  const std::uint64_t units = hundredths / kHundredthsPerUnit;
-  const auto belowUnit = static_cast<std::uint32_t>(hundredths - units * kHundredthsPerUnit);
   if (units >= set.limit) return kPastTheLimit;
+  const bool zero = units == 0 && belowUnit == 0;
   TextWriter text(out);
-  if (hundredths == 0 && !wording.fraction) {
+  if (zero && !wording.fraction) {
     text.Put(set.zeroAmount[c]);
     return text.Length();
   }
-  if (negative && hundredths != 0) text.Put(set.minus);
+  if (negative && !zero) text.Put(set.minus);
   if (units != 0) {
     const Groups groups = GroupsOf(units);
     PutCounts(text, set, groups);
@@ -189,27 +208,32 @@ std::size_t NumberWordsIn(std::uint8_t* out, bool negative, std::uint64_t magnit
   return NumberWordsWith(kWordSets[E][S][J], out, negative, magnitude, hundreds);
 }
 template <std::size_t E, std::size_t S, std::size_t J>
-std::size_t MoneyWordsIn(std::uint8_t* out, bool negative, std::uint64_t hundredths,
-                         const MoneyWording& wording) {
-  return MoneyWordsWith(kWordSets[E][S][J], out, negative, hundredths, wording);
+std::size_t MoneyWordsIn(std::uint8_t* out, bool negative, std::uint64_t units,
+                         std::uint32_t belowUnit, const MoneyWording& wording) {
+  return MoneyWordsWith(kWordSets[E][S][J], out, negative, units, belowUnit, wording);
 }
 [[gnu::noinline]] std::size_t NumberWordsInSet(const WordSet& set, std::uint8_t* out, bool negative,
                                                std::uint64_t magnitude, bool hundreds) {
   return NumberWordsWith(set, out, negative, magnitude, hundreds);
 }
 [[gnu::noinline]] std::size_t MoneyWordsInSet(const WordSet& set, std::uint8_t* out, bool negative,
-                                              std::uint64_t hundredths,
+                                              std::uint64_t units, std::uint32_t belowUnit,
                                               const MoneyWording& wording) {
-  return MoneyWordsWith(set, out, negative, hundredths, wording);
+  return MoneyWordsWith(set, out, negative, units, belowUnit, wording);
 }
 
 // In the order of kWordSets: encoding, spelling, joined.
 constexpr std::array kNumberWriters = {
     NumberWordsIn<0, 0, 0>, NumberWordsIn<0, 0, 1>, NumberWordsIn<0, 1, 0>, NumberWordsIn<0, 1, 1>,
-    NumberWordsIn<1, 0, 0>, NumberWordsIn<1, 0, 1>, NumberWordsIn<1, 1, 0>, NumberWordsIn<1, 1, 1>};
+    NumberWordsIn<0, 2, 0>, NumberWordsIn<0, 2, 1>, NumberWordsIn<1, 0, 0>, NumberWordsIn<1, 0, 1>,
+    NumberWordsIn<1, 1, 0>, NumberWordsIn<1, 1, 1>, NumberWordsIn<1, 2, 0>, NumberWordsIn<1, 2, 1>};
 constexpr std::array kMoneyWriters = {
     MoneyWordsIn<0, 0, 0>, MoneyWordsIn<0, 0, 1>, MoneyWordsIn<0, 1, 0>, MoneyWordsIn<0, 1, 1>,
-    MoneyWordsIn<1, 0, 0>, MoneyWordsIn<1, 0, 1>, MoneyWordsIn<1, 1, 0>, MoneyWordsIn<1, 1, 1>};
+    MoneyWordsIn<0, 2, 0>, MoneyWordsIn<0, 2, 1>, MoneyWordsIn<1, 0, 0>, MoneyWordsIn<1, 0, 1>,
+    MoneyWordsIn<1, 1, 0>, MoneyWordsIn<1, 1, 1>, MoneyWordsIn<1, 2, 0>, MoneyWordsIn<1, 2, 1>};
+constexpr std::size_t kWritersPerEncoding = kSpellings.size() * 2;
+static_assert(kNumberWriters.size() == kMainEncodings * kWritersPerEncoding &&
+              kMoneyWriters.size() == kNumberWriters.size());
 
 // Every number's words start with a small letter of ASCII, or with č or š (čtyři, šest).
 void CapitalizeFirstLetter(std::uint8_t* words, WordEncoding encoding) {
@@ -247,19 +271,21 @@ std::size_t WriteNumberWords(std::uint8_t* out, bool negative, std::uint64_t mag
   const auto encoding = static_cast<std::size_t>(style.encoding);
   const std::size_t length =
       encoding < kMainEncodings
-          ? kNumberWriters[encoding * 4 + IndexOf(style)](out, negative, magnitude, style.hundreds)
+          ? kNumberWriters[encoding * kWritersPerEncoding + IndexOf(style)](
+                out, negative, magnitude, style.hundreds)
           : NumberWordsInSet(EightBitSetOf(style), out, negative, magnitude, style.hundreds);
   if (style.capital && length != kPastTheLimit) CapitalizeFirstLetter(out, style.encoding);
   return length;
 }
 
-std::size_t WriteMoneyWords(std::uint8_t* out, bool negative, std::uint64_t hundredths,
+std::size_t WriteMoneyWords(std::uint8_t* out, bool negative, MoneyMagnitude magnitude,
                             const WordStyle& style, const MoneyWording& wording) {
   const auto encoding = static_cast<std::size_t>(style.encoding);
   const std::size_t length =
-      encoding < kMainEncodings
-          ? kMoneyWriters[encoding * 4 + IndexOf(style)](out, negative, hundredths, wording)
-          : MoneyWordsInSet(EightBitSetOf(style), out, negative, hundredths, wording);
+      encoding < kMainEncodings ? kMoneyWriters[encoding * kWritersPerEncoding + IndexOf(style)](
+                                      out, negative, magnitude.units, magnitude.hundredths, wording)
+                                : MoneyWordsInSet(EightBitSetOf(style), out, negative,
+                                                  magnitude.units, magnitude.hundredths, wording);
   if (style.capital && length != kPastTheLimit) CapitalizeFirstLetter(out, style.encoding);
   return length;
 }

@@ -169,9 +169,13 @@ struct WordSet {
   std::array<ShortPiece, 3> thousand;
   std::array<ShortPiece, 3> million;
   std::array<ShortPiece, 3> billion;
+  std::array<ShortPiece, 3> trillion;
+  std::array<ShortPiece, 3> quadrillion;
   ShortPiece bareThousand;
   ShortPiece bareMillion;
   ShortPiece bareBillion;
+  ShortPiece bareTrillion;
+  ShortPiece bareQuadrillion;
   // The money nouns of each currency in every CountForm, each with a blank before and after it:
   // they stand apart from their numerals even when the numerals' words are joined.
   std::array<std::array<WordPiece, 3>, kCurrencies.size()> units;
@@ -184,6 +188,8 @@ struct WordSet {
   bool leadingOneLeftOut;
   bool hundredsStyle;
   Gender billionGender;
+  Gender trillionGender;
+  Gender quadrillionGender;
 };
 
 template <typename Block = ShortPiece>
@@ -229,9 +235,13 @@ constexpr WordSet MakeWordSet(const SpellingRules& rules, std::string_view separ
   set.thousand = MakeNounPieces(kThousand, separator, separator, encoding);
   set.million = MakeNounPieces(rules.million, separator, separator, encoding);
   set.billion = MakeNounPieces(rules.billion, separator, separator, encoding);
+  set.trillion = MakeNounPieces(rules.trillion, separator, separator, encoding);
+  set.quadrillion = MakeNounPieces(rules.quadrillion, separator, separator, encoding);
   set.bareThousand = MakePiece(encoding, kThousand.one, separator);
   set.bareMillion = MakePiece(encoding, rules.million.one, separator);
   set.bareBillion = MakePiece(encoding, rules.billion.one, separator);
+  set.bareTrillion = MakePiece(encoding, rules.trillion.one, separator);
+  set.bareQuadrillion = MakePiece(encoding, rules.quadrillion.one, separator);
   for (std::size_t c = 0; c < kCurrencies.size(); ++c) {
     set.units[c] = MakeNounPieces<WordPiece>(kCurrencies[c].unit, " ", " ", encoding);
     set.hundredths[c] = MakeNounPieces(kCurrencies[c].hundredth, " ", " ", encoding);
@@ -244,6 +254,8 @@ constexpr WordSet MakeWordSet(const SpellingRules& rules, std::string_view separ
   set.leadingOneLeftOut = rules.leadingOneLeftOut;
   set.hundredsStyle = rules.hundredsStyle;
   set.billionGender = rules.billion.gender;
+  set.trillionGender = rules.trillion.gender;
+  set.quadrillionGender = rules.quadrillion.gender;
   return set;
 }
 

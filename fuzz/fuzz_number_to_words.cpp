@@ -37,10 +37,8 @@ struct Case {
   std::string detail;
 };
 
-// An exact magnitude, saturated past every limit of the speller.
-std::uint64_t Saturated(const mpz_class& magnitude) {
-  return magnitude.fits_ulong_p() ? magnitude.get_ui() : UINT64_MAX;
-}
+// The words of the real type stop at 10^12 units in every spelling.
+constexpr unsigned long kRealWordsLimit = 1'000'000'000'000;
 
 std::string Expected(const Case& c) {
   const mpq_class exact = ExactValue(c.value);
@@ -48,13 +46,16 @@ std::string Expected(const Case& c) {
   const RuleStyle style{.spelling = c.style.spelling,
                         .joined = c.style.joined,
                         .hundreds = !c.throughSpellNumber && HundredsStyle};
+  const mpz_class magnitude =
+      c.style.money ? mpz_class(abs(exact) * 100 + mpq_class(1, 2)) : mpz_class(abs(exact));
+  const mpz_class limit = mpz_class(kRealWordsLimit) * (c.style.money ? 100 : 1);
+  if (magnitude >= limit) return "Sorry!";
   const std::optional<std::string> words =
-      c.style.money ? RuleMoneyWords(
-                          negative, Saturated(mpz_class(abs(exact) * 100 + mpq_class(1, 2))), style,
-                          {.currency = c.style.money->currency,
-                           .fullName = c.style.money->fullName,
-                           .fraction = c.style.money->fraction})
-                    : RuleNumberWords(negative, Saturated(mpz_class(abs(exact))), style);
+      c.style.money ? RuleMoneyWords(negative, magnitude.get_ui(), style,
+                                     {.currency = c.style.money->currency,
+                                      .fullName = c.style.money->fullName,
+                                      .fraction = c.style.money->fraction})
+                    : RuleNumberWords(negative, magnitude.get_ui(), style);
   return words ? KamenickyBytes(*words) : "Sorry!";
 }
 

@@ -112,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   call.function = data[0] % 6;
   std::memcpy(&call.flags, data + 1, 4);
   // Mostly the flags a call takes, so that most inputs reach the words.
-  if (data[0] & 0x80) call.flags &= 0x7F;
+  if (data[0] & 0x80) call.flags &= 0xFF;
   call.size = data[5];
   std::memcpy(&call.number, data + 6, 8);
   call.length = size - kHeader;

@@ -27,7 +27,9 @@
 
 namespace {
 
-static_assert(kWordsRoom <= SLOVY_WORDS_SIZE, "every text of words fits the documented size");
+static_assert(kWordsRoomBelowTrillion <= SLOVY_WORDS_SIZE,
+              "every text of words below 10^12 fits the documented size");
+static_assert(kWordsRoom <= SLOVY_WIDE_WORDS_SIZE, "every text of words fits the wide size");
 static_assert(kCanonicalTextRoom < SLOVY_VALUE_SIZE, "every value text fits the documented size");
 static_assert(kCurrentDenominationCount <= SLOVY_CASH_ROWS &&
               kDenominationCount <= SLOVY_CASH_ROWS);
@@ -41,13 +43,14 @@ constexpr std::size_t kCashListHead = offsetof(struct slovy_cash_list, rows);
 static_assert(SLOVY_DOS == CFlagNamed("dos") && SLOVY_HUNDREDS == CFlagNamed("hundreds") &&
               SLOVY_JOINED == CFlagNamed("joined") && SLOVY_CAPITAL == CFlagNamed("capital") &&
               SLOVY_EUR == CFlagNamed("eur") && SLOVY_FULL_NAME == CFlagNamed("full-name") &&
-              SLOVY_FRACTION == CFlagNamed("fraction"));
+              SLOVY_FRACTION == CFlagNamed("fraction") && SLOVY_WITH_ONE == CFlagNamed("with-one"));
 static_assert(SLOVY_ERROR_SYNTAX == kCSyntaxError && SLOVY_ERROR_RANGE == kCRangeError &&
               SLOVY_ERROR_CURRENCY == kCCurrencyError && SLOVY_ERROR_NEGATIVE == kCNegativeError);
 
-constexpr unsigned kWordFlags = SLOVY_DOS | SLOVY_HUNDREDS | SLOVY_JOINED | SLOVY_CAPITAL;
-constexpr unsigned kMoneyFlags =
-    SLOVY_DOS | SLOVY_JOINED | SLOVY_CAPITAL | SLOVY_EUR | SLOVY_FULL_NAME | SLOVY_FRACTION;
+constexpr unsigned kWordFlags =
+    SLOVY_DOS | SLOVY_HUNDREDS | SLOVY_JOINED | SLOVY_CAPITAL | SLOVY_WITH_ONE;
+constexpr unsigned kMoneyFlags = SLOVY_DOS | SLOVY_JOINED | SLOVY_CAPITAL | SLOVY_EUR |
+                                 SLOVY_FULL_NAME | SLOVY_FRACTION | SLOVY_WITH_ONE;
 constexpr unsigned kBreakdownFlags = SLOVY_DOS;
 
 // A text in the library's callers is UTF-8: no 8-bit byte stands for a no-break space or č.
@@ -57,7 +60,9 @@ constexpr NotationBytes kUtf8Only{};
 constexpr std::uint64_t kPastLargestCashCrowns = kPastLargestCurrentHalere / 100;
 
 WordStyle WordStyleOf(unsigned flags) {
-  return {.spelling = (flags & SLOVY_DOS) ? Spelling::kDos : Spelling::kToday,
+  return {.spelling = (flags & SLOVY_DOS)        ? Spelling::kDos
+                      : (flags & SLOVY_WITH_ONE) ? Spelling::kTodayWithOne
+                                                 : Spelling::kToday,
           .joined = (flags & SLOVY_JOINED) != 0,
           .encoding = WordEncoding::kUtf8,
           .hundreds = (flags & SLOVY_HUNDREDS) != 0,
@@ -134,10 +139,11 @@ class Answer {
 
 // The words a core writer puts into a room of kWordsRoom bytes, or the range code for none. A
 // buffer with that room takes them straight (the writer's copies of a fixed size stay within
-// it); a smaller one gets them through a room of the library's own.
+// it); a smaller one gets them through a room of the library's own. A writer of a magnitude below
+// 10^12 needs only kWordsRoomBelowTrillion.
 template <typename Write>
-int WordsInto(Answer& answer, Write write) {
-  if (std::uint8_t* room = answer.Room(kWordsRoom)) {
+int WordsInto(Answer& answer, std::size_t needs, Write write) {
+  if (std::uint8_t* room = answer.Room(needs)) {
     const std::size_t length = write(room);
     if (length == kPastTheLimit) {
       room[0] = 0;
@@ -292,30 +298,42 @@ struct slovy_cash_line CashLineEntry(const CashLine& line, std::size_t size) {
   return entry;
 }
 
-}  // namespace
+// The range of a call: the first calls' below 10^12, or the wide calls' up to the spelling's
+// limit (10^18 in today's words).
+enum class Range : std::uint8_t { kBelowTrillion, kWide };
 
-extern "C" {
+// The room a writer needs in a range, and the magnitude it gets: below 10^12 in the first calls'
+// range, or one past every limit.
+std::size_t RoomIn(Range range) {
+  return range == Range::kWide ? kWordsRoom : kWordsRoomBelowTrillion;
+}
+std::uint64_t MagnitudeIn(Range range, std::uint64_t magnitude) {
+  return range == Range::kWide || magnitude < kTrillion ? magnitude : UINT64_MAX;
+}
 
-int slovy_words(int64_t number, unsigned flags, char* buf, size_t size, size_t* needed) {
+int WordsOfNumber(Range range, int64_t number, unsigned flags, char* buf, size_t size,
+                  size_t* needed) {
   Answer answer(buf, size, needed, nullptr);
   if (answer.BufferMissing()) return SLOVY_ERROR_NULL;
   if (!StyleTaken(flags, kWordFlags)) return SLOVY_ERROR_STYLE;
-  return WordsInto(answer, [&](std::uint8_t* out) {
-    return WriteNumberWords(out, number < 0, Magnitude(number), WordStyleOf(flags));
+  return WordsInto(answer, RoomIn(range), [&](std::uint8_t* out) {
+    return WriteNumberWords(out, number < 0, MagnitudeIn(range, Magnitude(number)),
+                            WordStyleOf(flags));
   });
 }
 
-int slovy_words_text(const char* text, size_t length, unsigned flags, char* buf, size_t size,
-                     size_t* needed, size_t* error_at) {
+int WordsOfText(Range range, const char* text, size_t length, unsigned flags, char* buf,
+                size_t size, size_t* needed, size_t* error_at) {
   Answer answer(buf, size, needed, error_at);
   if (text == nullptr || answer.BufferMissing()) return SLOVY_ERROR_NULL;
   if (!StyleTaken(flags, kWordFlags)) return SLOVY_ERROR_STYLE;
-  return RequestedWords(answer, RequestOf(OptionsOfCFlags(flags), kLibraryFace),
-                        TextBytes(text, length));
+  Request request = RequestOf(OptionsOfCFlags(flags), kLibraryFace);
+  request.belowTrillion = range == Range::kBelowTrillion;
+  return RequestedWords(answer, request, TextBytes(text, length));
 }
 
-int slovy_money(const char* text, size_t length, unsigned flags, char* buf, size_t size,
-                size_t* needed, size_t* error_at) {
+int WordsOfAmount(Range range, const char* text, size_t length, unsigned flags, char* buf,
+                  size_t size, size_t* needed, size_t* error_at) {
   Answer answer(buf, size, needed, error_at);
   if (text == nullptr || answer.BufferMissing()) return SLOVY_ERROR_NULL;
   if (!StyleTaken(flags, kMoneyFlags)) return SLOVY_ERROR_STYLE;
@@ -325,17 +343,62 @@ int slovy_money(const char* text, size_t length, unsigned flags, char* buf, size
   // programs read and spelt a number, which the request of the DOS option alone never is.
   Request request = RequestOf(options, kLibraryFace);
   request.subject = Subject::kAmount;
+  request.belowTrillion = range == Range::kBelowTrillion;
   return RequestedWords(answer, request, TextBytes(text, length));
 }
 
-int slovy_money_minor(int64_t hundredths, unsigned flags, char* buf, size_t size, size_t* needed) {
+int WordsOfHundredths(Range range, int64_t hundredths, unsigned flags, char* buf, size_t size,
+                      size_t* needed) {
   Answer answer(buf, size, needed, nullptr);
   if (answer.BufferMissing()) return SLOVY_ERROR_NULL;
   if (!StyleTaken(flags, kMoneyFlags)) return SLOVY_ERROR_STYLE;
-  return WordsInto(answer, [&](std::uint8_t* out) {
-    return WriteMoneyWords(out, hundredths < 0, Magnitude(hundredths), WordStyleOf(flags),
-                           MoneyWordingOf(flags));
+  const MoneyMagnitude magnitude = MoneyMagnitude::OfHundredths(Magnitude(hundredths));
+  return WordsInto(answer, RoomIn(range), [&](std::uint8_t* out) {
+    return WriteMoneyWords(out, hundredths < 0,
+                           {MagnitudeIn(range, magnitude.units), magnitude.hundredths},
+                           WordStyleOf(flags), MoneyWordingOf(flags));
   });
+}
+
+}  // namespace
+
+extern "C" {
+
+int slovy_words(int64_t number, unsigned flags, char* buf, size_t size, size_t* needed) {
+  return WordsOfNumber(Range::kBelowTrillion, number, flags, buf, size, needed);
+}
+
+int slovy_words_text(const char* text, size_t length, unsigned flags, char* buf, size_t size,
+                     size_t* needed, size_t* error_at) {
+  return WordsOfText(Range::kBelowTrillion, text, length, flags, buf, size, needed, error_at);
+}
+
+int slovy_money(const char* text, size_t length, unsigned flags, char* buf, size_t size,
+                size_t* needed, size_t* error_at) {
+  return WordsOfAmount(Range::kBelowTrillion, text, length, flags, buf, size, needed, error_at);
+}
+
+int slovy_money_minor(int64_t hundredths, unsigned flags, char* buf, size_t size, size_t* needed) {
+  return WordsOfHundredths(Range::kBelowTrillion, hundredths, flags, buf, size, needed);
+}
+
+int slovy_words_wide(int64_t number, unsigned flags, char* buf, size_t size, size_t* needed) {
+  return WordsOfNumber(Range::kWide, number, flags, buf, size, needed);
+}
+
+int slovy_words_text_wide(const char* text, size_t length, unsigned flags, char* buf, size_t size,
+                          size_t* needed, size_t* error_at) {
+  return WordsOfText(Range::kWide, text, length, flags, buf, size, needed, error_at);
+}
+
+int slovy_money_wide(const char* text, size_t length, unsigned flags, char* buf, size_t size,
+                     size_t* needed, size_t* error_at) {
+  return WordsOfAmount(Range::kWide, text, length, flags, buf, size, needed, error_at);
+}
+
+int slovy_money_minor_wide(int64_t hundredths, unsigned flags, char* buf, size_t size,
+                           size_t* needed) {
+  return WordsOfHundredths(Range::kWide, hundredths, flags, buf, size, needed);
 }
 
 int slovy_read(const char* text, size_t length, char* buf, size_t size, size_t* needed,
@@ -433,6 +496,8 @@ size_t slovy_size(int what) {
       return SLOVY_VALUE_SIZE;
     case SLOVY_SIZE_CASH_LIST:
       return sizeof(struct slovy_cash_list);
+    case SLOVY_SIZE_WIDE_WORDS:
+      return SLOVY_WIDE_WORDS_SIZE;
     default:
       return 0;
   }

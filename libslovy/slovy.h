@@ -77,17 +77,23 @@ enum slovy_code {
 #define SLOVY_FULL_NAME 0x20u
 /* Money: the hundredths as digits over 100, always two, the units always said ("56/100"). */
 #define SLOVY_FRACTION 0x40u
+/* Today's spelling with the one written out before every group word and before sto: jeden tisíc,
+ * jeden milion tři sta tisíc, dva tisíce jedno sto šedesát osm; no effect with SLOVY_DOS, which
+ * always writes it. Since 1.1. */
+#define SLOVY_WITH_ONE 0x80u
 
 /* `length` for a NUL-terminated text. */
 #define SLOVY_NUL_TERMINATED ((size_t)-1)
 
-/* A buffer of this size holds every text of the words and money calls, NUL included, and one of
+/* A buffer of this size holds every text of the words and money calls below (the wide ones
+ * excepted), NUL included, and one of
  * SLOVY_VALUE_SIZE every value text of slovy_read, in this header's release; slovy_size gives
  * them for the library that runs. */
 #define SLOVY_WORDS_SIZE 256
 #define SLOVY_VALUE_SIZE 280
 
-/* The words of a whole number. Flags: SLOVY_DOS, SLOVY_HUNDREDS, SLOVY_JOINED, SLOVY_CAPITAL.
+/* The words of a whole number. Flags: SLOVY_DOS, SLOVY_HUNDREDS, SLOVY_JOINED, SLOVY_CAPITAL,
+ * SLOVY_WITH_ONE.
  * slovy_words(1234, 0, ...) gives "tisíc dvě stě třicet čtyři". */
 SLOVY_API int slovy_words(int64_t number, unsigned flags, char* buf, size_t size, size_t* needed);
 
@@ -100,12 +106,26 @@ SLOVY_API int slovy_words_text(const char* text, size_t length, unsigned flags, 
  * 0 ("nula korun" when both are). From a text in the Czech notation, rounded to whole hundredths
  * from the digits as typed, halves away from zero (1,005 is one crown and one haléř); or from a
  * whole number of hundredths. Flags: SLOVY_DOS, SLOVY_JOINED, SLOVY_CAPITAL, SLOVY_EUR,
- * SLOVY_FULL_NAME, SLOVY_FRACTION. A currency written must be the call's: Kč or CZK for crowns,
- * € or EUR with SLOVY_EUR; another gives SLOVY_ERROR_CURRENCY. */
+ * SLOVY_FULL_NAME, SLOVY_FRACTION, SLOVY_WITH_ONE. A currency written must be the call's: Kč or
+ * CZK for crowns, € or EUR with SLOVY_EUR; another gives SLOVY_ERROR_CURRENCY. */
 SLOVY_API int slovy_money(const char* text, size_t length, unsigned flags, char* buf, size_t size,
                           size_t* needed, size_t* error_at);
 SLOVY_API int slovy_money_minor(int64_t hundredths, unsigned flags, char* buf, size_t size,
                                 size_t* needed);
+
+/* The four calls above, past 10^12: today's words of a magnitude below 10^18 (bilion 10^12,
+ * biliarda 10^15: slovy_words_wide(2000000000000, 0, ...) gives "dva biliony", slovy_money_wide of
+ * "2000000000000,5" "dva biliony korun padesát haléřů"), SLOVY_ERROR_RANGE from 10^18 on; the DOS
+ * spelling stays below 10^9. The words take up to SLOVY_WIDE_WORDS_SIZE bytes, NUL included. */
+#define SLOVY_WIDE_WORDS_SIZE 320
+SLOVY_API int slovy_words_wide(int64_t number, unsigned flags, char* buf, size_t size,
+                               size_t* needed);
+SLOVY_API int slovy_words_text_wide(const char* text, size_t length, unsigned flags, char* buf,
+                                    size_t size, size_t* needed, size_t* error_at);
+SLOVY_API int slovy_money_wide(const char* text, size_t length, unsigned flags, char* buf,
+                               size_t size, size_t* needed, size_t* error_at);
+SLOVY_API int slovy_money_minor_wide(int64_t hundredths, unsigned flags, char* buf, size_t size,
+                                     size_t* needed);
 
 /* The value of a number in the Czech notation, exactly, as a text: "0", or "-" for a negative
  * value and the digits with a point where they have a fraction ("1234.56", "5000"), or the digits
@@ -142,19 +162,21 @@ SLOVY_API int slovy_breakdown(const char* text, size_t length, unsigned flags,
 
 /* The sizes a caller needs, at run time. */
 enum slovy_size_of {
-  SLOVY_SIZE_WORDS = 1,    /* a buffer that holds every text of the words and money calls, NUL
-                              included (today 256) */
-  SLOVY_SIZE_VALUE = 2,    /* a buffer that holds every value text of slovy_read, NUL included
-                              (today 280) */
-  SLOVY_SIZE_CASH_LIST = 3 /* sizeof(struct slovy_cash_list) of this library: the room for the
+  SLOVY_SIZE_WORDS = 1,     /* a buffer that holds every text of the words and money calls, NUL
+                               included (today 256) */
+  SLOVY_SIZE_VALUE = 2,     /* a buffer that holds every value text of slovy_read, NUL included
+                               (today 280) */
+  SLOVY_SIZE_CASH_LIST = 3, /* sizeof(struct slovy_cash_list) of this library: the room for the
                               longest list */
+  SLOVY_SIZE_WIDE_WORDS = 4 /* a buffer that holds every text of the wide words and money calls,
+                               NUL included (today 320) */
 };
 /* The size `what` names; 0 for a `what` it does not know. */
 SLOVY_API size_t slovy_size(int what);
 
 /* The flag of a style option by its name: "dos", "hundreds", "joined", "capital", "eur",
- * "full-name", "fraction" (SLOVY_DOS to SLOVY_FRACTION); 0 for a name it does not know, NULL
- * included. */
+ * "full-name", "fraction", "with-one" (SLOVY_DOS to SLOVY_WITH_ONE); 0 for a name it does not
+ * know, NULL included. */
 SLOVY_API unsigned slovy_flag(const char* name);
 
 /* A cash list that carries its size, so that a later library can give longer lists to callers

@@ -29,7 +29,7 @@ WordEncoding OutputEncoding() {
 // The words, made in the output's encoding, as the output takes them: UTF-8 text as it is, the
 // bytes of an 8-bit alphabet as the console writes its texts (on a UTF-8 terminal, as the
 // characters they show).
-void WriteWords(const CountedString<255>& words, WordEncoding encoding) {
+void WriteWords(const WordsText& words, WordEncoding encoding) {
   if (encoding == WordEncoding::kUtf8) {
     WriteBytes(words.Bytes());
   } else {

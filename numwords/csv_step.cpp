@@ -28,7 +28,12 @@ RequestAnswer WordsOfField(CsvBytes field, const Request& request, CsvEncoding e
   RequestAnswer answer = AnswerRequest(
       request, field,
       encoding == CsvEncoding::kCp1250 ? kWindowsCzNotationBytes : kCp437NotationBytes);
-  if (!answer.problem && encoding == CsvEncoding::kCp1250) WindowsCzInPlace(answer.words);
+  if (!answer.problem && encoding == CsvEncoding::kCp1250) {
+    // Kamenický has a byte for each letter: the longest words, of 239 letters, fit.
+    CountedString<255> words(answer.words);
+    WindowsCzInPlace(words);
+    answer.words = words;
+  }
   return answer;
 }
 
@@ -38,7 +43,7 @@ class CsvSpeller {
   // today's words, whatever the options, and a number of it has no fraction.
   CsvSpeller(Request request, const CsvOptions& csv) : request_(request), csv_(csv) {
     request_.reader = Reader::kCzechNotation;
-    request_.style.spelling = Spelling::kToday;
+    if (request_.style.spelling == Spelling::kDos) request_.style.spelling = Spelling::kToday;
     request_.style.hundreds = false;
     request_.refusesFraction = true;
     request_.style.encoding =

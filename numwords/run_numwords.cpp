@@ -54,7 +54,8 @@ CountedString<255> WordsOfInputLine(platform::Services& services, const Request&
     if (answer.problem) {
       EndWithInputMistake(services, kAbout.name, MessageOf(*answer.problem), InputLine.Bytes());
     }
-    return answer.words;
+    // Kamenický has a byte for each letter: the longest words, of 239 letters, fit.
+    return CountedString<255>(answer.words);
   }
   const Real value = ExtractNumber(InputLine);
   return plain ? NumberToWords(value) : WordsOfValue(request, value);

@@ -27,6 +27,7 @@ enum class Option : std::uint8_t {
   kEncodingUtf8,
   kDos,
   kHundreds,
+  kWithOne,
 };
 
 // The options given, each at most once however often it was typed.
@@ -46,7 +47,7 @@ class OptionSet {
 // What an option changes.
 enum class OptionKind : std::uint8_t {
   kAbout,     // tells about the program instead of running it
-  kSpelling,  // the DOS spelling or today's
+  kSpelling,  // the DOS spelling or today's, with the one written out or not
   kAmount,    // spells an amount of money rather than a number
   kWording,   // how an amount is worded; asks for an amount
   kStyle,     // how the words are written, in every spelling
@@ -94,6 +95,7 @@ inline constexpr OptionEntry kOptionTable[] = {
     {Option::kHundreds,       OptionKind::kStyle,   "",                0,                                 false, 0x02,   "hundreds",  "hundreds=True",    "",           0},
     {Option::kJoined,         OptionKind::kStyle,   "--joined",        kNumwordsTakes,                    false, 0x04,   "joined",    "joined=True",      "dohromady",  0},
     {Option::kCapital,        OptionKind::kStyle,   "--capital",       kNumwordsTakes,                    false, 0x08,   "capital",   "capital=True",     "velke",      0},
+    {Option::kWithOne,        OptionKind::kSpelling, "--with-one",     kNumwordsTakes,                    false, 0x80,   "with-one",  "with_one=True",    "s-jednickou", 0},
     {Option::kCurrencyCzk,    OptionKind::kWording, "--currency=CZK",  kNumwordsTakes,                    false, 0,      "",          "currency=\"CZK\"", "",           kCommandLineFace | kLibraryFace | kPageFace},
     {Option::kCurrencyEur,    OptionKind::kWording, "--currency=EUR",  kNumwordsTakes,                    false, 0x10,   "eur",       "currency=\"EUR\"", "eur",        0},
     {Option::kFullName,       OptionKind::kWording, "--full-name",     kNumwordsTakes,                    false, 0x20,   "full-name", "full_name=True",   "plny-nazev", 0},

@@ -1,5 +1,6 @@
 #include "request/request.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -11,14 +12,12 @@
 
 namespace {
 
-using Text = CountedString<255>;
-
 // The words `write` puts into a text.
 template <typename Write>
-Text WrittenWords(Write write) {
-  Text text;
+WordsText WrittenWords(Write write) {
+  WordsText text;
   text.Overwrite(
-      [&](std::array<std::uint8_t, Text::kMaximum>& bytes) { return write(bytes.data()); });
+      [&](std::array<std::uint8_t, WordsText::kMaximum>& bytes) { return write(bytes.data()); });
   return text;
 }
 
@@ -26,7 +25,7 @@ RequestAnswer Refused(Problem problem, std::size_t at) {
   return {.words = {}, .problem = problem, .problemAt = at, .pastLimit = false};
 }
 
-RequestAnswer Answered(const Text& words) {
+RequestAnswer Answered(const WordsText& words) {
   return {.words = words, .problem = std::nullopt, .problemAt = 0, .pastLimit = false};
 }
 
@@ -40,17 +39,27 @@ WrittenCurrency WrittenCurrencyOf(Currency currency) {
   return currency == Currency::kEur ? WrittenCurrency::kEur : WrittenCurrency::kCzk;
 }
 
+// Hundredths below 10^20 as units and hundredths; below 2^64, the common case, in 64 bits.
+MoneyMagnitude MoneyMagnitudeOf(WideUnsigned hundredths) {
+  if (hundredths <= UINT64_MAX) {
+    return MoneyMagnitude::OfHundredths(static_cast<std::uint64_t>(hundredths));
+  }
+  return {static_cast<std::uint64_t>(hundredths / kHundredthsPerUnit),
+          static_cast<std::uint32_t>(hundredths % kHundredthsPerUnit)};
+}
+
 // The words of an exact value, as today's modes say it: its whole part, or for an amount its
 // hundredths rounded half away from zero from the digits as typed (1.005 is one crown and one
 // haléř); past the limit the problem of a number or of an amount too large.
 RequestAnswer WordsOfExactValue(const Request& request, const ExactDecimal& value) {
   const std::uint64_t limit = request.Limit();
   if (request.subject == Subject::kAmount) {
-    const std::optional<std::uint64_t> hundredths =
-        HundredthsBelow(value, limit * kHundredthsPerUnit);
+    const std::optional<WideUnsigned> hundredths =
+        WideHundredthsBelow(value, WideUnsigned{limit} * kHundredthsPerUnit);
     if (!hundredths) return Refused(TooLarge(request), 0);
+    const MoneyMagnitude magnitude = MoneyMagnitudeOf(*hundredths);
     return Answered(WrittenWords([&](std::uint8_t* out) {
-      return WriteMoneyWords(out, value.Negative(), *hundredths, request.style, request.wording);
+      return WriteMoneyWords(out, value.Negative(), magnitude, request.style, request.wording);
     }));
   }
   // The last significant digit of a fraction other than zero lies below the units.
@@ -65,19 +74,24 @@ RequestAnswer WordsOfExactValue(const Request& request, const ExactDecimal& valu
 }  // namespace
 
 std::uint64_t Request::Limit() const {
-  return kSpellings[static_cast<std::size_t>(style.spelling)].limit;
+  const std::uint64_t limit = kSpellings[static_cast<std::size_t>(style.spelling)].limit;
+  return belowTrillion ? std::min(limit, kTrillion) : limit;
 }
 
 Request RequestOf(const OptionSet& options, std::uint8_t face) {
   const bool wording = options.Has(Option::kFullName) || options.Has(Option::kFraction) ||
                        options.Has(Option::kCurrencyCzk) || options.Has(Option::kCurrencyEur);
-  const bool today = options.Has(Option::kModern) || options.Has(Option::kMoney) || wording;
+  const bool withOne = options.Has(Option::kWithOne);
+  const bool today =
+      options.Has(Option::kModern) || options.Has(Option::kMoney) || wording || withOne;
   const bool dos = options.Has(Option::kDos) || (face == kCommandLineFace && !today);
   const bool amount = !dos && (options.Has(Option::kMoney) || wording);
   return {
       .subject = amount ? Subject::kAmount : Subject::kNumber,
       .reader = dos ? Reader::kDos : Reader::kCzechNotation,
-      .style = {.spelling = dos ? Spelling::kDos : Spelling::kToday,
+      .style = {.spelling = dos       ? Spelling::kDos
+                            : withOne ? Spelling::kTodayWithOne
+                                      : Spelling::kToday,
                 .joined = options.Has(Option::kJoined),
                 .hundreds = dos && options.Has(Option::kHundreds),
                 .capital = options.Has(Option::kCapital)},
@@ -102,8 +116,8 @@ RequestAnswer AnswerRequest(const Request& request, std::span<const std::uint8_t
   if (text.size() > kDosTextLimit) return Refused(Problem::kNotANumber, 0);
   const std::optional<Real> value = ReadNumber(text);
   if (!value) return Refused(Problem::kNotANumber, 0);
-  RequestAnswer answer = Answered(WordsOfValue(request, *value));
-  answer.pastLimit = answer.words == Text(kSorry);
+  RequestAnswer answer = Answered(WordsText(WordsOfValue(request, *value)));
+  answer.pastLimit = answer.words == CountedString<6>(kSorry);
   return answer;
 }
 

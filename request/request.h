@@ -32,17 +32,20 @@ struct Request {
   // A number read in the Czech notation whose fraction is not zero is refused (kHasFraction)
   // rather than spelt by its whole part: in a spreadsheet column a fraction means money.
   bool refusesFraction = false;
+  // Today's words stop at 10^12, the range of the library's first calls.
+  bool belowTrillion = false;
 
-  // The first magnitude in units that has no words: 10^9 in the DOS spelling, 10^12 in today's.
+  // The first magnitude in units that has no words: 10^9 in the DOS spelling, 10^18 in today's
+  // (10^12 below a trillion).
   std::uint64_t Limit() const;
 };
 
 // The request that a set of options makes in a face (kCommandLineFace, kLibraryFace, kPageFace;
 // the library's calls add kMoney for an amount). The rules every face shares: the wording options
-// (full name, fraction, a currency) ask for an amount, and an amount and --modern for today's
-// spelling, read in the Czech notation; on the command line the DOS spelling is the default; the
-// DOS option means the DOS reader and the DOS words, never an amount. The words are Kamenický,
-// for the caller to set another encoding.
+// (full name, fraction, a currency) ask for an amount, and an amount, --modern and --with-one for
+// today's spelling, read in the Czech notation (--with-one: with the one written out); on the
+// command line the DOS spelling is the default; the DOS option means the DOS reader and the DOS
+// words, never an amount. The words are Kamenický, for the caller to set another encoding.
 Request RequestOf(const OptionSet& options, std::uint8_t face);
 
 // The words of a request, or the problem that leaves it without any and the 0-based byte of the
@@ -50,7 +53,7 @@ Request RequestOf(const OptionSet& options, std::uint8_t face);
 // `pastLimit` marks the DOS reader's value from 10^9 on, whose words are "Sorry!": the programs
 // write them as words, the library gives its range code.
 struct RequestAnswer {
-  CountedString<255> words;
+  WordsText words;
   std::optional<Problem> problem;
   std::size_t problemAt = 0;
   bool pastLimit = false;

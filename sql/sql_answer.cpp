@@ -89,13 +89,14 @@ extern "C" void AnswerSqlCall(SqlCall call, const char* text, std::size_t length
     Answer(*answer, false, "unknown option: " + Quoted(flags.unknown));
     return;
   }
+  static_assert(SQL_ANSWER_SIZE >= SLOVY_WIDE_WORDS_SIZE, "every text of words fits");
   char words[SQL_ANSWER_SIZE];
   std::size_t needed = 0;
   std::size_t errorAt = 0;
-  const int code =
-      call == kSqlMoney
-          ? slovy_money(text, length, flags.flags, words, sizeof words, &needed, &errorAt)
-          : slovy_words_text(text, length, flags.flags, words, sizeof words, &needed, &errorAt);
+  const int code = call == kSqlMoney ? slovy_money_wide(text, length, flags.flags, words,
+                                                        sizeof words, &needed, &errorAt)
+                                     : slovy_words_text_wide(text, length, flags.flags, words,
+                                                             sizeof words, &needed, &errorAt);
   if (code == SLOVY_OK) {
     Answer(*answer, true, std::string_view(words, needed));
   } else {

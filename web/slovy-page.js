@@ -6,7 +6,7 @@
 (function () {
   // The options as the query string's "volby" names them, and the name of the library's option
   // each one is, whose flag slovy_flag gives at start-up. "penize" has none: it asks for
-  // slovy_money in place of slovy_words_text.
+  // slovy_money_wide in place of slovy_words_text_wide.
   const kVolby = {
     penize: null,
     dos: 'dos',
@@ -15,13 +15,14 @@
     eur: 'eur',
     'plny-nazev': 'full-name',
     zlomek: 'fraction',
+    's-jednickou': 'with-one',
   };
   // The options that ask for an amount: each one turns "penize" on, and "dos" turns them off.
   const kPenezni = ['penize', 'plny-nazev', 'zlomek', 'eur'];
   // The codes of libslovy's calls (slovy.h's enum slovy_code) that the page answers itself, and
-  // the room of every text of its words and money calls (SLOVY_WORDS_SIZE).
+  // the room of every text of its wide words and money calls (SLOVY_WIDE_WORDS_SIZE).
   const kKod = { ok: 0, buffer: 2, range: 3, syntax: 4, currency: 6 };
-  const kVelikostSlov = 256;
+  const kVelikostSlov = 320;
   const kNeniCislo = 'Není číslo';
   const kPrilisVelkeCislo = 'Příliš velké číslo';
   const kPrilisVelkaCastka = 'Příliš velká částka';
@@ -181,7 +182,7 @@
     function odpoved(text, volby) {
       const penize = jePenezni(volby);
       const priznaky = priznakyVoleb(volby, penize);
-      const volani = penize ? core._slovy_money : core._slovy_words_text;
+      const volani = penize ? core._slovy_money_wide : core._slovy_words_text_wide;
       return naHalde(text, (vstup, delka, alokuj) => {
         const vystup = alokuj(kVelikostSlov);
         const kod = volani(vstup, delka, priznaky, vystup, kVelikostSlov, 0, 0);

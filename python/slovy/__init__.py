@@ -153,63 +153,67 @@ def _whole(number: int, what: str, too_large: str) -> int:
     return number
 
 
-def _words_flags(dos: bool, hundreds: bool, joined: bool, capital: bool) -> int:
+def _words_flags(dos: bool, hundreds: bool, joined: bool, capital: bool,
+                 with_one: bool) -> int:
     # The library refuses the hundreds style without the DOS spelling.
     return (_c.DOS * bool(dos) | _c.HUNDREDS * bool(hundreds) | _c.JOINED * bool(joined)
-            | _c.CAPITAL * bool(capital))
+            | _c.CAPITAL * bool(capital) | _c.WITH_ONE * bool(with_one))
 
 
 def _money_flags(dos: bool, joined: bool, capital: bool, currency: str, full_name: bool,
-                 fraction: bool) -> int:
+                 fraction: bool, with_one: bool) -> int:
     if currency not in ("CZK", "EUR"):
         raise ValueError(f"unknown currency {currency!r}: CZK or EUR")
     return (_c.DOS * bool(dos) | _c.JOINED * bool(joined) | _c.CAPITAL * bool(capital)
             | _c.EUR * (currency == "EUR") | _c.FULL_NAME * bool(full_name)
-            | _c.FRACTION * bool(fraction))
+            | _c.FRACTION * bool(fraction) | _c.WITH_ONE * bool(with_one))
 
 
 def _call_text(function: _c.Function, text: Text, what: str, flags: int,
                too_large: str) -> str:
     data = _encoded(text, what)
-    buf = ctypes.create_string_buffer(_c.WORDS_SIZE)
+    buf = ctypes.create_string_buffer(_c.WIDE_WORDS_SIZE)
     error_at = ctypes.c_size_t()
-    code = function(data, len(data), flags, buf, _c.WORDS_SIZE, None, ctypes.byref(error_at))
+    code = function(data, len(data), flags, buf, _c.WIDE_WORDS_SIZE, None, ctypes.byref(error_at))
     if code:
         _fail(code, text, error_at.value, too_large)
     return buf.value.decode()
 
 
 def _call_whole(function: _c.Function, number: int, flags: int, too_large: str) -> str:
-    buf = ctypes.create_string_buffer(_c.WORDS_SIZE)
-    code = function(number, flags, buf, _c.WORDS_SIZE, None)
+    buf = ctypes.create_string_buffer(_c.WIDE_WORDS_SIZE)
+    code = function(number, flags, buf, _c.WIDE_WORDS_SIZE, None)
     if code:
         _fail(code, number, too_large=too_large)
     return buf.value.decode()
 
 
 def words(number: Text, *, dos: bool = False, hundreds: bool = False, joined: bool = False,
-          capital: bool = False) -> str:
+          capital: bool = False, with_one: bool = False) -> str:
     """The words of an int, or of the whole part of a text in the Czech notation; with dos=True
     of a text as the DOS programs read it (1234.56, 1e3, no groups and no decimal comma), the
-    words of `numwords --lines`.
+    words of `numwords --lines`; with with_one=True the one written out in today's spelling.
 
     >>> slovy.words(21, joined=True)
     'dvacetjedna'
+    >>> slovy.words(1300000, with_one=True)
+    'jeden milion tři sta tisíc'
     >>> slovy.words("1234.56", dos=True, hundreds=True)
     'dvanáctset třicet čtyři'
     >>> slovy.words(True)
     Traceback (most recent call last):
     TypeError: number must be a str, bytes, Decimal or int, not bool
     """
-    flags = _words_flags(dos, hundreds, joined, capital)
+    flags = _words_flags(dos, hundreds, joined, capital, with_one)
     if _is_int(number):
-        return _call_whole(_c.slovy_words, _whole(number, "number", _NUMBER_TOO_LARGE), flags,
+        return _call_whole(_c.slovy_words_wide, _whole(number, "number", _NUMBER_TOO_LARGE), flags,
                            _NUMBER_TOO_LARGE)
-    return _call_text(_c.slovy_words_text, number, "number", flags, _NUMBER_TOO_LARGE)
+    return _call_text(_c.slovy_words_text_wide, number, "number", flags, _NUMBER_TOO_LARGE)
 
 
 def money(amount: Text, *, dos: bool = False, joined: bool = False, capital: bool = False,
-          currency: str = "CZK", full_name: bool = False, fraction: bool = False) -> str:
+          currency: str = "CZK", full_name: bool = False, fraction: bool = False,
+          with_one: bool = False) -> str:
     """An amount in words, from a text in the Czech notation (or a Decimal), rounded to whole
     hundredths from the digits as written, halves away from zero; with dos=True a text read as
     the DOS programs read a number, into their real type, and spelt in the DOS spelling.
@@ -219,21 +223,22 @@ def money(amount: Text, *, dos: bool = False, joined: bool = False, capital: boo
     >>> slovy.money("2,5", currency="EUR", fraction=True)
     'dvě eura 50/100'
     """
-    flags = _money_flags(dos, joined, capital, currency, full_name, fraction)
-    return _call_text(_c.slovy_money, amount, "amount", flags, _AMOUNT_TOO_LARGE)
+    flags = _money_flags(dos, joined, capital, currency, full_name, fraction, with_one)
+    return _call_text(_c.slovy_money_wide, amount, "amount", flags, _AMOUNT_TOO_LARGE)
 
 
 def money_minor(hundredths: int, *, dos: bool = False, joined: bool = False,
                 capital: bool = False, currency: str = "CZK", full_name: bool = False,
-                fraction: bool = False) -> str:
+                fraction: bool = False, with_one: bool = False) -> str:
     """An amount of whole hundredths (haléře or cents) in words.
 
     >>> slovy.money_minor(201, currency="EUR")
     'dvě eura jeden cent'
     """
-    flags = _money_flags(dos, joined, capital, currency, full_name, fraction)
-    return _call_whole(_c.slovy_money_minor, _whole(hundredths, "hundredths", _AMOUNT_TOO_LARGE),
-                       flags, _AMOUNT_TOO_LARGE)
+    flags = _money_flags(dos, joined, capital, currency, full_name, fraction, with_one)
+    return _call_whole(_c.slovy_money_minor_wide,
+                       _whole(hundredths, "hundredths", _AMOUNT_TOO_LARGE), flags,
+                       _AMOUNT_TOO_LARGE)
 
 
 def read(text: Text) -> Decimal:

@@ -17,9 +17,9 @@ OK = 0
 ERROR_RANGE = 3
 ERROR_SYNTAX = 4
 ERROR_CURRENCY = 6
-_SIZE_WORDS = 1
 _SIZE_VALUE = 2
 _SIZE_CASH_LIST = 3
+_SIZE_WIDE_WORDS = 4
 
 INT64_MIN = -(2**63)
 INT64_MAX = 2**63 - 1
@@ -82,14 +82,14 @@ def _prototype(name: str, restype: Any, *argtypes: Any) -> Callable[..., Any]:
     return function
 
 
-slovy_words = _prototype("slovy_words", ctypes.c_int, ctypes.c_int64, _flags, _buffer, _size,
-                         _size_out)
-slovy_words_text = _prototype("slovy_words_text", ctypes.c_int, _text, _size, _flags, _buffer,
+slovy_words_wide = _prototype("slovy_words_wide", ctypes.c_int, ctypes.c_int64, _flags, _buffer,
+                              _size, _size_out)
+slovy_words_text_wide = _prototype("slovy_words_text_wide", ctypes.c_int, _text, _size, _flags,
+                                   _buffer, _size, _size_out, _size_out)
+slovy_money_wide = _prototype("slovy_money_wide", ctypes.c_int, _text, _size, _flags, _buffer,
                               _size, _size_out, _size_out)
-slovy_money = _prototype("slovy_money", ctypes.c_int, _text, _size, _flags, _buffer, _size,
-                         _size_out, _size_out)
-slovy_money_minor = _prototype("slovy_money_minor", ctypes.c_int, ctypes.c_int64, _flags, _buffer,
-                               _size, _size_out)
+slovy_money_minor_wide = _prototype("slovy_money_minor_wide", ctypes.c_int, ctypes.c_int64,
+                                    _flags, _buffer, _size, _size_out)
 slovy_read = _prototype("slovy_read", ctypes.c_int, _text, _size, _buffer, _size, _size_out,
                         _size_out)
 slovy_error_message = _prototype("slovy_error_message", ctypes.c_char_p, ctypes.c_int)
@@ -98,7 +98,7 @@ slovy_flag = _prototype("slovy_flag", ctypes.c_uint, ctypes.c_char_p)
 slovy_cash_list = _prototype("slovy_cash_list", ctypes.c_int, _text, _size, _flags,
                              ctypes.c_void_p, _size_out)
 
-WORDS_SIZE: int = slovy_size(_SIZE_WORDS)
+WIDE_WORDS_SIZE: int = slovy_size(_SIZE_WIDE_WORDS)
 VALUE_SIZE: int = slovy_size(_SIZE_VALUE)
 
 
@@ -116,6 +116,7 @@ CAPITAL = _flag("capital")
 EUR = _flag("eur")
 FULL_NAME = _flag("full-name")
 FRACTION = _flag("fraction")
+WITH_ONE = _flag("with-one")
 
 # The library's own list: every row it can give, as many as its size holds after the fields.
 CashListStruct = _cash_list_type(

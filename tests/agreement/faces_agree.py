@@ -38,7 +38,7 @@ SAMPLE_SIZE = 2_000
 SAMPLE_SEED = 7_331
 EXAMPLES = 5
 
-DOS, HUNDREDS, JOINED, CAPITAL, EUR, FULL_NAME, FRACTION = 1, 2, 4, 8, 16, 32, 64
+DOS, HUNDREDS, JOINED, CAPITAL, EUR, FULL_NAME, FRACTION, WITH_ONE = 1, 2, 4, 8, 16, 32, 64, 128
 
 ENVIRONMENT = {**os.environ, "ALPHABET": "U", "LC_ALL": "C.UTF-8"}
 
@@ -73,7 +73,14 @@ OPTION_SETS = [
               {"capital": True}, ["velke"]),
     OptionSet("--modern --joined --capital", ["--modern", "--joined", "--capital"], "words",
               JOINED | CAPITAL, {"joined": True, "capital": True}, ["dohromady", "velke"]),
+    OptionSet("--with-one", ["--with-one"], "words", WITH_ONE, {"with_one": True},
+              ["s-jednickou"]),
+    OptionSet("--with-one --joined --capital", ["--with-one", "--joined", "--capital"], "words",
+              WITH_ONE | JOINED | CAPITAL, {"with_one": True, "joined": True, "capital": True},
+              ["s-jednickou", "dohromady", "velke"]),
     OptionSet("--money", ["--money"], "money", 0, {}, ["penize"]),
+    OptionSet("--money --with-one", ["--money", "--with-one"], "money", WITH_ONE,
+              {"with_one": True}, ["penize", "s-jednickou"]),
     OptionSet("--money --joined", ["--money", "--joined"], "money", JOINED, {"joined": True},
               ["penize", "dohromady"]),
     OptionSet("--money --capital", ["--money", "--capital"], "money", CAPITAL, {"capital": True},

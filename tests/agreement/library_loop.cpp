@@ -35,11 +35,11 @@ std::string Problem(int code) {
 }
 
 std::string Words(const std::string& text, bool money, unsigned flags) {
-  char words[SLOVY_WORDS_SIZE];
-  const int code =
-      money ? slovy_money(text.data(), text.size(), flags, words, sizeof words, nullptr, nullptr)
-            : slovy_words_text(text.data(), text.size(), flags, words, sizeof words, nullptr,
-                               nullptr);
+  char words[SLOVY_WIDE_WORDS_SIZE];
+  const int code = money ? slovy_money_wide(text.data(), text.size(), flags, words, sizeof words,
+                                            nullptr, nullptr)
+                         : slovy_words_text_wide(text.data(), text.size(), flags, words,
+                                                 sizeof words, nullptr, nullptr);
   if (code != SLOVY_OK) return Problem(code);
   std::string answer = "W ";
   answer.append(words);

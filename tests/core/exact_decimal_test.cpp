@@ -143,6 +143,30 @@ TEST(ExactDecimal, HundredthsAreRoundedOnceFromTheDigitsTiesAwayFromZero) {
   }
 }
 
+// The hundredths of an amount below 10^18 units, past 64 bits: the same rounding, in 128.
+TEST(ExactDecimal, WideHundredthsReachTenToTheTwenty) {
+  const WideUnsigned kLimit20 = WideUnsigned{1'000'000'000'000'000'000} * 100;
+  const WideUnsigned kPast64 = WideUnsigned{UINT64_MAX} + 1;
+  const struct {
+    ExactDecimal value;
+    std::optional<WideUnsigned> expected;
+  } cases[] = {
+      {Decimal("1005", -3), 101},
+      {Decimal(true, "2675", -3), 268},
+      {Decimal("18446744073709551616", -2), kPast64},
+      {Decimal("184467440737095516155", -3), kPast64},
+      {Decimal("999999999999999999994", -3), kLimit20 - 1},
+      {Decimal("999999999999999999995", -3), std::nullopt},
+      {Decimal("1", 18), std::nullopt},
+      {Decimal("1", kLimit), std::nullopt},
+      {Decimal("5", -kLimit), 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(CanonicalText(c.value).View());
+    EXPECT_TRUE(WideHundredthsBelow(c.value, kLimit20) == c.expected);
+  }
+}
+
 TEST(ExactDecimal, CanonicalTextIsPositionalUnlessThatTakesMoreThanTwentyZeros) {
   struct Case {
     ExactDecimal value;

@@ -20,7 +20,7 @@ namespace {
 
 std::vector<WordStyle> EveryStyle() {
   std::vector<WordStyle> styles;
-  for (const Spelling spelling : {Spelling::kDos, Spelling::kToday}) {
+  for (const Spelling spelling : {Spelling::kDos, Spelling::kToday, Spelling::kTodayWithOne}) {
     for (const bool joined : {false, true}) {
       for (const WordEncoding encoding :
            {WordEncoding::kKamenicky, WordEncoding::kUtf8, WordEncoding::kAscii,
@@ -45,7 +45,8 @@ std::uint64_t Stride(const WordStyle& style) {
 }
 
 std::string StyleName(const WordStyle& style) {
-  return std::string(style.spelling == Spelling::kDos ? "DOS" : "today") +
+  const char* spellings[] = {"DOS", "today", "today with one"};
+  return std::string(spellings[static_cast<std::size_t>(style.spelling)]) +
          (style.joined ? " joined" : "") + " encoding " +
          std::to_string(static_cast<int>(style.encoding)) + (style.hundreds ? " hundreds" : "") +
          (style.capital ? " capital" : "");
@@ -80,19 +81,20 @@ std::optional<std::string> Encoded(const std::optional<std::string>& utf8, const
 }
 
 // The bytes a writer wrote, or nothing when it had no words. The words and the bytes copies may
-// write past them stay within the room.
+// write past them stay within the room, and for `units` below 10^12 within the room of those.
 template <typename Write>
-std::optional<std::string> Written(Write write) {
+std::optional<std::string> Written(std::uint64_t units, Write write) {
   std::array<std::uint8_t, kWordsRoom> room{};
   const std::size_t length = write(room.data());
   if (length == kPastTheLimit) return std::nullopt;
-  EXPECT_LE(length + sizeof(WordPiece), kWordsRoom);
+  EXPECT_LE(length + sizeof(WordPiece), units < kTrillion ? kWordsRoomBelowTrillion : kWordsRoom);
   return std::string(room.begin(), room.begin() + static_cast<std::ptrdiff_t>(length));
 }
 
 void ExpectNumber(bool negative, std::uint64_t magnitude, const WordStyle& style) {
-  const std::optional<std::string> words =
-      Written([&](std::uint8_t* out) { return WriteNumberWords(out, negative, magnitude, style); });
+  const std::optional<std::string> words = Written(magnitude, [&](std::uint8_t* out) {
+    return WriteNumberWords(out, negative, magnitude, style);
+  });
   EXPECT_EQ(words, Encoded(RuleNumberWords(negative, magnitude, RuleStyleOf(style)), style))
       << (negative ? "-" : "") << magnitude << " in " << StyleName(style);
 }
@@ -107,16 +109,19 @@ const MoneyWording kWordings[] = {
     {.currency = Currency::kEur, .fullName = true, .fraction = true},
 };
 
-void ExpectMoney(bool negative, std::uint64_t hundredths, const WordStyle& style,
+void ExpectMoney(bool negative, WideUnsigned hundredths, const WordStyle& style,
                  const MoneyWording& wording = {}) {
-  const std::optional<std::string> words = Written([&](std::uint8_t* out) {
-    return WriteMoneyWords(out, negative, hundredths, style, wording);
+  const MoneyMagnitude magnitude{static_cast<std::uint64_t>(hundredths / kHundredthsPerUnit),
+                                 static_cast<std::uint32_t>(hundredths % kHundredthsPerUnit)};
+  const std::optional<std::string> words = Written(magnitude.units, [&](std::uint8_t* out) {
+    return WriteMoneyWords(out, negative, magnitude, style, wording);
   });
   const std::optional<std::string> rule = RuleMoneyWords(
       negative, hundredths, RuleStyleOf(style),
       {.currency = wording.currency, .fullName = wording.fullName, .fraction = wording.fraction});
   EXPECT_EQ(words, Encoded(rule, style))
-      << (negative ? "-" : "") << hundredths << " hundredths in " << StyleName(style);
+      << (negative ? "-" : "") << magnitude.units << " units " << magnitude.hundredths
+      << " hundredths in " << StyleName(style);
 }
 
 TEST(NumberWordsTest, SaysEveryGroupAsTheRulesDo) {
@@ -137,6 +142,16 @@ TEST(NumberWordsTest, AgreesEveryCountWithEveryGroupWord) {
             count * 1'000'000'000 + 1234, count * 1'000'000'000 + 1'000'000,
             count * 1'000'000'000 + 1'001'000, count * 1'001'001'001}) {
         ExpectNumber(false, n, style);
+      }
+      constexpr std::uint64_t kTrillions = 1'000'000'000'000;
+      constexpr std::uint64_t kQuadrillions = 1000 * kTrillions;
+      for (const std::uint64_t n :
+           {count * kTrillions, count * kTrillions + 1, count * kTrillions + 1'000'000'000,
+            count * kTrillions + 2'000'000, count * kQuadrillions, count * kQuadrillions + 1,
+            count * kQuadrillions + kTrillions, count * kQuadrillions + 2'000'000'000,
+            count * 1'001'001'001'001'001}) {
+        ExpectNumber(false, n, style);
+        ExpectNumber(true, n, style);
       }
     }
   }
@@ -176,13 +191,16 @@ TEST(NumberWordsTest, HasNoWordsFromTheSpellingsLimitOn) {
   }
   EXPECT_EQ(RuleNumberWords(false, 999'999'999, {}).has_value(), true);
   EXPECT_EQ(RuleNumberWords(false, 1'000'000'000, {}), std::nullopt);
-  EXPECT_EQ(RuleNumberWords(false, 1'000'000'000'000, {.spelling = Spelling::kToday}),
+  EXPECT_EQ(
+      RuleNumberWords(false, 999'999'999'999'999'999, {.spelling = Spelling::kToday}).has_value(),
+      true);
+  EXPECT_EQ(RuleNumberWords(false, 1'000'000'000'000'000'000, {.spelling = Spelling::kToday}),
             std::nullopt);
 }
 
 TEST(MoneyWordsTest, SaysEveryAmountBelowAThousandAsTheRulesDo) {
   for (const WordStyle& style : EveryStyle()) {
-    if (style.spelling != Spelling::kToday) continue;
+    if (style.spelling == Spelling::kDos) continue;
     for (const MoneyWording& wording : kWordings) {
       for (std::uint64_t hundredths = 0; hundredths < 100'000; hundredths += Stride(style)) {
         ExpectMoney(hundredths % 7 == 0, hundredths, style, wording);
@@ -191,25 +209,35 @@ TEST(MoneyWordsTest, SaysEveryAmountBelowAThousandAsTheRulesDo) {
   }
 }
 
+// The largest units today's words say: 10^18 - 1.
+constexpr std::uint64_t kLargestUnits = 999'999'999'999'999'999;
+
 TEST(MoneyWordsTest, AgreesTheNounsAfterGroupWordsAndRandomAmounts) {
   std::mt19937_64 random(1225);
   std::uniform_int_distribution<std::uint64_t> below(0, 100'000'000'000'000 - 1);
   for (const WordStyle& style : EveryStyle()) {
-    if (style.spelling != Spelling::kToday) continue;
+    if (style.spelling == Spelling::kDos) continue;
     for (std::uint64_t count = 1; count < 1000; count += Stride(style)) {
-      for (const std::uint64_t units : {count * 1000, count * 1'000'000, count * 1'000'000'000,
-                                        count * 1'000'000'000 + 1, count * 1'001'000}) {
+      for (const std::uint64_t units :
+           {count * 1000, count * 1'000'000, count * 1'000'000'000, count * 1'000'000'000 + 1,
+            count * 1'001'000, count * 1'000'000'000'000, count * 1'000'000'000'000'000,
+            count * 1'000'000'000'000'000 + 1}) {
         for (const MoneyWording& wording : kWordings) {
-          ExpectMoney(false, units * 100, style, wording);
-          ExpectMoney(true, units * 100 + count % 100, style, wording);
+          ExpectMoney(false, WideUnsigned{units} * 100, style, wording);
+          ExpectMoney(true, WideUnsigned{units} * 100 + count % 100, style, wording);
         }
       }
     }
-    for (std::uint64_t i = 0; i < 20000; i += Stride(style))
+    std::uniform_int_distribution<std::uint64_t> unitsBelowLimit(0, kLargestUnits);
+    for (std::uint64_t i = 0; i < 20000; i += Stride(style)) {
       ExpectMoney(false, below(random), style);
-    for (const std::uint64_t hundredths :
-         {std::uint64_t{99'999'999'999'999}, std::uint64_t{100'000'000'000'000},
-          std::uint64_t{UINT64_MAX}}) {
+      ExpectMoney(i % 2 == 0, WideUnsigned{unitsBelowLimit(random)} * 100 + i % 100, style,
+                  kWordings[i % std::size(kWordings)]);
+    }
+    for (const WideUnsigned hundredths :
+         {WideUnsigned{99'999'999'999'999}, WideUnsigned{100'000'000'000'000},
+          WideUnsigned{UINT64_MAX}, WideUnsigned{kLargestUnits} * 100 + 99,
+          WideUnsigned{kLargestUnits + 1} * 100}) {
       ExpectMoney(false, hundredths, style);
     }
   }
@@ -241,6 +269,39 @@ TEST(RuleWordsTest, SaysTheHandWrittenCases) {
                            {.fraction = true}),
             "Minus tisíc dvě stě třicet čtyři koruny 00/100");
   EXPECT_EQ(RuleNumberWords(false, 4, {.capital = true}), "Čtyři");
+  EXPECT_EQ(RuleNumberWords(false, 1'000'000'000'000, today), "bilion");
+  EXPECT_EQ(RuleNumberWords(false, 2'000'000'000'000, today), "dva biliony");
+  EXPECT_EQ(RuleNumberWords(false, 25'000'000'000'000, today), "dvacet pět bilionů");
+  EXPECT_EQ(RuleNumberWords(false, 21'000'000'000'000'000, today), "dvacet jedna biliarda");
+  EXPECT_EQ(RuleNumberWords(false, 1'001'000'000'000'000, today), "biliarda jeden bilion");
+  EXPECT_EQ(RuleNumberWords(false, 5'000'000'000'000'000, today), "pět biliard");
+  EXPECT_EQ(RuleMoneyWords(false, 200'000'000'000'050, today), "dva biliony korun padesát haléřů");
+  EXPECT_EQ(RuleNumberWords(false, 1'000'000'000'000, dos), std::nullopt);
+  const RuleStyle withOne{.spelling = Spelling::kTodayWithOne};
+  EXPECT_EQ(RuleNumberWords(false, 1'300'768, withOne),
+            "jeden milion tři sta tisíc sedm set šedesát osm");
+  EXPECT_EQ(RuleNumberWords(false, 2'168, withOne), "dva tisíce jedno sto šedesát osm");
+  EXPECT_EQ(RuleNumberWords(false, 1'000'000'000, withOne), "jedna miliarda");
+  EXPECT_EQ(RuleMoneyWords(false, 100'100, withOne), "jeden tisíc jedna koruna");
+}
+
+// The longest words of all, in every style: a negative amount of six groups of the longest words
+// (čtyři sta čtyřicet čtyři before a group word of two to four), the crowns' full name and the
+// longest hundredths. With the bytes a copy writes past them they fit the room.
+TEST(MoneyWordsTest, TheLongestWordsFitTheRoom) {
+  const WideUnsigned longest = WideUnsigned{444'444'444'444'444'444} * 100 + 44;
+  const WideUnsigned longestBelowTrillion = WideUnsigned{444'444'444'444} * 100 + 44;
+  for (const WordStyle& style : EveryStyle()) {
+    if (style.spelling == Spelling::kDos) continue;
+    for (const MoneyWording& wording : kWordings) {
+      ExpectMoney(true, longest, style, wording);
+      ExpectMoney(true, longestBelowTrillion, style, wording);
+    }
+  }
+  const std::optional<std::string> words =
+      RuleMoneyWords(true, longest, {.spelling = Spelling::kToday}, {.fullName = true});
+  ASSERT_TRUE(words.has_value());
+  EXPECT_EQ(words->size(), 276u);
 }
 
 // The letters the Kamenický pieces are built with are the alphabet's own.

@@ -180,9 +180,9 @@ TEST(SpreadsheetRows, AFirstRowWithANegativeOrTooLargeAmountIsARowWithItsProblem
        1},
       {Program::kNumwords,
        {"--modern", "--csv=1"},
-       "1e12\n",
-       "1e12;\n",
-       "numwords: row 1: number too large: '1e12'\n",
+       "1e18\n",
+       "1e18;\n",
+       "numwords: row 1: number too large: '1e18'\n",
        1},
   });
 }

@@ -90,7 +90,7 @@ std::string DosText(std::mt19937_64& random) {
   }
 }
 
-// A decimal text in one of the notations a Czech user writes: up to 13 digits before the mark
+// A decimal text in one of the notations a Czech user writes: up to 19 digits before the mark
 // How a text writes a currency before the amount and after it.
 struct WrittenCurrencyForms {
   std::string before;
@@ -99,10 +99,10 @@ struct WrittenCurrencyForms {
 const WrittenCurrencyForms kCrowns{"CZK ", " Kč"};
 const WrittenCurrencyForms kEuros{"EUR ", " €"};
 
-// (so past today's 10^12 now and then), up to three after it, a sign, groups, a currency: mostly
+// (so past today's 10^18 now and then), up to three after it, a sign, groups, a currency: mostly
 // the style's, euros when `euro`, and one in 32 the other one.
 std::string CzechText(std::mt19937_64& random, bool euro) {
-  const int digits = 1 + static_cast<int>(random() % 13);
+  const int digits = 1 + static_cast<int>(random() % 19);
   std::string whole(static_cast<std::size_t>(digits), '0');
   whole[0] = static_cast<char>('1' + random() % 9);
   for (std::size_t k = 1; k < whole.size(); ++k) whole[k] = static_cast<char>('0' + random() % 10);
@@ -184,7 +184,7 @@ TEST(SlovyAgainstNumwords, EveryStyleOverSeededInputs) {
     std::size_t pastTheRange = 0;
     std::size_t notANumber = 0;
     std::size_t inOtherCurrency = 0;
-    char buf[SLOVY_WORDS_SIZE];
+    char buf[SLOVY_WIDE_WORDS_SIZE];
     for (int k = 0; k < kInputs; ++k) {
       if (style.call == Call::kDosWords) {
         const std::int64_t number = DosInteger(random);
@@ -198,11 +198,12 @@ TEST(SlovyAgainstNumwords, EveryStyleOverSeededInputs) {
       const std::string text =
           dos ? DosText(random) : CzechText(random, (style.flags & SLOVY_EUR) != 0);
       input += text + "\n";
+      // The words of today's spellings reach to 10^18, as the wide calls' do.
       const int code = style.call == Call::kMoney
-                           ? slovy_money(text.data(), text.size(), style.flags, buf, sizeof buf,
-                                         nullptr, nullptr)
-                           : slovy_words_text(text.data(), text.size(), style.flags, buf,
-                                              sizeof buf, nullptr, nullptr);
+                           ? slovy_money_wide(text.data(), text.size(), style.flags, buf,
+                                              sizeof buf, nullptr, nullptr)
+                           : slovy_words_text_wide(text.data(), text.size(), style.flags, buf,
+                                                   sizeof buf, nullptr, nullptr);
       pastTheRange += code == SLOVY_ERROR_RANGE;
       notANumber += code == SLOVY_ERROR_SYNTAX;
       inOtherCurrency += code == SLOVY_ERROR_CURRENCY;

@@ -21,7 +21,9 @@ TEST(SlovyRunTime, SizesByWhatTheyHold) {
   EXPECT_EQ(slovy_size(SLOVY_SIZE_WORDS), 256u);
   EXPECT_EQ(slovy_size(SLOVY_SIZE_VALUE), 280u);
   EXPECT_EQ(slovy_size(SLOVY_SIZE_CASH_LIST), sizeof(struct slovy_cash_list));
-  for (const int unknown : {0, 4, -1, 1000}) EXPECT_EQ(slovy_size(unknown), 0u) << unknown;
+  EXPECT_EQ(slovy_size(SLOVY_SIZE_WIDE_WORDS), 320u);
+  EXPECT_EQ(SLOVY_SIZE_WIDE_WORDS, 4);
+  for (const int unknown : {0, 5, -1, 1000}) EXPECT_EQ(slovy_size(unknown), 0u) << unknown;
 }
 
 // The longest text of all: an amount of four groups, each the longest group (the longest
@@ -39,6 +41,25 @@ TEST(SlovyRunTime, TheLongestMoneyTextFitsTheWordsSize) {
             SLOVY_OK);
   EXPECT_EQ(std::string_view(buf.data()), longest);
   EXPECT_EQ(needed, longest.size());
+  EXPECT_LT(needed, size);
+}
+
+// The longest text of the wide calls: six groups of the longest words, the sign, the full name
+// of the crown and the longest hundredths.
+TEST(SlovyRunTime, TheLongestWideMoneyTextFitsTheWideWordsSize) {
+  const std::string_view longest =
+      "minus čtyři sta čtyřicet čtyři biliardy čtyři sta čtyřicet čtyři biliony čtyři sta "
+      "čtyřicet čtyři miliardy čtyři sta čtyřicet čtyři miliony čtyři sta čtyřicet čtyři tisíce "
+      "čtyři sta čtyřicet čtyři koruny české čtyřicet čtyři haléře";
+  const std::size_t size = slovy_size(SLOVY_SIZE_WIDE_WORDS);
+  std::string buf(size, '\xAA');
+  std::size_t needed = 0;
+  ASSERT_EQ(slovy_money_wide("-444 444 444 444 444 444,44", SLOVY_NUL_TERMINATED, SLOVY_FULL_NAME,
+                             buf.data(), size, &needed, nullptr),
+            SLOVY_OK);
+  EXPECT_EQ(std::string_view(buf.data()), longest);
+  EXPECT_EQ(needed, longest.size());
+  EXPECT_EQ(needed, 276u);
   EXPECT_LT(needed, size);
 }
 

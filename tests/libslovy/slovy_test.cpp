@@ -101,6 +101,13 @@ TEST(SlovyWords, IntegersInEveryStyle) {
         "devadesát devět tisíc devět set devadesát devět"}},
       {1'000'000'000'000, kToday, {SLOVY_ERROR_RANGE, ""}},
       {INT64_MIN, kToday, {SLOVY_ERROR_RANGE, ""}},
+      // The one written out (https://prirucka.ujc.cas.cz/?id=791).
+      {1'300'000, SLOVY_WITH_ONE, {SLOVY_OK, "jeden milion tři sta tisíc"}},
+      {2'168, SLOVY_WITH_ONE, {SLOVY_OK, "dva tisíce jedno sto šedesát osm"}},
+      {1'000'000'000, SLOVY_WITH_ONE | SLOVY_CAPITAL, {SLOVY_OK, "Jedna miliarda"}},
+      {1100, SLOVY_WITH_ONE | SLOVY_JOINED, {SLOVY_OK, "jedentisícjednosto"}},
+      {1000, SLOVY_WITH_ONE | SLOVY_DOS, {SLOVY_OK, "jeden tisíc"}},
+      {1'000'000'000'000, SLOVY_WITH_ONE, {SLOVY_ERROR_RANGE, ""}},
   };
   for (const IntegerCase& c : cases) {
     EXPECT_EQ(Words(c.number, c.flags), c.expected) << c.number << " flags " << c.flags;
@@ -138,6 +145,7 @@ TEST(SlovyWords, WholePartOfATextInTheCzechNotation) {
 TEST(SlovyMoney, TextsInEveryWording) {
   const TextCase cases[] = {
       {"1 234,56", kToday, {SLOVY_OK, "tisíc dvě stě třicet čtyři koruny padesát šest haléřů"}},
+      {"1 100,01", SLOVY_WITH_ONE, {SLOVY_OK, "jeden tisíc jedno sto korun jeden haléř"}},
       {"1 234,56",
        SLOVY_FULL_NAME,
        {SLOVY_OK, "tisíc dvě stě třicet čtyři koruny české padesát šest haléřů"}},
@@ -255,6 +263,8 @@ TEST(SlovyMoney, WholeHundredths) {
   EXPECT_EQ(MoneyMinor(123456, kToday),
             (Outcome{SLOVY_OK, "tisíc dvě stě třicet čtyři koruny padesát šest haléřů"}));
   EXPECT_EQ(MoneyMinor(-1, kToday), (Outcome{SLOVY_OK, "minus jeden haléř"}));
+  EXPECT_EQ(MoneyMinor(100'000'000, SLOVY_WITH_ONE | SLOVY_EUR),
+            (Outcome{SLOVY_OK, "jeden milion eur"}));
   EXPECT_EQ(MoneyMinor(200, SLOVY_EUR), (Outcome{SLOVY_OK, "dvě eura"}));
   EXPECT_EQ(MoneyMinor(99'999'999'999'999, kToday).code, SLOVY_OK);
   EXPECT_EQ(MoneyMinor(100'000'000'000'000, kToday), (Outcome{SLOVY_ERROR_RANGE, ""}));
@@ -380,7 +390,9 @@ TEST(SlovyStyle, AFlagACallDoesNotTakeIsAnError) {
   const std::pair<const char*, int> calls[] = {
       {"words with a currency", slovy_words(1, SLOVY_EUR, buf, sizeof buf, nullptr)},
       {"today's hundreds", slovy_words(1, SLOVY_HUNDREDS, buf, sizeof buf, nullptr)},
-      {"an unknown flag", slovy_words(1, 0x80, buf, sizeof buf, nullptr)},
+      {"an unknown flag", slovy_words(1, 0x100, buf, sizeof buf, nullptr)},
+      {"a breakdown with the one written out",
+       slovy_breakdown("1", 1, SLOVY_WITH_ONE, &cash, nullptr)},
       {"a text in full name",
        slovy_words_text("1", 1, SLOVY_FULL_NAME, buf, sizeof buf, nullptr, nullptr)},
       {"money in hundreds",

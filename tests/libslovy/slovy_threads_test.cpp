@@ -18,7 +18,8 @@ constexpr int kRounds = 200;
 // DOS reader and the DOS list's loop in the real type included, as one text to compare.
 std::string EveryCall(std::uint64_t seed) {
   std::string all;
-  std::array<char, SLOVY_VALUE_SIZE> buf;
+  std::array<char, SLOVY_WIDE_WORDS_SIZE> buf;
+  static_assert(SLOVY_WIDE_WORDS_SIZE >= SLOVY_VALUE_SIZE);
   const auto add = [&](int code) {
     all += std::to_string(code);
     all += code == SLOVY_OK ? buf.data() : "";
@@ -38,6 +39,16 @@ std::string EveryCall(std::uint64_t seed) {
   add(slovy_money(dosText.data(), dosText.size(), SLOVY_DOS | SLOVY_CAPITAL, buf.data(), buf.size(),
                   nullptr, nullptr));
   add(slovy_money_minor(number, SLOVY_EUR | SLOVY_FRACTION, buf.data(), buf.size(), nullptr));
+  // Past 10^12, with the one written out now and then.
+  const std::int64_t wide = number * 1'000'000'007;
+  const std::string wideText = std::to_string(wide) + "," + std::to_string(seed % 100);
+  const unsigned withOne = seed % 2 ? SLOVY_WITH_ONE : 0;
+  add(slovy_words_wide(-wide, withOne, buf.data(), buf.size(), nullptr));
+  add(slovy_words_text_wide(wideText.data(), wideText.size(), withOne | SLOVY_JOINED, buf.data(),
+                            buf.size(), nullptr, nullptr));
+  add(slovy_money_wide(wideText.data(), wideText.size(), withOne | SLOVY_FULL_NAME, buf.data(),
+                       buf.size(), nullptr, nullptr));
+  add(slovy_money_minor_wide(wide, withOne | SLOVY_EUR, buf.data(), buf.size(), nullptr));
   add(slovy_read(text.data(), text.size(), buf.data(), buf.size(), nullptr, nullptr));
   for (const unsigned flags : {0u, unsigned{SLOVY_DOS}}) {
     slovy_cash cash;
@@ -54,7 +65,8 @@ std::string EveryCall(std::uint64_t seed) {
   }
   all += slovy_error_message(SLOVY_ERROR_RANGE);
   all += slovy_version();
-  all += std::to_string(slovy_size(SLOVY_SIZE_WORDS) + slovy_size(SLOVY_SIZE_CASH_LIST));
+  all += std::to_string(slovy_size(SLOVY_SIZE_WORDS) + slovy_size(SLOVY_SIZE_CASH_LIST) +
+                        slovy_size(SLOVY_SIZE_WIDE_WORDS));
   all += std::to_string(slovy_flag(seed % 2 ? "full-name" : "hundreds"));
   return all;
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::uint64_t kPastLargestHalere = 100'000'000'000'000;
+constexpr WideUnsigned kPastLargestHalere = WideUnsigned{1'000'000'000'000'000'000} * 100;
 
 // The whole crowns with their groups of three set apart by `separator`.
 std::string Grouped(std::uint64_t crowns, const std::string& separator) {
@@ -95,7 +95,7 @@ WrittenAmount Write(std::mt19937_64& random) {
 }
 
 // The words of an amount, or the empty line of one past them.
-std::string Words(bool negative, std::uint64_t halere) {
+std::string Words(bool negative, WideUnsigned halere) {
   const std::optional<std::string> words =
       RuleMoneyWords(negative, halere, {.spelling = Spelling::kToday});
   return words ? *words : "";
@@ -115,7 +115,7 @@ TEST(ExactMoneyProperty, EveryNotationGivesTheWordsOfItsHalere) {
   const struct {
     const char* text;
     bool negative;
-    std::uint64_t halere;
+    WideUnsigned halere;
   } edges[] = {
       {"1.005", false, 101},
       {"-1.005", true, 101},
@@ -124,8 +124,11 @@ TEST(ExactMoneyProperty, EveryNotationGivesTheWordsOfItsHalere) {
       {"-0,0049999", true, 0},
       {"0.005", false, 1},
       {"999 999 999 999,994", false, 99'999'999'999'999},
-      {"999 999 999 999,995", false, kPastLargestHalere},
-      {"1e12", false, kPastLargestHalere},
+      {"999 999 999 999,995", false, 100'000'000'000'000},
+      {"1e12", false, 100'000'000'000'000},
+      {"999 999 999 999 999 999,994", false, kPastLargestHalere - 1},
+      {"999 999 999 999 999 999,995", false, kPastLargestHalere},
+      {"1e18", false, kPastLargestHalere},
   };
   for (const auto& edge : edges) {
     input += std::string(edge.text) + "\n";
@@ -136,8 +139,8 @@ TEST(ExactMoneyProperty, EveryNotationGivesTheWordsOfItsHalere) {
                                                      .environment = {"LC_ALL=C", "ALPHABET=U"}});
   // The two amounts at the limit, the last lines, are too large.
   EXPECT_EQ(run.standardError,
-            "numwords: line 8008: amount too large: '999 999 999 999,995'\n"
-            "numwords: line 8009: amount too large: '1e12'\n");
+            "numwords: line 8011: amount too large: '999 999 999 999 999 999,995'\n"
+            "numwords: line 8012: amount too large: '1e18'\n");
   EXPECT_EQ(run.exitCode, 1);
   std::vector<std::string> lines;
   std::size_t start = 0;

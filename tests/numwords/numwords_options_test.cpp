@@ -83,7 +83,10 @@ TEST(NumwordsOptions, TodaysModesReadTheCzechNotationExactly) {
        "devět milionů devět set devadesát devět tisíc devět set devadesát devět korun devadesát "
        "devět haléřů",
        ""},
-      {{"--money", "999999999999.995"}, "", "numwords: amount too large: '999999999999.995'\n"},
+      {{"--money", "999999999999.995"}, "bilion korun", ""},
+      {{"--money", "999999999999999999.995"},
+       "",
+       "numwords: amount too large: '999999999999999999.995'\n"},
       {{"--modern", "12", "345"}, "dvanáct tisíc tři sta čtyřicet pět", ""},
       {{"--modern", "0.9999999999999"}, "nula", ""},
       {{"0.9999999999999"}, "jedna", ""},
@@ -267,23 +270,43 @@ struct TooLargeCase {
   std::string message;
 };
 
-// Past the words of today's spelling a number or an amount is an error, as a text that is no
-// number is: no words, a message naming the input (and its line or row), exit status 1. Just
+// Past the words of today's spelling (10^18) a number or an amount is an error, as a text that is
+// no number is: no words, a message naming the input (and its line or row), exit status 1. Just
 // below the limit there are words; the DOS spelling keeps its "Sorry!" with exit status 0.
 TEST(NumwordsOptions, PastTheWordsTodaysModesReportAnError) {
   const std::string kModernNines =
       "devět set devadesát devět miliard devět set devadesát devět milionů devět set devadesát "
       "devět tisíc devět set devadesát devět";
+  const std::string kNinesPastTrillions =
+      "devět set devadesát devět biliard devět set devadesát devět bilionů " + kModernNines;
   const TooLargeCase cases[] = {
-      {{"--modern", "1000000000000"}, "", "", "numwords: number too large: '1000000000000'\n"},
-      {{"--modern", "1e12"}, "", "", "numwords: number too large: '1e12'\n"},
-      {{"--modern", "--", "-1 000 000 000 000"},
+      {{"--modern", "1000000000000000000"},
        "",
        "",
-       "numwords: number too large: '-1 000 000 000 000'\n"},
-      {{"--money", "1000000000000"}, "", "", "numwords: amount too large: '1000000000000'\n"},
-      {{"--full-name", "1e12"}, "", "", "numwords: amount too large: '1e12'\n"},
-      {{"--currency=EUR", "1e15"}, "", "", "numwords: amount too large: '1e15'\n"},
+       "numwords: number too large: '1000000000000000000'\n"},
+      {{"--modern", "1e18"}, "", "", "numwords: number too large: '1e18'\n"},
+      {{"--modern", "--", "-1 000 000 000 000 000 000"},
+       "",
+       "",
+       "numwords: number too large: '-1 000 000 000 000 000 000'\n"},
+      {{"--money", "1000000000000000000"},
+       "",
+       "",
+       "numwords: amount too large: '1000000000000000000'\n"},
+      {{"--full-name", "1e18"}, "", "", "numwords: amount too large: '1e18'\n"},
+      {{"--currency=EUR", "1e21"}, "", "", "numwords: amount too large: '1e21'\n"},
+      {{"--modern", "999999999999999999"}, "", "Slovy: " + kNinesPastTrillions + "\n", ""},
+      {{"--money", "999999999999999999.99"},
+       "",
+       "Slovy: " + kNinesPastTrillions + " korun devadesát devět haléřů\n",
+       ""},
+      // Past 10^12 today's words go on with bilion and biliarda.
+      {{"--modern", "1000000000000"}, "", "Slovy: bilion\n", ""},
+      {{"--modern", "1e12"}, "", "Slovy: bilion\n", ""},
+      {{"--modern", "--", "-1 000 000 000 000"}, "", "Slovy: minus bilion\n", ""},
+      {{"--money", "1000000000000"}, "", "Slovy: bilion korun\n", ""},
+      {{"--full-name", "1e12"}, "", "Slovy: bilion korun českých\n", ""},
+      {{"--currency=EUR", "1e15"}, "", "Slovy: biliarda eur\n", ""},
       {{"--modern", "999999999999"}, "", "Slovy: " + kModernNines + "\n", ""},
       {{"--money", "999999999999.99"},
        "",
@@ -293,27 +316,30 @@ TEST(NumwordsOptions, PastTheWordsTodaysModesReportAnError) {
       {{"--joined", "1e12"}, "", "Slovy: Sorry!\n", ""},
       {{"--capital", "1000000000"}, "", "Slovy: Sorry!\n", ""},
       {{"--modern", "--lines"},
-       "5\n1000000000000\n999999999999\n",
-       "pět\n\n" + kModernNines + "\n",
-       "numwords: line 2: number too large: '1000000000000'\n"},
+       "5\n1000000000000000000\n999999999999\n1000000000000\n",
+       "pět\n\n" + kModernNines + "\nbilion\n",
+       "numwords: line 2: number too large: '1000000000000000000'\n"},
       {{"--money", "--lines"},
-       "1e12\n2\n999999999999.99\n",
-       "\ndvě koruny\n" + kModernNines + " korun devadesát devět haléřů\n",
-       "numwords: line 1: amount too large: '1e12'\n"},
+       "1e18\n2\n999999999999.99\n1e12\n",
+       "\ndvě koruny\n" + kModernNines + " korun devadesát devět haléřů\nbilion korun\n",
+       "numwords: line 1: amount too large: '1e18'\n"},
       {{"--lines"}, "1000000000\n7\n", "Sorry!\nsedm\n", ""},
+      {{"--lines"}, "1000000000000\n", "Sorry!\n", ""},
       {{"--lines", "--capital"}, "1e9\n", "Sorry!\n", ""},
       {{"--modern", "--csv=2"},
-       "a;b\nx;1000000000000\ny;999999999999\n",
-       "a;b;slovy\nx;1000000000000;\ny;999999999999;" + kModernNines + "\n",
-       "numwords: row 2: number too large: '1000000000000'\n"},
+       "a;b\nx;1000000000000000000\ny;999999999999\nz;1000000000000\n",
+       "a;b;slovy\nx;1000000000000000000;\ny;999999999999;" + kModernNines +
+           "\nz;1000000000000;bilion\n",
+       "numwords: row 2: number too large: '1000000000000000000'\n"},
       {{"--money", "--csv=1"},
-       "1e12\n\"1 000 000 000 000,00 Kč\"\n3\n",
-       "1e12;\n\"1 000 000 000 000,00 Kč\";\n3;tři koruny\n",
-       "numwords: row 1: amount too large: '1e12'\n"
-       "numwords: row 2: amount too large: '1 000 000 000 000,00 Kč'\n"},
+       "1e18\n\"1 000 000 000 000 000 000,00 Kč\"\n3\n1e12\n",
+       "1e18;\n\"1 000 000 000 000 000 000,00 Kč\";\n3;tři koruny\n1e12;bilion korun\n",
+       "numwords: row 1: amount too large: '1e18'\n"
+       "numwords: row 2: amount too large: '1 000 000 000 000 000 000,00 Kč'\n"},
       // A spreadsheet column is spelt in today's words, never "Sorry!".
       {{"--csv=1"}, "1e9\n", "1e9;miliarda\n", ""},
-      {{"--csv=1"}, "1e12\n", "1e12;\n", "numwords: row 1: number too large: '1e12'\n"},
+      {{"--csv=1"}, "1e12\n", "1e12;bilion\n", ""},
+      {{"--csv=1"}, "1e18\n", "1e18;\n", "numwords: row 1: number too large: '1e18'\n"},
   };
   for (const TooLargeCase& c : cases) {
     SCOPED_TRACE(c.arguments[0] + " " + c.arguments.back() + " " + c.input);

@@ -50,7 +50,7 @@ class Words(unittest.TestCase):
                 self.assertEqual(slovy.words(number), expected)
 
     def test_range_and_syntax_raise_value_error(self):
-        for args, keywords in [((10**12,), {}), ((10**9,), {"dos": True}), ((2**70,), {}),
+        for args, keywords in [((10**18,), {}), ((10**9,), {"dos": True}), ((2**70,), {}),
                                (("12a",), {}), ((1,), {"hundreds": True})]:
             with self.subTest(args=args, keywords=keywords):
                 with self.assertRaises(ValueError):
@@ -95,8 +95,8 @@ class Errors(unittest.TestCase):
              "not a number: '12a'"),
             (lambda: slovy.read(b"1 2"), "the text is not a number", 3,
              "not a number: '1 2'"),
-            (lambda: slovy.words("1e12"), "the number is too large for the style", None,
-             "number too large: '1e12'"),
+            (lambda: slovy.words("1e18"), "the number is too large for the style", None,
+             "number too large: '1e18'"),
             (lambda: slovy.words(1, hundreds=True), "the call does not take that style", None,
              "the call does not take that style"),
             (lambda: slovy.cash_list("x", current=False), "the text is not a number", 0,
@@ -131,13 +131,14 @@ class Errors(unittest.TestCase):
 
     def test_the_problem_as_the_programs_say_it(self):
         cases = [
-            (lambda: slovy.words(10**12), "number too large: '1000000000000'"),
+            (lambda: slovy.words(10**18), "number too large: '1000000000000000000'"),
             (lambda: slovy.words(2**70), "number too large: '1180591620717411303424'"),
-            (lambda: slovy.words("1 000 000 000 000"), "number too large: '1 000 000 000 000'"),
+            (lambda: slovy.words("1 000 000 000 000 000 000"),
+             "number too large: '1 000 000 000 000 000 000'"),
             (lambda: slovy.words(10**9, dos=True), "number too large: '1000000000'"),
-            (lambda: slovy.money("1e12"), "amount too large: '1e12'"),
-            (lambda: slovy.money(Decimal("999999999999.995")),
-             "amount too large: '999999999999.995'"),
+            (lambda: slovy.money("1e18"), "amount too large: '1e18'"),
+            (lambda: slovy.money(Decimal("999999999999999999.995")),
+             "amount too large: '999999999999999999.995'"),
             (lambda: slovy.money_minor(2**63), "amount too large: '9223372036854775808'"),
             (lambda: slovy.cash_list("1e15"), "amount too large: '1e15'"),
             (lambda: slovy.words("dvě"), "not a number: 'dvě'"),
@@ -197,6 +198,32 @@ class Money(unittest.TestCase):
                          "milionů sto šestnáct tisíc dvě stě sedmdesát sedm korun sedmdesát šest "
                          "haléřů")
 
+    def test_past_a_trillion_in_bilion_and_biliarda(self):
+        cases = [
+            (lambda: slovy.words(10**12), "bilion"),
+            (lambda: slovy.words("2 000 000 000 000"), "dva biliony"),
+            (lambda: slovy.words(5 * 10**15), "pět biliard"),
+            (lambda: slovy.money("2000000000000.5"), "dva biliony korun padesát haléřů"),
+            (lambda: slovy.money(Decimal("999999999999.995")), "bilion korun"),
+            (lambda: slovy.money_minor(100 * 10**15, currency="EUR"), "biliarda eur"),
+        ]
+        for call, expected in cases:
+            with self.subTest(expected=expected):
+                self.assertEqual(call(), expected)
+
+    def test_the_one_written_out(self):
+        cases = [
+            (lambda: slovy.words(1300000, with_one=True), "jeden milion tři sta tisíc"),
+            (lambda: slovy.words("2 168", with_one=True), "dva tisíce jedno sto šedesát osm"),
+            (lambda: slovy.money("1000", with_one=True), "jeden tisíc korun"),
+            (lambda: slovy.money_minor(100000000, currency="EUR", with_one=True),
+             "jeden milion eur"),
+            (lambda: slovy.words(1000), "tisíc"),
+        ]
+        for call, expected in cases:
+            with self.subTest(expected=expected):
+                self.assertEqual(call(), expected)
+
     def test_the_longest_text_comes_back_whole(self):
         self.assertEqual(
             slovy.money("-444 444 444 444,44", full_name=True),
@@ -207,7 +234,7 @@ class Money(unittest.TestCase):
         with self.assertRaisesRegex(ValueError, "^not a number: '12a'$"):
             slovy.money("12a")
         with self.assertRaisesRegex(ValueError, "too large"):
-            slovy.money("1e12")
+            slovy.money("1e18")
         with self.assertRaisesRegex(ValueError, "currency"):
             slovy.money("1", currency="USD")
 

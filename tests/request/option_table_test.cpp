@@ -39,8 +39,8 @@ TEST(OptionTable, TheLibrarysNamesAndThePagesWordsFindTheirOptions) {
   const struct {
     std::string_view name;
     unsigned flag;
-  } flags[] = {{"dos", 0x01}, {"hundreds", 0x02},  {"joined", 0x04},  {"capital", 0x08},
-               {"eur", 0x10}, {"full-name", 0x20}, {"fraction", 0x40}};
+  } flags[] = {{"dos", 0x01}, {"hundreds", 0x02},  {"joined", 0x04},   {"capital", 0x08},
+               {"eur", 0x10}, {"full-name", 0x20}, {"fraction", 0x40}, {"with-one", 0x80}};
   for (const auto& f : flags) EXPECT_EQ(CFlagNamed(f.name), f.flag) << f.name;
   EXPECT_EQ(CFlagNamed("modern"), 0u);
   EXPECT_EQ(CFlagNamed(""), 0u);
@@ -51,7 +51,7 @@ TEST(OptionTable, TheLibrarysNamesAndThePagesWordsFindTheirOptions) {
   } words[] = {{"penize", Option::kMoney},     {"dos", Option::kDos},
                {"dohromady", Option::kJoined}, {"plny-nazev", Option::kFullName},
                {"zlomek", Option::kFraction},  {"velke", Option::kCapital},
-               {"eur", Option::kCurrencyEur}};
+               {"eur", Option::kCurrencyEur},  {"s-jednickou", Option::kWithOne}};
   for (const auto& w : words) {
     const OptionEntry* entry = OptionOfPageWord(w.word);
     ASSERT_NE(entry, nullptr) << w.word;

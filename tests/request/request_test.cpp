@@ -90,9 +90,10 @@ TEST(Request, OptionsAndATextGiveWordsOrAProblem) {
       {"a number past today's words",
        {kModern},
        kCommandLineFace,
-       "1e12",
+       "1e18",
        "",
        Problem::kNumberTooLarge},
+      {"a trillion", {kModern}, kCommandLineFace, "1e12", "bilion"},
       {"and just below",
        {},
        kLibraryFace,
@@ -102,9 +103,21 @@ TEST(Request, OptionsAndATextGiveWordsOrAProblem) {
       {"an amount past today's words",
        {kMoney},
        kCommandLineFace,
-       "999999999999.995",
+       "999999999999999999.995",
        "",
        Problem::kAmountTooLarge},
+      {"and just below",
+       {kMoney},
+       kCommandLineFace,
+       "999999999999999999.994",
+       "devět set devadesát devět biliard devět set devadesát devět bilionů devět set devadesát "
+       "devět miliard devět set devadesát devět milionů devět set devadesát devět tisíc devět set "
+       "devadesát devět korun devadesát devět haléřů"},
+      {"an amount that rounds to a trillion",
+       {kMoney},
+       kCommandLineFace,
+       "999999999999.995",
+       "bilion korun"},
       {"and just below",
        {kMoney},
        kCommandLineFace,
@@ -177,10 +190,17 @@ TEST(Request, OptionsAndATextGiveWordsOrAProblem) {
   }
 }
 
-// The limit of the words is the spelling's: 10^9 in the DOS spelling, 10^12 in today's.
+// The limit of the words is the spelling's: 10^9 in the DOS spelling, 10^18 in today's, and
+// 10^12 for today's words below a trillion.
 TEST(Request, TheLimitIsTheSpellings) {
   EXPECT_EQ(RequestOf({}, kCommandLineFace).Limit(), 1'000'000'000u);
-  EXPECT_EQ(RequestOf({}, kLibraryFace).Limit(), 1'000'000'000'000u);
+  EXPECT_EQ(RequestOf({}, kLibraryFace).Limit(), 1'000'000'000'000'000'000u);
+  Request belowTrillion = RequestOf({}, kLibraryFace);
+  belowTrillion.belowTrillion = true;
+  EXPECT_EQ(belowTrillion.Limit(), 1'000'000'000'000u);
+  belowTrillion = RequestOf({}, kCommandLineFace);
+  belowTrillion.belowTrillion = true;
+  EXPECT_EQ(belowTrillion.Limit(), 1'000'000'000u);
 }
 
 }  // namespace

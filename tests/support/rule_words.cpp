@@ -76,8 +76,11 @@ void AddNumber(Words& words, std::uint64_t n, const SpellingRules& rules, bool h
     std::uint64_t size;
     const Noun& noun;
   };
-  const GroupWord groupWords[] = {
-      {1'000'000'000, rules.billion}, {1'000'000, rules.million}, {1'000, kThousand}};
+  const GroupWord groupWords[] = {{1'000'000'000'000'000, rules.quadrillion},
+                                  {1'000'000'000'000, rules.trillion},
+                                  {1'000'000'000, rules.billion},
+                                  {1'000'000, rules.million},
+                                  {1'000, kThousand}};
   const bool saidAsHundreds =
       hundreds && n % 1'000'000 >= kFirstSaidAsHundreds && n % 1'000'000 < kPastSaidAsHundreds;
   for (const GroupWord& group : groupWords) {
@@ -108,13 +111,13 @@ std::optional<std::string> RuleNumberWords(bool negative, std::uint64_t magnitud
   return Joined(words, style);
 }
 
-std::optional<std::string> RuleMoneyWords(bool negative, std::uint64_t hundredths, RuleStyle style,
+std::optional<std::string> RuleMoneyWords(bool negative, WideUnsigned hundredths, RuleStyle style,
                                           RuleWording wording) {
   const SpellingRules& rules = kSpellings[static_cast<std::size_t>(style.spelling)];
   const CurrencyNouns& nouns = kCurrencies[CurrencyNounsOf(wording.currency, wording.fullName)];
-  const std::uint64_t units = hundredths / kHundredthsPerUnit;
-  const std::uint64_t belowUnit = hundredths % kHundredthsPerUnit;
-  if (units >= rules.limit) return std::nullopt;
+  if (hundredths / kHundredthsPerUnit >= rules.limit) return std::nullopt;
+  const auto units = static_cast<std::uint64_t>(hundredths / kHundredthsPerUnit);
+  const auto belowUnit = static_cast<std::uint64_t>(hundredths % kHundredthsPerUnit);
   Words words;
   if (hundredths == 0 && !wording.fraction) {
     words.push_back({std::string(kZero)});

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "base/wide_integer.h"
 #include "core/czech_words.h"
 
 // The words of a number put together one word at a time from the rule set (core/czech_words.h),
@@ -26,5 +27,5 @@ struct RuleWording {
 
 std::optional<std::string> RuleNumberWords(bool negative, std::uint64_t magnitude, RuleStyle style);
 
-std::optional<std::string> RuleMoneyWords(bool negative, std::uint64_t hundredths, RuleStyle style,
+std::optional<std::string> RuleMoneyWords(bool negative, WideUnsigned hundredths, RuleStyle style,
                                           RuleWording wording = {});

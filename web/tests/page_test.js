@@ -127,11 +127,20 @@ const kQueryAnswers = [
     shown: 'devět set devadesát devět miliard devět set devadesát devět milionů ' +
       'devět set devadesát devět tisíc devět set devadesát devět',
   },
-  { query: '?castka=1000000000000&volby=', shown: 'Příliš velké číslo', error: true },
-  { query: '?castka=-1 000 000 000 000&volby=velke', shown: 'Příliš velké číslo', error: true },
-  { query: '?castka=999999999999,995&volby=penize', shown: 'Příliš velká částka', error: true },
-  { query: '?castka=1e12&volby=eur', shown: 'Příliš velká částka', error: true },
-  { query: '?castka=1000000000000&volby=zlomek', shown: 'Příliš velká částka', error: true },
+  { query: '?castka=1000000000000&volby=', shown: 'bilion' },
+  { query: '?castka=-1 000 000 000 000&volby=velke', shown: 'Minus bilion' },
+  { query: '?castka=999999999999,995&volby=penize', shown: 'bilion korun' },
+  { query: '?castka=1e12&volby=eur', shown: 'bilion eur' },
+  { query: '?castka=1000000000000&volby=zlomek', shown: 'bilion korun 00/100' },
+  { query: '?castka=2000000000000,5&volby=penize', shown: 'dva biliony korun padesát haléřů' },
+  { query: '?castka=5000000000000000&volby=', shown: 'pět biliard' },
+  { query: '?castka=1300000&volby=s-jednickou', shown: 'jeden milion tři sta tisíc' },
+  { query: '?castka=1100&volby=penize,s-jednickou', shown: 'jeden tisíc jedno sto korun' },
+  { query: '?castka=1000&volby=dos,s-jednickou', shown: 'jeden tisíc' },
+  { query: '?castka=1000000000000000000&volby=', shown: 'Příliš velké číslo', error: true },
+  { query: '?castka=-1 000 000 000 000 000 000&volby=velke', shown: 'Příliš velké číslo', error: true },
+  { query: '?castka=999999999999999999,995&volby=penize', shown: 'Příliš velká částka', error: true },
+  { query: '?castka=1e18&volby=eur', shown: 'Příliš velká částka', error: true },
   {
     query: '?castka=999999999&volby=dos',
     shown: 'devětset devadesát devět miliónů devětset devadesát devět tisíc ' +
@@ -362,6 +371,8 @@ async function main() {
       assert.ok(Buffer.from(csv, 'utf8').equals(cashsplitCsv(ownLines)),
         `the CSV of ${lines.length} characters is cashsplit's`);
       assert.equal(await page.evaluate(() => window.slovy.slova('1 000 000 000 000', [])),
+        'bilion');
+      assert.equal(await page.evaluate(() => window.slovy.slova('1 000 000 000 000 000 000', [])),
         'Příliš velké číslo');
       await page.close();
     });
