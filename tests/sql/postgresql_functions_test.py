@@ -1,26 +1,21 @@
-"""The PostgreSQL extension on a server of its own: PostgreSQL 15 started in a temporary folder
-(as a plain user where the test runs as root, since initdb refuses root; on a Unix socket in that
-folder, no TCP), over a copy of the server's programs whose share and library folders hold the
-extension beside the server's own; stopped at the end, also on a failure. CREATE EXTENSION slovy,
-then: the functions' kinds, a table of cases written by hand, NULL, and 100,000 rows of faktury
-against numwords --money --lines, also in a forced parallel query.
+"""The PostgreSQL extension on a server of its own (postgresql_server.py), stopped at the end, also
+on a failure. CREATE EXTENSION slovy, then: the functions' kinds, a table of cases written by
+hand, NULL, and 100,000 rows of faktury against numwords --money --lines, also in a forced
+parallel query.
 
 Usage: postgresql_functions_test.py EXTENSION_FOLDER SOURCE_FOLDER NUMWORDS POSTGRESQL_BIN
 """
 
 import os
 import random
-import re
-import shutil
 import subprocess
 import sys
-import tempfile
 import unittest
+
+from postgresql_server import PostgresqlServer
 
 EXTENSION, SOURCE, NUMWORDS, SERVER_BIN = sys.argv[1:5]
 ENVIRONMENT = {**os.environ, "ALPHABET": "U", "LC_ALL": "C.UTF-8"}
-PREFIX = "usr/lib/postgresql/15"
-SHARE = "usr/share/postgresql/15"
 
 # (expression, the words or ("error", message)).
 CASES = [
@@ -69,74 +64,10 @@ def numwords_lines(options, texts):
     return result.stdout.decode().split("\n")[:-1]
 
 
-class Server:
-    """A PostgreSQL 15 of the test's own, in a temporary folder that its user owns."""
-
-    def __init__(self):
-        self.folder = tempfile.mkdtemp(prefix="slovy-pg-")
-        self.user = [] if os.getuid() != 0 else ["setpriv", "--reuid=nobody", "--regid=nogroup",
-                                                 "--clear-groups", "--"]
-        self.started = False
-        try:
-            self._start()
-        except BaseException:
-            self.stop()
-            raise
-
-    def _start(self):
-        root = os.path.join(self.folder, "root")
-        bin_folder = os.path.join(root, PREFIX, "bin")
-        os.makedirs(bin_folder)
-        for program in ("postgres", "initdb", "pg_ctl", "psql"):
-            shutil.copy2(os.path.join(SERVER_BIN, program), bin_folder)
-        self.bin = bin_folder
-        self._mirror(os.path.join(SERVER_BIN, "..", "lib"), os.path.join(root, PREFIX, "lib"),
-                     [os.path.join(EXTENSION, "slovy.so")])
-        share = os.path.join(root, SHARE)
-        self._mirror("/" + SHARE, share, [])
-        os.unlink(os.path.join(share, "extension"))
-        self._mirror("/" + SHARE + "/extension", os.path.join(share, "extension"),
-                     [os.path.join(SOURCE, "sql/postgresql", name)
-                      for name in ("slovy.control", "slovy--1.0.sql")])
-        if self.user:
-            subprocess.run(["chown", "-R", "nobody:nogroup", self.folder], check=True)
-        self.data = os.path.join(self.folder, "data")
-        self._run("initdb", "--no-sync", "-U", "postgres", "--auth=trust", "-E", "UTF8",
-                  "--locale=C.UTF-8", "-D", self.data)
-        self._run("pg_ctl", "-w", "-D", self.data, "-l", os.path.join(self.folder, "log"), "-o",
-                  f"-k {self.folder} -c listen_addresses='' -c max_worker_processes=8 "
-                  "-c max_parallel_workers=8 -c fsync=off", "start")
-        self.started = True
-
-    @staticmethod
-    def _mirror(source, target, copies):
-        """The folder `target` of links to every entry of `source`, and copies of `copies`."""
-        os.makedirs(target)
-        for name in os.listdir(source):
-            os.symlink(os.path.realpath(os.path.join(source, name)), os.path.join(target, name))
-        for path in copies:
-            shutil.copy2(path, target)
-
-    def _run(self, program, *arguments):
-        return subprocess.run([*self.user, os.path.join(self.bin, program), *arguments],
-                              capture_output=True, check=True, cwd=self.folder)
-
-    def query(self, sql):
-        return subprocess.run([*self.user, os.path.join(self.bin, "psql"), "-X", "-A", "-t", "-q",
-                               "-v", "ON_ERROR_STOP=1", "-h", self.folder, "-U", "postgres",
-                               "-d", "postgres"], input=sql.encode(), capture_output=True,
-                              cwd=self.folder, check=False)
-
-    def stop(self):
-        if self.started:
-            self._run("pg_ctl", "-D", self.data, "-m", "immediate", "stop")
-        shutil.rmtree(self.folder)
-
-
 class PostgresqlTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.server = Server()
+        cls.server = PostgresqlServer(EXTENSION, SOURCE, SERVER_BIN)
         try:
             created = cls.server.query("CREATE EXTENSION slovy;\n")
             assert created.returncode == 0, created.stderr
