@@ -1,6 +1,7 @@
 // The library's C interface with random calls, styles, buffer sizes and texts.
 //
-// The input: a byte choosing the function, four bytes of flags (any bits, unknown ones included),
+// The input: a byte choosing the function (and with its bit 0x40 the wide call of the words and
+// money calls, which go on past 10^12), four bytes of flags (any bits, unknown ones included),
 // a byte for the buffer size (0 to 255), eight bytes of a whole number, then the text, handed
 // over without a NUL in a block of exactly its length, as the buffer is one of exactly its size,
 // so that AddressSanitizer sees any byte read or written past either.
@@ -8,7 +9,8 @@
 // Properties: every call gives a known code; a written text ends with its NUL within the size
 // and is `needed` bytes long; a buffer too small gives an empty text and the length a second
 // call with that room fills; a refusal lies within the text; a value read reads back as itself;
-// today's pieces add up to the rounded amount; and every message is a text.
+// today's pieces add up to the rounded amount; every message is a text; and the words of a first
+// call are the wide call's words of the same input.
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -24,6 +26,7 @@ constexpr std::size_t kHeader = 1 + 4 + 1 + 8;
 
 struct Call {
   unsigned function;
+  bool wide;
   unsigned flags;
   std::size_t size;
   std::int64_t number;
@@ -41,18 +44,21 @@ int TextCall(const Call& call, std::size_t size, std::string& written, std::size
   int code = 0;
   switch (call.function) {
     case 0:
-      code = slovy_words(call.number, call.flags, buf.get(), size, &needed);
+      code = (call.wide ? slovy_words_wide : slovy_words)(call.number, call.flags, buf.get(), size,
+                                                          &needed);
       errorAt = 0;
       break;
     case 1:
-      code =
-          slovy_words_text(call.text, call.length, call.flags, buf.get(), size, &needed, &errorAt);
+      code = (call.wide ? slovy_words_text_wide : slovy_words_text)(
+          call.text, call.length, call.flags, buf.get(), size, &needed, &errorAt);
       break;
     case 2:
-      code = slovy_money(call.text, call.length, call.flags, buf.get(), size, &needed, &errorAt);
+      code = (call.wide ? slovy_money_wide : slovy_money)(call.text, call.length, call.flags,
+                                                          buf.get(), size, &needed, &errorAt);
       break;
     case 3:
-      code = slovy_money_minor(call.number, call.flags, buf.get(), size, &needed);
+      code = (call.wide ? slovy_money_minor_wide : slovy_money_minor)(call.number, call.flags,
+                                                                      buf.get(), size, &needed);
       errorAt = 0;
       break;
     default:
@@ -110,6 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < kHeader) return 0;
   Call call{};
   call.function = data[0] % 6;
+  call.wide = (data[0] & 0x40) != 0;
   std::memcpy(&call.flags, data + 1, 4);
   // Mostly the flags a call takes, so that most inputs reach the words.
   if (data[0] & 0x80) call.flags &= 0xFF;
@@ -133,6 +140,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t again = 0;
     RequireProperty(TextCall(call, needed + 1, full, again, errorAt) == SLOVY_OK && again == needed,
                     "the room a call asks for is enough");
+  }
+  if (code == SLOVY_OK && call.function <= 3 && !call.wide) {
+    Call wide = call;
+    wide.wide = true;
+    std::string wideWords;
+    std::size_t wideNeeded = 0;
+    std::size_t wideErrorAt = 0;
+    RequireProperty(
+        TextCall(wide, SLOVY_WIDE_WORDS_SIZE, wideWords, wideNeeded, wideErrorAt) == SLOVY_OK &&
+            wideWords == written,
+        "a first call's words are the wide call's", written);
   }
   if (code == SLOVY_OK && call.function == 4) {
     char back[SLOVY_VALUE_SIZE];
