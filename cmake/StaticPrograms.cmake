@@ -62,6 +62,7 @@ set(HOT_OBJECTS
   # Today's modes and cashsplit.
   libnumber_entry.a:todays_number.cpp.o libcore.a:czech_notation.cpp.o
   libcore.a:exact_decimal.cpp.o libcore.a:cash_breakdown.cpp.o
+  libcore.a:todays_amount.cpp.o
   libcashsplit_program.a:run_cashsplit.cpp.o libcashsplit_program.a:cash_style.cpp.o
   libcashsplit_program.a:column_step.cpp.o libcashsplit_program.a:cash_list_writer.cpp.o
   libcashsplit_program.a:list_lines.cpp.o

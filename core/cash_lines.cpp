@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "core/cash_breakdown.h"
 #include "core/csv_format.h"
-#include "core/exact_decimal.h"
+#include "core/todays_amount.h"
 
 namespace {
 
@@ -60,17 +59,10 @@ std::vector<CashLine> SplitCashLines(std::span<const std::uint8_t> text) {
 
 CashLineAmount ReadCashLineAmount(std::span<const std::uint8_t> amount,
                                   const NotationBytes& bytes) {
-  const NotationReading reading = ReadCzechNotation(amount, bytes);
-  if (reading.tooLarge) return {.problem = Problem::kAmountTooLarge};
-  if (!reading.value) return {.problem = Problem::kNotANumber};
-  if (WrittenInAnotherCurrency(reading, WrittenCurrency::kCzk)) {
-    return {.problem = Problem::kWrongCurrency};
-  }
-  const std::optional<std::uint64_t> halere =
-      HundredthsBelow(*reading.value, kPastLargestCurrentHalere);
-  if (!halere) return {.problem = Problem::kAmountTooLarge};
-  if (reading.value->Negative() && *halere != 0) return {.problem = Problem::kNegativeAmount};
-  return {.halere = halere};
+  const TodaysAmount read = ReadTodaysAmount(amount, bytes);
+  if (!read.halere) return {.problem = read.problem};
+  if (read.negative && *read.halere != 0) return {.problem = Problem::kNegativeAmount};
+  return {.halere = read.halere};
 }
 
 std::string CashLinesAsCsv(std::span<const std::uint8_t> text) {

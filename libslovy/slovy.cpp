@@ -21,6 +21,7 @@
 #include "core/exact_decimal.h"
 #include "core/number_words.h"
 #include "core/problem_table.h"
+#include "core/todays_amount.h"
 #include "real/real_decimal_mantissa.h"
 #include "request/option_table.h"
 #include "request/request.h"
@@ -164,9 +165,7 @@ std::span<const std::uint8_t> TextBytes(const char* text, std::size_t length) {
 
 // The C code of a problem, as the table of problems gives it.
 int CodeOf(Problem problem) {
-  return std::find_if(std::begin(kProblemTable), std::end(kProblemTable),
-                      [problem](const ProblemEntry& entry) { return entry.problem == problem; })
-      ->cCode;
+  return EntryOf(problem).cCode;
 }
 
 // The words that `request` gives for `text`, in UTF-8, or the code of what leaves it without any:
@@ -244,21 +243,20 @@ int BreakDownText(const char* text, std::size_t length, unsigned flags,
   cash = {};
   if (text == nullptr) return SLOVY_ERROR_NULL;
   if (!StyleTaken(flags, kBreakdownFlags)) return SLOVY_ERROR_STYLE;
+  if (!(flags & SLOVY_DOS)) {
+    const TodaysAmount amount = ReadTodaysAmount(TextBytes(text, length), kUtf8Only);
+    if (!amount.halere) return answer.Refused(amount.problemAt, CodeOf(amount.problem));
+    cash =
+        FullCashList(CurrentCashList(amount.negative, *amount.halere), kCurrentDenominationHalere);
+    return SLOVY_OK;
+  }
   const NotationReading reading = ReadCzechNotation(TextBytes(text, length), kUtf8Only);
   if (!reading.value) return answer.Unread(reading);
   if (WrittenInAnotherCurrency(reading, WrittenCurrency::kCzk)) {
     return answer.InAnotherCurrency(reading);
   }
-  if (flags & SLOVY_DOS) {
-    if (!WholeMagnitudeBelow(*reading.value, kPastLargestCashCrowns)) return SLOVY_ERROR_RANGE;
-    cash = FullCashList(DosCashList(DosReal(*reading.value)), kDenominationHalere);
-  } else {
-    const std::optional<std::uint64_t> halere =
-        HundredthsBelow(*reading.value, kPastLargestCurrentHalere);
-    if (!halere) return SLOVY_ERROR_RANGE;
-    cash = FullCashList(CurrentCashList(reading.value->Negative(), *halere),
-                        kCurrentDenominationHalere);
-  }
+  if (!WholeMagnitudeBelow(*reading.value, kPastLargestCashCrowns)) return SLOVY_ERROR_RANGE;
+  cash = FullCashList(DosCashList(DosReal(*reading.value)), kDenominationHalere);
   return SLOVY_OK;
 }
 

@@ -23,7 +23,3 @@ const NotationBytes& SelectedNotationBytes() {
       return kCp437NotationBytes;
   }
 }
-
-NotationReading ReadTodaysNumber(const CountedString<255>& line) {
-  return ReadCzechNotation(line.Bytes(), SelectedNotationBytes());
-}

@@ -1,14 +1,8 @@
 #pragma once
 
-#include "base/counted_string.h"
 #include "core/czech_notation.h"
 
 // The bytes of the no-break space and of č in the selected output alphabet, the one the user types
 // in. ASCII, UTF-8 (for a text that is not valid UTF-8) and no selection read their bytes as CP 437
 // does.
 const NotationBytes& SelectedNotationBytes();
-
-// The number of a line as today's modes read it: the Czech notation, exactly (see
-// core/czech_notation.h), its 8-bit bytes taken in the selected output alphabet, the one the user
-// types in.
-NotationReading ReadTodaysNumber(const CountedString<255>& line);
