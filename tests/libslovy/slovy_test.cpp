@@ -10,34 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/libslovy/call_outcome.h"
+
 namespace {
 
 constexpr unsigned kToday = 0;
-
-// The text a call writes into a roomy buffer, or the code it gives instead.
-struct Outcome {
-  int code;
-  std::string text;
-  friend bool operator==(const Outcome&, const Outcome&) = default;
-};
-void PrintTo(const Outcome& outcome, std::ostream* os) {
-  *os << "{" << outcome.code << ", \"" << outcome.text << "\"}";
-}
-
-template <typename Call>
-Outcome Into(Call call) {
-  std::array<char, SLOVY_VALUE_SIZE> buf;
-  buf.fill('X');
-  std::size_t needed = 99;
-  const int code = call(buf.data(), buf.size(), &needed);
-  if (code != SLOVY_OK) {
-    EXPECT_EQ(buf[0], 0);
-    EXPECT_EQ(needed, 0u);
-    return {code, ""};
-  }
-  EXPECT_EQ(std::strlen(buf.data()), needed);
-  return {code, buf.data()};
-}
 
 Outcome Words(std::int64_t number, unsigned flags) {
   return Into([&](char* buf, std::size_t size, std::size_t* needed) {

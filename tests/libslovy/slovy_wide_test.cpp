@@ -9,35 +9,11 @@
 #include <string_view>
 
 #include "libslovy/slovy.h"
+#include "tests/libslovy/call_outcome.h"
 
 namespace {
 
 constexpr unsigned kToday = 0;
-
-struct Outcome {
-  int code;
-  std::string text;
-  friend bool operator==(const Outcome&, const Outcome&) = default;
-};
-void PrintTo(const Outcome& outcome, std::ostream* os) {
-  *os << "{" << outcome.code << ", \"" << outcome.text << "\"}";
-}
-
-// The text a call writes into a buffer of `Size`, or the code it gives instead.
-template <std::size_t Size, typename Call>
-Outcome Into(Call call) {
-  std::array<char, Size> buf;
-  buf.fill('X');
-  std::size_t needed = 99;
-  const int code = call(buf.data(), buf.size(), &needed);
-  if (code != SLOVY_OK) {
-    EXPECT_EQ(buf[0], 0);
-    EXPECT_EQ(needed, 0u);
-    return {code, ""};
-  }
-  EXPECT_EQ(std::strlen(buf.data()), needed);
-  return {code, buf.data()};
-}
 
 // Each call of a pair with the same number, text or hundredths.
 struct Calls {

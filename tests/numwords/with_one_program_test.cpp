@@ -4,19 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "tests/support/run_program.h"
 
 namespace {
 
-ProgramRun Numwords(std::vector<std::string> arguments, std::string input = "") {
-  ProgramInput program;
-  program.arguments = std::move(arguments);
-  program.standardInput = std::move(input);
-  program.environment = {"LC_ALL=C", "ALPHABET=U"};
-  return RunProgram(NumwordsPath(), program);
+ProgramRun Numwords(const std::vector<std::string>& arguments, const std::string& input = "") {
+  return RunWithUtf8Text(NumwordsPath(), arguments, input);
 }
 
 struct WordsCase {
