@@ -12,21 +12,22 @@
 
 namespace {
 
-// The words `write` puts into a text.
-template <typename Write>
-WordsText WrittenWords(Write write) {
-  WordsText text;
-  text.Overwrite(
-      [&](std::array<std::uint8_t, WordsText::kMaximum>& bytes) { return write(bytes.data()); });
-  return text;
-}
-
+// An answer is made where it is returned, and its words where they stay: a line's words are
+// copied once, at their own length, however large the room of a text.
 RequestAnswer Refused(Problem problem, std::size_t at) {
-  return {.words = {}, .problem = problem, .problemAt = at, .pastLimit = false};
+  RequestAnswer answer;
+  answer.problem = problem;
+  answer.problemAt = at;
+  return answer;
 }
 
-RequestAnswer Answered(const WordsText& words) {
-  return {.words = words, .problem = std::nullopt, .problemAt = 0, .pastLimit = false};
+// The words `write` puts into the answer's text.
+template <typename Write>
+RequestAnswer Answered(Write write) {
+  RequestAnswer answer;
+  answer.words.Overwrite(
+      [&](std::array<std::uint8_t, WordsText::kMaximum>& bytes) { return write(bytes.data()); });
+  return answer;
 }
 
 // What a text past the words is: a number or an amount too large.
@@ -58,17 +59,31 @@ RequestAnswer WordsOfExactValue(const Request& request, const ExactDecimal& valu
         WideHundredthsBelow(value, WideUnsigned{limit} * kHundredthsPerUnit);
     if (!hundredths) return Refused(TooLarge(request), 0);
     const MoneyMagnitude magnitude = MoneyMagnitudeOf(*hundredths);
-    return Answered(WrittenWords([&](std::uint8_t* out) {
+    return Answered([&](std::uint8_t* out) {
       return WriteMoneyWords(out, value.Negative(), magnitude, request.style, request.wording);
-    }));
+    });
   }
   // The last significant digit of a fraction other than zero lies below the units.
   if (request.refusesFraction && value.Exponent() < 0) return Refused(Problem::kHasFraction, 0);
   const std::optional<std::uint64_t> whole = WholeMagnitudeBelow(value, limit);
   if (!whole) return Refused(TooLarge(request), 0);
-  return Answered(WrittenWords([&](std::uint8_t* out) {
+  return Answered([&](std::uint8_t* out) {
     return WriteNumberWords(out, value.Negative(), *whole, request.style);
-  }));
+  });
+}
+
+// The words of a text as the DOS programs read it and said it. The answer is the one object
+// returned, so that it is made in the caller's place.
+RequestAnswer DosAnswer(const Request& request, std::span<const std::uint8_t> text) {
+  RequestAnswer answer;
+  const std::optional<Real> value = text.size() > kDosTextLimit ? std::nullopt : ReadNumber(text);
+  if (value) {
+    answer.words = WordsOfValue(request, *value);
+    answer.pastLimit = answer.words == CountedString<6>(kSorry);
+  } else {
+    answer.problem = Problem::kNotANumber;
+  }
+  return answer;
 }
 
 }  // namespace
@@ -113,12 +128,7 @@ RequestAnswer AnswerRequest(const Request& request, std::span<const std::uint8_t
     }
     return WordsOfExactValue(request, *reading.value);
   }
-  if (text.size() > kDosTextLimit) return Refused(Problem::kNotANumber, 0);
-  const std::optional<Real> value = ReadNumber(text);
-  if (!value) return Refused(Problem::kNotANumber, 0);
-  RequestAnswer answer = Answered(WordsText(WordsOfValue(request, *value)));
-  answer.pastLimit = answer.words == CountedString<6>(kSorry);
-  return answer;
+  return DosAnswer(request, text);
 }
 
 CountedString<255> WordsOfValue(const Request& request, Real value) {
