@@ -49,14 +49,29 @@ MoneyMagnitude MoneyMagnitudeOf(WideUnsigned hundredths) {
           static_cast<std::uint32_t>(hundredths % kHundredthsPerUnit)};
 }
 
+// The hundredths of an amount below `limit` units: in 64 bits where they fit there, as they do
+// for every amount below 10^17 units, and in 128 bits past that, where each digit takes several
+// times as long.
+std::optional<WideUnsigned> AmountHundredthsBelow(const ExactDecimal& value, std::uint64_t limit) {
+  constexpr std::uint64_t kNarrowLimit = 10'000'000'000'000'000'000u;  // hundredths
+  const WideUnsigned wideLimit = WideUnsigned{limit} * kHundredthsPerUnit;
+  const bool narrowEnough = wideLimit <= kNarrowLimit;
+  const std::uint64_t narrowLimit =
+      narrowEnough ? static_cast<std::uint64_t>(wideLimit) : kNarrowLimit;
+  if (const std::optional<std::uint64_t> narrow = HundredthsBelow(value, narrowLimit)) {
+    return WideUnsigned{*narrow};
+  }
+  if (narrowEnough) return std::nullopt;
+  return WideHundredthsBelow(value, wideLimit);
+}
+
 // The words of an exact value, as today's modes say it: its whole part, or for an amount its
 // hundredths rounded half away from zero from the digits as typed (1.005 is one crown and one
 // haléř); past the limit the problem of a number or of an amount too large.
 RequestAnswer WordsOfExactValue(const Request& request, const ExactDecimal& value) {
   const std::uint64_t limit = request.Limit();
   if (request.subject == Subject::kAmount) {
-    const std::optional<WideUnsigned> hundredths =
-        WideHundredthsBelow(value, WideUnsigned{limit} * kHundredthsPerUnit);
+    const std::optional<WideUnsigned> hundredths = AmountHundredthsBelow(value, limit);
     if (!hundredths) return Refused(TooLarge(request), 0);
     const MoneyMagnitude magnitude = MoneyMagnitudeOf(*hundredths);
     return Answered([&](std::uint8_t* out) {
